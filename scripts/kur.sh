@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those missing.
+set -euo pipefail
+paketler=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libeigen3-dev
+  libboost-graph-dev zlib1g-dev nlohmann-json3-dev libnanoflann-dev libgtest-dev libgmock-dev
+  libbenchmark-dev python3-ezdxf xvfb xauth xz-utils fonts-dejavu-core)
+eksik=()
+for p in "${paketler[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || eksik+=("$p")
+done
+[ ${#eksik[@]} -eq 0 ] && exit 0
+sudo_=""
+[ "$(id -u)" -eq 0 ] || sudo_="sudo"
+echo "Kuruluyor: ${eksik[*]}"
+$sudo_ apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -q --no-install-recommends "${eksik[@]}"

@@ -1,0 +1,5 @@
+// The solver is linked statically: no export decoration.
+#pragma once
+#ifndef SketcherExport
+#define SketcherExport
+#endif
