@@ -1,0 +1,51 @@
+#include "tesmar_ortak/json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace j = tesmar_ortak::json;
+
+namespace {
+j::Deger ornek() {
+    j::Deger d = j::Deger::object();
+    d["a"] = j::Deger::array({1, 2.0, j::Deger::object()});
+    d["b"] = {{"ç", "x\"\n\t\x01\x7f"}};
+    d["c"] = j::Deger::array();
+    d["d"] = nullptr;
+    d["e"] = true;
+    return d;
+}
+}  // namespace
+
+// Expected bytes are Python json.dumps(..., ensure_ascii=False) output.
+TEST(Json, PythonBicimleri) {
+    EXPECT_EQ(j::yaz(ornek(), j::Bicim::Girinti0),
+              "{\n\"a\": [\n1,\n2.0,\n{}\n],\n\"b\": {\n\"ç\": \"x\\\"\\n\\t\\u0001\x7f\"\n},\n"
+              "\"c\": [],\n\"d\": null,\n\"e\": true\n}");
+    j::Deger k = {{"a", j::Deger::array({1, 2.0, j::Deger::object()})}, {"b", {{"c", j::Deger::array()}}}};
+    EXPECT_EQ(j::yaz(k, j::Bicim::Girinti1),
+              "{\n \"a\": [\n  1,\n  2.0,\n  {}\n ],\n \"b\": {\n  \"c\": []\n }\n}");
+    j::Deger t = {{"a", j::Deger::array({1, 2.0})}, {"b", "ş"}};
+    EXPECT_EQ(j::yaz(t, j::Bicim::TekSatir), "{\"a\": [1, 2.0], \"b\": \"ş\"}");
+    EXPECT_EQ(j::yaz(t, j::Bicim::Siki), "{\"a\":[1,2.0],\"b\":\"ş\"}");
+    EXPECT_EQ(j::yaz(j::Deger(1e15), j::Bicim::Siki), "1000000000000000.0");
+}
+
+TEST(Json, SonluOlmayanSayiYazilmaz) {
+    j::Deger d = {{"x", std::nan("")}};
+    EXPECT_THROW(j::yaz(d, j::Bicim::Girinti0), j::SayiDegilHatasi);
+    d["x"] = HUGE_VAL;
+    EXPECT_THROW(j::yaz(d, j::Bicim::TekSatir), j::SayiDegilHatasi);
+}
+
+TEST(Json, OkumaSirayiVeSayiTurunuKorurBomuReddeder) {
+    j::Deger d = j::oku("{\"z\": 1, \"a\": 1.0, \"m\": [3]}");
+    EXPECT_EQ(d.begin().key(), "z");
+    EXPECT_TRUE(d["z"].is_number_integer());
+    EXPECT_TRUE(d["a"].is_number_float());
+    EXPECT_EQ(j::yaz(d, j::Bicim::Girinti0), "{\n\"z\": 1,\n\"a\": 1.0,\n\"m\": [\n3\n]\n}");
+    EXPECT_THROW(j::oku("\xEF\xBB\xBF{}"), nlohmann::json::parse_error);
+    EXPECT_THROW(j::oku("{\"a\": NaN}"), nlohmann::json::parse_error);
+    EXPECT_THROW(j::oku(""), nlohmann::json::parse_error);
+}
