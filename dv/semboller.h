@@ -352,22 +352,22 @@ namespace ic {
 // Named arguments of the record constructor beyond the six positional ones.
 struct Secenekler {
     QString alan = ELEKTRIK.toString();
-    QStringList ek;
-    QString rol;
-    std::optional<QString> kanal;
-    std::optional<QString> seri;
-    std::optional<QString> sabit_ad;
-    std::optional<Sirali<Nokta>> ek_yer;
-    Sirali<Nokta> yon;
-    Sirali<int> kontak;
-    std::vector<double> pano;  // empty: none; otherwise width, height, depth
-    std::optional<KapakOlcusu> kapak;
-    std::optional<KapakOlcusu> tutamak;
+    QStringList ek{};
+    QString rol{};
+    std::optional<QString> kanal{};
+    std::optional<QString> seri{};
+    std::optional<QString> sabit_ad{};
+    std::optional<Sirali<Nokta>> ek_yer{};
+    Sirali<Nokta> yon{};
+    Sirali<int> kontak{};
+    std::vector<double> pano{};  // empty: none; otherwise width, height, depth
+    std::optional<KapakOlcusu> kapak{};
+    std::optional<KapakOlcusu> tutamak{};
     bool koruma = false;
     bool guvenlik_onerisi = false;
     bool pe = false;
-    std::optional<QString> pe_ucu;
-    std::optional<QString> hava;
+    std::optional<QString> pe_ucu{};
+    std::optional<QString> hava{};
     bool pompa = false;
 };
 
