@@ -95,8 +95,8 @@ struct Parametre {
 
 // Reads named arguments against a calculation's parameter list. Refuses,
 // with GirdiHatasi, a name given twice, a name the calculation does not know
-// and a required name not given. An explicit empty value of an optional
-// parameter counts as not given.
+// and a required name not given. A name not given takes its default; a
+// value given explicitly (also the empty value) is kept as given.
 class ArgumanOkuyucu {
 public:
     ArgumanOkuyucu(std::string_view hesap, const Argumanlar& a, std::vector<Parametre> parametreler);
@@ -165,6 +165,10 @@ std::string ondalik_virgul(const std::string& metin);
 void pozitif(std::initializer_list<Adli> girdiler);
 // Each input must be a finite number.
 void sayi(std::initializer_list<Adli> girdiler);
+
+// Degrees from radians and back, as the calculations convert angles.
+inline double derece(double radyan) { return radyan * (180.0 / 3.141592653589793); }
+inline double radyan(double derece) { return derece * (3.141592653589793 / 180.0); }
 
 // Printed form of a table key in "… tanınmıyor (…)." messages.
 std::string anahtar_listesi(const std::vector<std::string>& anahtarlar);
