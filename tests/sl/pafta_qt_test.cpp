@@ -11,7 +11,6 @@
 #include <QTextItem>
 
 #include <cmath>
-#include <memory>
 
 using namespace sl::pafta;
 using sl::pafta_qt::pafta_ciz;
@@ -63,14 +62,20 @@ public:
         for (int i = 0; i < n; ++i) kayitlar.push_back({Kayit::Cizgi, l[i], {}, {}, {}, kalem, firca, yazi_tipi});
     }
     void drawLines(const QLine* l, int n) override {
-        for (int i = 0; i < n; ++i) drawLines(std::make_unique<QLineF>(l[i]).get(), 1);
+        for (int i = 0; i < n; ++i) {
+            const QLineF f(l[i]);
+            drawLines(&f, 1);
+        }
     }
     void drawRects(const QRectF* r, int n) override {
         for (int i = 0; i < n; ++i)
             kayitlar.push_back({Kayit::Dikdortgen, {}, r[i], {}, {}, kalem, firca, yazi_tipi});
     }
     void drawRects(const QRect* r, int n) override {
-        for (int i = 0; i < n; ++i) drawRects(std::make_unique<QRectF>(r[i]).get(), 1);
+        for (int i = 0; i < n; ++i) {
+            const QRectF f(r[i]);
+            drawRects(&f, 1);
+        }
     }
     void drawTextItem(const QPointF& p, const QTextItem& t) override {
         kayitlar.push_back({Kayit::Yazi, {}, {}, p, t.text(), kalem, firca, t.font()});
@@ -217,15 +222,14 @@ TEST(PaftaQt, DaraltmaSiniriVePikselKurallari) {
     EXPECT_EQ(k[4].yazi_tipi.pixelSize(), 1);
     EXPECT_NEAR(k[4].nokta.y(), 297 - 10, 1.0 / 32);
 
-    // Exact halves go to the even neighbour: 16.5 → 16, 17.5 → 18.
-    const auto h = kaydet(1, a3,
-                          {yazi(0, 0, u("x"), 16.5 * 0.716, "sol", std::nullopt),
-                           yazi(0, 0, u("x"), 17.5 * 0.716, "sol", std::nullopt)});
+    // Exact halves go to the even neighbour: 16.5 → 16, 17.5 → 18 (at px_mm
+    // 0.716 the height is the pixel size, exactly in binary).
+    const auto h = kaydet(0.716, a3,
+                          {yazi(0, 0, u("x"), 16.5, "sol", std::nullopt),
+                           yazi(0, 0, u("x"), 17.5, "sol", std::nullopt)});
     ASSERT_EQ(h.size(), 2u);
-    // 16.5 × 0.716 / 0.716 may not be exactly 16.5 in binary; check the rule itself.
-    const double p16 = 16.5 * 0.716 / 0.716, p17 = 17.5 * 0.716 / 0.716;
-    EXPECT_EQ(h[0].yazi_tipi.pixelSize(), p16 == 16.5 ? 16 : static_cast<int>(std::lround(p16)));
-    EXPECT_EQ(h[1].yazi_tipi.pixelSize(), p17 == 17.5 ? 18 : static_cast<int>(std::lround(p17)));
+    EXPECT_EQ(h[0].yazi_tipi.pixelSize(), 16);
+    EXPECT_EQ(h[1].yazi_tipi.pixelSize(), 18);
 }
 
 TEST(PaftaQt, BosListeVeRessamDurumu) {
