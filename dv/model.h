@@ -1,0 +1,341 @@
+// The project model: one object holds all data of one open project and is the
+// single source of truth for the rest of the program. Every change runs inside a
+// named transaction (`islem`), which is one undo step.
+#pragma once
+
+#include "tesmar_ortak/hata.h"
+#include "tesmar_ortak/json.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace dv::model {
+
+using Deger = tesmar_ortak::json::Deger;
+
+// The model's error for invalid input, refused operations and unusable files:
+// one complete Turkish sentence, shown to the user unchanged.
+TESMAR_HATA_SINIFI(ModelHatasi);
+// A project record that lacks a required member or holds one of the wrong JSON
+// type (raised by `_yukle`; `ac` reports it as an unreadable file).
+TESMAR_HATA_SINIFI(KayitHatasi);
+
+// ---- Constants -------------------------------------------------------------
+
+inline constexpr char BICIM[] = "tdvs-1";
+inline constexpr char UZANTI[] = ".tdpr";
+inline constexpr std::array<std::string_view, 1> ESKI_UZANTILAR{".tdvs"};
+inline constexpr std::array<std::string_view, 2> ACILAN_UZANTILAR{".tdpr", ".tdvs"};
+
+// The 16 fields an undo snapshot holds, in this order.
+inline constexpr std::array<std::string_view, 16> ANLIK_ALANLARI{
+    "ad",        "antet",         "sayfalar", "cihazlar",         "semboller",     "noktalar",
+    "teller",    "pano",          "kablolar", "numara_kurali",    "plc",           "plc_adres_duzeni",
+    "tel_malzemesi", "metraj",    "besleme",  "_sonraki"};
+
+inline constexpr int GECMIS = 200;
+inline constexpr char TEL_CEK[] = "Tel çek";
+
+struct AnahtarEtiket {
+    std::string_view anahtar;
+    std::string_view etiket;
+};
+
+// Basic device-record fields in order; defaults: texts "", `degerler` none,
+// flags false (see `cihaz_varsayilani`).
+inline constexpr std::array<std::string_view, 8> CIHAZ_ALANLARI{
+    "malzeme", "aciklama", "uretici", "siparis_no", "tur", "degerler", "tutamak", "guvenlik"};
+inline constexpr std::array<std::string_view, 2> CIHAZ_ISARETLERI{"tutamak", "guvenlik"};
+// Catalogue-material members of a cable record; defaults "" and `degerler` none.
+inline constexpr std::array<std::string_view, 5> KABLO_MALZEMESI{
+    "malzeme", "uretici", "siparis_no", "tur", "degerler"};
+// Catalogue-record fields a wire-material entry copies, in this order.
+inline constexpr std::array<std::string_view, 5> MALZEME_KOPYASI{
+    "uretici", "siparis_no", "tanim", "tur", "degerler"};
+
+struct MetrajAyari {
+    std::string_view anahtar;
+    double varsayilan;
+    double en_cok;  // accepted range 0 .. en_cok, both inclusive
+};
+inline constexpr std::array<MetrajAyari, 3> METRAJ_AYARLARI{{
+    {"kesim_payi", 10.0, 100.0},
+    {"uc_payi_mm", 150.0, 2000.0},
+    {"mentese_payi_m", 0.5, 10.0},
+}};
+
+inline constexpr std::array<AnahtarEtiket, 5> BESLEME_ALANLARI{{
+    {"besleme_gerilimi", "Besleme gerilimi"},
+    {"besleme_frekansi", "Besleme frekansı"},
+    {"tam_yuk_akimi", "Tam yük akımı"},
+    {"kisa_devre_dayanimi", "Kısa devre dayanımı"},
+    {"koruma_derecesi", "Koruma derecesi (IP)"},
+}};
+// Input hints only; never a default, never used for checking.
+inline constexpr std::array<AnahtarEtiket, 5> BESLEME_ORNEGI{{
+    {"besleme_gerilimi", "3 × 400 V + N + PE"},
+    {"besleme_frekansi", "50 Hz"},
+    {"tam_yuk_akimi", "12,5 A"},
+    {"kisa_devre_dayanimi", "10 kA"},
+    {"koruma_derecesi", "IP54"},
+}};
+inline constexpr int BESLEME_EN_COK = 200;  // characters per supply field
+
+inline constexpr std::array<AnahtarEtiket, 3> NUMARA_KURALLARI{{
+    {"sirali", "Sıralı (W1, W2 …)"},
+    {"sayfa_sutun", "Sayfa.sütun.sıra (ör. 2.5.1)"},
+    {"potansiyel", "Potansiyel / net (aynı nette aynı numara; adlı potansiyelde adı, ör. +24V)"},
+}};
+
+inline constexpr std::array<AnahtarEtiket, 4> SAYFA_TURLERI{{
+    {"elektrik", "Elektrik"},
+    {"pnomatik", "Pnömatik"},
+    {"pano", "Pano"},
+    {"kapak", "Pano kapağı"},
+}};
+
+struct HavaAlani {
+    std::string_view anahtar;
+    std::string_view etiket;
+    double en_az;
+    double en_cok;
+};
+inline constexpr std::array<HavaAlani, 5> HAVA_ALANLARI{{
+    {"cevrim_dk", "Çevrim / dk", 0.001, 10000.0},
+    {"basinc", "Çalışma basıncı", 0.5, 16.0},
+    {"cap", "Silindir çapı", 2.0, 1000.0},
+    {"mil_capi", "Mil çapı", 1.0, 500.0},
+    {"strok", "Strok", 1.0, 10000.0},
+}};
+
+inline constexpr std::array<std::string_view, 7> TAHRIK_ALANLARI{
+    "mekanizma", "profil", "degerler", "reduktor_dahil", "reduktor_kaydi", "hareket", "kademe_kapasite"};
+inline constexpr std::array<std::string_view, 4> HIDROLIK_ALANLARI{
+    "adimlar", "bekleme", "pompa_motoru", "ayarlar"};
+
+// Title-block labels of a new project, in order.
+inline constexpr std::array<std::string_view, 7> ANTET_ALANLARI{
+    "Firma", "Çizen", "Kontrol", "Makine", "Proje kodu", "Montaj kodu", "Revizyon"};
+
+// UTF-8 constant text → QString.
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A device record with the eight basic fields and an empty value map of its own.
+Deger cihaz_varsayilani();
+// The catalogue-material defaults of a cable record (`degerler` none).
+Deger kablo_malzemesi_varsayilani();
+// `METRAJ_AYARLARI` as a fresh map of reals.
+Deger metraj_varsayilani();
+// Every supply field with the empty text.
+Deger besleme_varsayilani();
+
+// First 12 hex digits (lower case) of a random UUID: a persistent project id.
+QString yeni_belge_kimligi();
+
+// Python-style deep equality: maps key by key whatever their order, lists in
+// order, numbers by value (6 == 6.0, true == 1).
+bool esit(const Deger& a, const Deger& b);
+// True when the value holds no NaN or infinity anywhere.
+bool sonlu(const Deger& d);
+// Text form of a value as the model stores typed-in values (Python str()):
+// texts as they are, 50 → "50", 12.5 → "12.5", true → "True", null → "None".
+QString metin_bicimi(const Deger& d);
+// Python truthiness of a value.
+bool dogru_mu(const Deger& d);
+// Text member of a record; the empty text when it is missing or not a text.
+std::string metin_uyesi(const Deger& kayit, const char* anahtar);
+
+// ---- Tables keyed by id ------------------------------------------------------
+
+// Map id → record that keeps insertion order (the order records are written to
+// the file) with a hash index for lookups.
+class KimlikTablosu {
+public:
+    using Oge = std::pair<std::int64_t, Deger>;
+    using iterator = std::vector<Oge>::iterator;
+    using const_iterator = std::vector<Oge>::const_iterator;
+
+    iterator begin() { return ogeler_.begin(); }
+    iterator end() { return ogeler_.end(); }
+    const_iterator begin() const { return ogeler_.begin(); }
+    const_iterator end() const { return ogeler_.end(); }
+    std::size_t size() const { return ogeler_.size(); }
+    bool empty() const { return ogeler_.empty(); }
+
+    bool icerir(std::int64_t kimlik) const { return dizin_.count(kimlik) != 0; }
+    Deger* bul(std::int64_t kimlik);
+    const Deger* bul(std::int64_t kimlik) const;
+    // Throws std::out_of_range for an unknown id.
+    Deger& at(std::int64_t kimlik);
+    const Deger& at(std::int64_t kimlik) const;
+    // Existing record, or a new null one appended at the end (Python d[k]).
+    Deger& operator[](std::int64_t kimlik);
+    // Replaces in place, or appends.
+    void koy(std::int64_t kimlik, Deger kayit);
+    bool sil(std::int64_t kimlik);
+    void temizle();
+    // Highest id held (0 when empty).
+    std::int64_t en_buyuk() const;
+
+    bool operator==(const KimlikTablosu& o) const;
+
+private:
+    std::vector<Oge> ogeler_;
+    std::unordered_map<std::int64_t, std::size_t> dizin_;
+};
+
+// ---- Project -------------------------------------------------------------------
+
+// Index of the wires already drawn, kept between consecutive wire-drawing steps
+// of one transaction; defined by the wire operations.
+struct TelDizini;
+
+// One undo or redo step: its name and the snapshot (tag byte + zlib stream).
+struct Adim {
+    QString ad;
+    std::string anlik;
+};
+
+// Named arguments in call order: (name, value). Writers refuse unknown names.
+using Alanlar = std::vector<std::pair<QString, Deger>>;
+
+class Proje {
+public:
+    // A new empty project: no pages, no path, no history, reads as unchanged.
+    Proje();
+
+    // ---- Data (the 16 snapshot fields, plus the document id) ----
+    QString ad;              // project name
+    Deger antet;             // title-block texts, label → text
+    QString belge_kimligi;   // persistent project id (12 hex digits)
+    Deger sayfalar;          // array of page records, in page order
+    Deger cihazlar;          // designation → device record
+    KimlikTablosu semboller; // id → placed-symbol record
+    KimlikTablosu noktalar;  // id → connection-point record
+    KimlikTablosu teller;    // id → wire/hose record
+    KimlikTablosu pano;      // id → layout-item record
+    Deger kablolar;          // cable designation → cable record
+    QString numara_kurali;   // key of NUMARA_KURALLARI
+    Deger plc;               // PLC designation → PLC table
+    QString plc_adres_duzeni;// "sozcuk" or "bayt"
+    Deger tel_malzemesi;     // wire/hose key → material entry
+    Deger metraj;            // take-off settings
+    Deger besleme;           // supply data, key → text
+    std::int64_t _sonraki = 1;  // next id to hand out
+
+    // ---- State ----
+    std::int64_t surum = 0;          // changes since created or opened
+    std::int64_t kayitli_surum = 0;  // `surum` at the last save or open
+    std::optional<QString> yol;      // file last opened from or saved to
+    std::deque<Adim> _geri;          // undo list, oldest first
+    std::deque<Adim> _ileri;         // redo list
+    std::optional<QString> _islem;   // name of the open outermost transaction
+    std::shared_ptr<TelDizini> _tel_dizini;  // cached wire index, or none
+
+    // ---- Ids and state ----
+    // Hands out the next id; only record-creating operations call it, inside
+    // their transaction.
+    std::int64_t _kimlik() { return _sonraki++; }
+    bool degisti() const { return surum != kayitli_surum; }
+    // The project record as one-line JSON (", " and ": ").
+    QString _metin() const;
+
+    // ---- File ----
+    // The 20-key project record (a copy).
+    Deger sozluk() const;
+    // Writes the project atomically to `yol_` (empty: the project's own path).
+    // Throws ModelHatasi without a path; file-system errors pass unchanged.
+    void kaydet(const QString& yol_ = {});
+    // Reads a project file into a new project. Unreadable, damaged or foreign
+    // files raise ModelHatasi.
+    static Proje ac(const QString& yol_);
+    // Fills this project from a parsed record (file rules). Throws ModelHatasi
+    // for a wrong format name and KayitHatasi for a missing required key or a
+    // wrong type; on failure nothing is changed.
+    void _yukle(const Deger& d);
+
+    // ---- Transactions ----
+    // Runs `blok` as one named step. Only the outermost level snapshots, records
+    // and raises `surum`; an error leaving it restores the 16 fields and passes on.
+    template <class F>
+    auto islem(const QString& ad_, F&& blok) -> std::invoke_result_t<F&>;
+    std::string _anlik() const;
+    void _anliga_don(const std::string& anlik);
+    // Name of the undone / redone step, or none when there is nothing to do.
+    std::optional<QString> geri_al();
+    std::optional<QString> yinele();
+    // Bytes held by the undo and redo snapshots.
+    std::size_t gecmis_boyutu() const;
+
+    // ---- Devices ----
+    void cihaz_yaz(const QString& bmk, const Alanlar& alanlar = {});
+    bool malzeme_ata(const QString& bmk, const Deger& kayit);
+
+    // ---- Calculation inputs ----
+    bool hava_yaz(const QString& bmk, const Alanlar& alanlar);
+    bool tahrik_yaz(const QString& bmk, const Deger& tahrik);
+    Deger tahrik_girdisi(const QString& bmk) const;  // null when none
+    bool hidrolik_yaz(const QString& bmk, const Deger& girdi);
+
+    // ---- Supply, take-off, wire materials ----
+    void besleme_yaz(const Alanlar& alanlar);
+    void metraj_ayari(const Alanlar& ayarlar);
+    // `kayit` null removes the key's entry.
+    bool tel_malzemesi_ata(const QString& anahtar, const Deger& kayit);
+
+private:
+    // Opens a level; returns the snapshot when it is the outermost one.
+    std::optional<std::string> islemi_ac(const QString& ad_);
+    // Normal end, part of the block: deletes cables no wire names.
+    void sahipsiz_kablolari_sil();
+    // Normal end after the block: records the step.
+    void islemi_kaydet(const QString& ad_, std::string once);
+    // End by an error: restores the snapshot.
+    void islemi_boz(const std::string& once);
+    // Device record of `bmk`, created with the defaults when missing.
+    Deger& cihaz_kaydi(const std::string& bmk);
+};
+
+template <class F>
+auto Proje::islem(const QString& ad_, F&& blok) -> std::invoke_result_t<F&> {
+    using Sonuc = std::invoke_result_t<F&>;
+    std::optional<std::string> once = islemi_ac(ad_);
+    if (!once) return std::invoke(blok);
+    if constexpr (std::is_void_v<Sonuc>) {
+        try {
+            std::invoke(blok);
+            sahipsiz_kablolari_sil();
+        } catch (...) {
+            islemi_boz(*once);
+            throw;
+        }
+        islemi_kaydet(ad_, std::move(*once));
+    } else {
+        std::optional<Sonuc> sonuc;
+        try {
+            sonuc.emplace(std::invoke(blok));
+            sahipsiz_kablolari_sil();
+        } catch (...) {
+            islemi_boz(*once);
+            throw;
+        }
+        islemi_kaydet(ad_, std::move(*once));
+        return std::move(*sonuc);
+    }
+}
+
+}  // namespace dv::model

@@ -1,0 +1,405 @@
+// The project file: writing the 20-key record and reading it back with the
+// defaults and conversions of each record kind.
+
+#include "dv/model.h"
+#include "dv/urun.h"
+
+#include "tesmar_ortak/dosya.h"
+#include "tesmar_ortak/json.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <new>
+
+namespace dv::model {
+
+namespace {
+
+namespace json = tesmar_ortak::json;
+
+
+std::filesystem::path yerel_yol(const QString& yol) {
+#ifdef _WIN32
+    return std::filesystem::path(yol.toStdWString());
+#else
+    return std::filesystem::path(yol.toStdString());
+#endif
+}
+
+[[noreturn]] void bozuk(const std::string& mesaj) { throw KayitHatasi(mesaj); }
+
+std::string tirnak(std::string_view ad) { return "“" + std::string(ad) + "”"; }
+
+// Member `anahtar` of `kayit`, or nullptr when absent.
+const Deger* uye(const Deger& kayit, const char* anahtar) {
+    auto it = kayit.find(anahtar);
+    return it == kayit.end() ? nullptr : &*it;
+}
+
+const Deger& gerekli(const Deger& kayit, const char* anahtar, const std::string& yer) {
+    const Deger* d = uye(kayit, anahtar);
+    if (!d) bozuk(yer + tirnak(anahtar) + " eksik");
+    return *d;
+}
+
+void nesne_olmali(const Deger& d, const std::string& ne) {
+    if (!d.is_object()) bozuk(ne + " bir eşleme olmalı");
+}
+
+void dizi_olmali(const Deger& d, const std::string& ne) {
+    if (!d.is_array()) bozuk(ne + " bir dizi olmalı");
+}
+
+const Deger& gerekli_dizi(const Deger& kayit, const char* anahtar, const std::string& yer = {}) {
+    const Deger& d = gerekli(kayit, anahtar, yer);
+    dizi_olmali(d, yer + tirnak(anahtar));
+    return d;
+}
+
+const Deger& gerekli_nesne(const Deger& kayit, const char* anahtar, const std::string& yer = {}) {
+    const Deger& d = gerekli(kayit, anahtar, yer);
+    nesne_olmali(d, yer + tirnak(anahtar));
+    return d;
+}
+
+// Optional member: absent or null counts as missing.
+const Deger* secimli(const Deger& kayit, const char* anahtar) {
+    const Deger* d = uye(kayit, anahtar);
+    return d && !d->is_null() ? d : nullptr;
+}
+
+std::int64_t kimlik_oku(const Deger& kayit, const std::string& yer) {
+    const Deger& k = gerekli(kayit, "kimlik", yer);
+    if (!k.is_number_integer()) bozuk(yer + tirnak("kimlik") + " bir tamsayı olmalı");
+    return k.get<std::int64_t>();
+}
+
+// Defaults first, every stored member set over them (unknown members stay).
+Deger ustune(Deger varsayilan, const Deger& kayit) {
+    for (auto it = kayit.begin(); it != kayit.end(); ++it) varsayilan[it.key()] = it.value();
+    return varsayilan;
+}
+
+// `degerler` of a cable or a material entry: a copy when present and not
+// empty, otherwise an empty map (null included).
+Deger degerler_kopyasi(const Deger& kayit, const std::string& yer) {
+    const Deger* d = uye(kayit, "degerler");
+    if (!d || !dogru_mu(*d)) return Deger::object();
+    nesne_olmali(*d, yer + tirnak("degerler"));
+    return *d;
+}
+
+std::string kayit_yeri(const char* tablo, std::size_t sira) {
+    return tirnak(tablo) + " " + std::to_string(sira + 1) + ". kayıt: ";
+}
+
+QString metin_oku(const Deger& d, const char* anahtar, const char* varsayilan) {
+    const Deger* v = secimli(d, anahtar);
+    if (!v) return QString::fromUtf8(varsayilan);
+    if (!v->is_string()) bozuk(tirnak(anahtar) + " bir metin olmalı");
+    return QString::fromStdString(v->get<std::string>());
+}
+
+Deger sayfalari_oku(const Deger& d) {
+    const Deger& dizi = gerekli_dizi(d, "sayfalar");
+    Deger sonuc = Deger::array();
+    for (std::size_t i = 0; i < dizi.size(); ++i) {
+        const std::string yer = kayit_yeri("sayfalar", i);
+        nesne_olmali(dizi[i], yer + "sayfa");
+        if (const Deger* plaka = uye(dizi[i], "plaka")) nesne_olmali(*plaka, yer + tirnak("plaka"));
+        sonuc.push_back(dizi[i]);
+    }
+    return sonuc;
+}
+
+Deger cihazlari_oku(const Deger& d) {
+    const Deger& tablo = gerekli_nesne(d, "cihazlar");
+    Deger sonuc = Deger::object();
+    for (auto it = tablo.begin(); it != tablo.end(); ++it) {
+        const std::string yer = tirnak("cihazlar") + " " + it.key() + ": ";
+        nesne_olmali(it.value(), yer + "cihaz kaydı");
+        Deger kayit = ustune(cihaz_varsayilani(), it.value());
+        const Deger* dg = uye(it.value(), "degerler");
+        if (!dg || dg->is_null()) kayit["degerler"] = Deger::object();
+        else nesne_olmali(*dg, yer + tirnak("degerler"));
+        sonuc[it.key()] = std::move(kayit);
+    }
+    return sonuc;
+}
+
+// An id table stored as an array of records; `donustur` turns one record into
+// the model's record.
+template <class F>
+KimlikTablosu tablo_oku(const Deger* dizi, const char* ad, F donustur) {
+    KimlikTablosu t;
+    if (!dizi) return t;
+    dizi_olmali(*dizi, tirnak(ad));
+    for (std::size_t i = 0; i < dizi->size(); ++i) {
+        const std::string yer = kayit_yeri(ad, i);
+        const Deger& kayit = (*dizi)[i];
+        nesne_olmali(kayit, yer + "kayıt");
+        const std::int64_t kimlik = kimlik_oku(kayit, yer);
+        t.koy(kimlik, donustur(kayit, yer));
+    }
+    return t;
+}
+
+Deger sembol_oku(const Deger& kayit, const std::string& yer) {
+    gerekli_nesne(kayit, "uclar", yer);
+    gerekli_nesne(kayit, "oz", yer);
+    Deger v = Deger::object();
+    v["don"] = 0;
+    v["ayna"] = false;
+    return ustune(std::move(v), kayit);
+}
+
+Deger tel_oku(const Deger& kayit, const std::string& yer) {
+    gerekli_dizi(kayit, "a", yer);
+    gerekli_dizi(kayit, "b", yer);
+    const Deger& ara = gerekli_dizi(kayit, "ara", yer);
+    for (const Deger& nokta : ara) dizi_olmali(nokta, yer + tirnak("ara") + " noktası");
+    Deger v = Deger::object();
+    v["kablo"] = "";
+    v["damar"] = "";
+    v["uzunluk"] = nullptr;
+    return ustune(std::move(v), kayit);
+}
+
+Deger kablolari_oku(const Deger& d) {
+    Deger sonuc = Deger::object();
+    const Deger* dizi = uye(d, "kablolar");
+    if (!dizi) return sonuc;
+    dizi_olmali(*dizi, tirnak("kablolar"));
+    for (std::size_t i = 0; i < dizi->size(); ++i) {
+        const std::string yer = kayit_yeri("kablolar", i);
+        const Deger& kayit = (*dizi)[i];
+        nesne_olmali(kayit, yer + "kablo kaydı");
+        const Deger& bmk = gerekli(kayit, "bmk", yer);
+        if (!bmk.is_string()) bozuk(yer + tirnak("bmk") + " bir metin olmalı");
+        Deger v = kablo_malzemesi_varsayilani();
+        v["degerler"] = Deger::object();
+        v["uzunluk"] = nullptr;
+        v = ustune(std::move(v), kayit);
+        v["degerler"] = degerler_kopyasi(kayit, yer);
+        sonuc[bmk.get<std::string>()] = std::move(v);
+    }
+    return sonuc;
+}
+
+Deger tel_malzemesini_oku(const Deger& d) {
+    Deger sonuc = Deger::object();
+    const Deger* tablo = secimli(d, "tel_malzemesi");
+    if (!tablo) return sonuc;
+    nesne_olmali(*tablo, tirnak("tel_malzemesi"));
+    for (auto it = tablo->begin(); it != tablo->end(); ++it) {
+        const std::string yer = tirnak("tel_malzemesi") + " " + it.key() + ": ";
+        nesne_olmali(it.value(), yer + "malzeme kaydı");
+        Deger kayit = it.value();
+        kayit["degerler"] = degerler_kopyasi(it.value(), yer);
+        sonuc[it.key()] = std::move(kayit);
+    }
+    return sonuc;
+}
+
+Deger plc_oku(const Deger& d) {
+    Deger sonuc = Deger::object();
+    const Deger* tablo = secimli(d, "plc");
+    if (!tablo) return sonuc;
+    nesne_olmali(*tablo, tirnak("plc"));
+    for (auto it = tablo->begin(); it != tablo->end(); ++it) {
+        const std::string yer = tirnak("plc") + " " + it.key() + ": ";
+        const Deger& t = it.value();
+        nesne_olmali(t, yer + "PLC tablosu");
+        Deger adimlar = Deger::array();
+        if (const Deger* dizi = uye(t, "adimlar")) {
+            dizi_olmali(*dizi, yer + tirnak("adimlar"));
+            for (const Deger& adim : *dizi) {
+                nesne_olmali(adim, yer + "adım");
+                Deger kopya = adim;
+                if (const Deger* c = uye(adim, "cikislar")) dizi_olmali(*c, yer + tirnak("cikislar"));
+                else kopya["cikislar"] = Deger::array();
+                adimlar.push_back(std::move(kopya));
+            }
+        }
+        Deger yeni = Deger::object();
+        yeni["adimlar"] = std::move(adimlar);
+        const Deger* sifirlama = uye(t, "sifirlama");
+        yeni["sifirlama"] = sifirlama ? *sifirlama : Deger("");
+        Deger adlar = Deger::object();
+        if (const Deger* a = uye(t, "adlar")) {
+            nesne_olmali(*a, yer + tirnak("adlar"));
+            adlar = *a;
+        }
+        yeni["adlar"] = std::move(adlar);
+        sonuc[it.key()] = std::move(yeni);
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+Deger Proje::sozluk() const {
+    auto dizi = [](const KimlikTablosu& t) {
+        Deger d = Deger::array();
+        for (const auto& [kimlik, kayit] : t) d.push_back(kayit);
+        return d;
+    };
+    Deger d = Deger::object();
+    d["bicim"] = BICIM;
+    d["urun"] = dv::AD;
+    d["surum"] = dv::SURUM;
+    d["ad"] = ad.toStdString();
+    d["antet"] = antet;
+    d["sayfalar"] = sayfalar;
+    d["cihazlar"] = cihazlar;
+    d["semboller"] = dizi(semboller);
+    d["noktalar"] = dizi(noktalar);
+    d["teller"] = dizi(teller);
+    d["pano"] = dizi(pano);
+    Deger kablo_dizisi = Deger::array();
+    for (const Deger& k : kablolar) kablo_dizisi.push_back(k);
+    d["kablolar"] = std::move(kablo_dizisi);
+    d["numara_kurali"] = numara_kurali.toStdString();
+    d["plc"] = plc;
+    d["plc_adres_duzeni"] = plc_adres_duzeni.toStdString();
+    d["tel_malzemesi"] = tel_malzemesi;
+    d["metraj"] = metraj;
+    d["besleme"] = besleme;
+    d["belge_kimligi"] = belge_kimligi.toStdString();
+    d["sonraki"] = _sonraki;
+    return d;
+}
+
+void Proje::kaydet(const QString& yol_) {
+    const QString hedef = !yol_.isEmpty() ? yol_ : yol.value_or(QString());
+    if (hedef.isEmpty()) throw ModelHatasi("Kaydetmek için dosya adı gerekli");
+    std::string metin;
+    try {
+        metin = json::yaz(sozluk(), json::Bicim::Girinti0);
+    } catch (const json::SayiDegilHatasi&) {
+        throw ModelHatasi("Proje kaydedilemez: projede sayı olmayan bir değer var (NaN ya da sonsuz)");
+    }
+#ifdef _WIN32
+    std::string crlf;
+    crlf.reserve(metin.size() + metin.size() / 8);
+    for (char c : metin) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    metin.swap(crlf);
+#endif
+    tesmar_ortak::dosya::atomik_yaz(yerel_yol(hedef), metin, tesmar_ortak::dosya::GeciciAd::KayitOnEki);
+    yol = hedef;
+    kayitli_surum = surum;
+}
+
+Proje Proje::ac(const QString& yol_) {
+    auto okunamadi = [&](const QString& neden) {
+        return ModelHatasi(("Proje okunamadı: " + yol_ + " (" + neden + ")").toStdString());
+    };
+    QFile dosya(yol_);
+    if (!dosya.open(QIODevice::ReadOnly)) throw okunamadi(dosya.errorString());
+    const QByteArray bayt = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError) throw okunamadi(dosya.errorString());
+    dosya.close();
+
+    Deger d;
+    try {
+        d = json::oku(bayt.toStdString());
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw okunamadi(QString::fromUtf8(e.what()));
+    }
+
+    Proje p;
+    try {
+        p._yukle(d);
+    } catch (const ModelHatasi&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw okunamadi(QString::fromUtf8(e.what()));
+    }
+    // The window and every output read the first page: a project without one is unusable.
+    if (p.sayfalar.empty()) throw okunamadi(QStringLiteral("projede hiç sayfa yok"));
+    p.yol = yol_;
+    return p;
+}
+
+void Proje::_yukle(const Deger& d) {
+    const Deger* bicim = d.is_object() ? uye(d, "bicim") : nullptr;
+    if (!bicim || !bicim->is_string() || bicim->get<std::string>() != BICIM) {
+        const QString deger = bicim ? metin_bicimi(*bicim) : QStringLiteral("None");
+        throw ModelHatasi(("Bu dosya TESMAR DRAVON projesi değil ya da biçimi tanınmıyor (" + deger + ")")
+                              .toStdString());
+    }
+
+    const Deger& ad_degeri = gerekli(d, "ad", {});
+    if (!ad_degeri.is_string()) bozuk(tirnak("ad") + " bir metin olmalı");
+
+    Deger y_antet = Deger::object();
+    if (const Deger* a = secimli(d, "antet")) {
+        nesne_olmali(*a, tirnak("antet"));
+        y_antet = *a;
+    }
+    Deger y_sayfalar = sayfalari_oku(d);
+    Deger y_cihazlar = cihazlari_oku(d);
+    KimlikTablosu y_semboller = tablo_oku(&gerekli(d, "semboller", {}), "semboller", sembol_oku);
+    auto kopya = [](const Deger& kayit, const std::string&) { return kayit; };
+    KimlikTablosu y_noktalar = tablo_oku(&gerekli(d, "noktalar", {}), "noktalar", kopya);
+    KimlikTablosu y_teller = tablo_oku(&gerekli(d, "teller", {}), "teller", tel_oku);
+    KimlikTablosu y_pano = tablo_oku(uye(d, "pano"), "pano", kopya);
+    Deger y_kablolar = kablolari_oku(d);
+    Deger y_tel_malzemesi = tel_malzemesini_oku(d);
+
+    Deger y_metraj = metraj_varsayilani();
+    if (const Deger* m = secimli(d, "metraj")) {
+        nesne_olmali(*m, tirnak("metraj"));
+        y_metraj = ustune(std::move(y_metraj), *m);
+    }
+    Deger y_besleme = besleme_varsayilani();
+    if (const Deger* b = secimli(d, "besleme"); b && dogru_mu(*b)) {
+        nesne_olmali(*b, tirnak("besleme"));
+        for (auto it = b->begin(); it != b->end(); ++it)
+            y_besleme[it.key()] = metin_bicimi(it.value()).toStdString();
+    }
+    QString y_kimlik;
+    if (const Deger* k = secimli(d, "belge_kimligi")) {
+        if (!k->is_string()) bozuk(tirnak("belge_kimligi") + " bir metin olmalı");
+        y_kimlik = QString::fromStdString(k->get<std::string>());
+    }
+    if (y_kimlik.isEmpty()) y_kimlik = yeni_belge_kimligi();
+    const QString y_kural = metin_oku(d, "numara_kurali", "sirali");
+    Deger y_plc = plc_oku(d);
+    const QString y_duzen = metin_oku(d, "plc_adres_duzeni", "sozcuk");
+    const Deger& sonraki = gerekli(d, "sonraki", {});
+    if (!sonraki.is_number_integer()) bozuk(tirnak("sonraki") + " bir tamsayı olmalı");
+    // A damaged file may name ids at or above its counter: new records must
+    // never take an id in use.
+    std::int64_t y_sonraki = sonraki.get<std::int64_t>();
+    for (const KimlikTablosu* t : {&y_semboller, &y_noktalar, &y_teller, &y_pano})
+        if (!t->empty()) y_sonraki = std::max(y_sonraki, t->en_buyuk() + 1);
+
+    ad = QString::fromStdString(ad_degeri.get<std::string>());
+    antet = std::move(y_antet);
+    sayfalar = std::move(y_sayfalar);
+    cihazlar = std::move(y_cihazlar);
+    semboller = std::move(y_semboller);
+    noktalar = std::move(y_noktalar);
+    teller = std::move(y_teller);
+    pano = std::move(y_pano);
+    kablolar = std::move(y_kablolar);
+    tel_malzemesi = std::move(y_tel_malzemesi);
+    metraj = std::move(y_metraj);
+    besleme = std::move(y_besleme);
+    belge_kimligi = y_kimlik;
+    numara_kurali = y_kural;
+    plc = std::move(y_plc);
+    plc_adres_duzeni = y_duzen;
+    _sonraki = y_sonraki;
+}
+
+}  // namespace dv::model

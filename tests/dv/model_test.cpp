@@ -1,0 +1,307 @@
+// Project model: fields, ids, transactions, undo and redo.
+
+#include "dv/model.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using namespace dv::model;
+
+namespace {
+
+// A wire record as the wire operations write it.
+Deger tel(std::int64_t kimlik, const std::string& kablo = "") {
+    return Deger{{"kimlik", kimlik}, {"sayfa", 1}, {"a", Deger::array({"S", 1, "A1"})},
+                 {"b", Deger::array({"N", 2})}, {"ara", Deger::array()}, {"tur", "kablo"},
+                 {"no", ""}, {"kesit", ""}, {"renk", ""}, {"cap", ""}, {"kablo", kablo},
+                 {"damar", ""}, {"uzunluk", nullptr}};
+}
+
+Deger sembol(std::int64_t kimlik) {
+    return Deger{{"kimlik", kimlik}, {"tur", "KONTAK_NO"}, {"sayfa", 1}, {"x", 50}, {"y", 50},
+                 {"don", 0}, {"ayna", false}, {"bmk", "-K1"}, {"uclar", Deger::object()},
+                 {"aciklama", ""}, {"oz", Deger::object()}};
+}
+
+// Adds one symbol as the placing operation will.
+std::int64_t sembol_ekle(Proje& p) {
+    return p.islem(QStringLiteral("Sembol ekle"), [&] {
+        const std::int64_t k = p._kimlik();
+        p.semboller.koy(k, sembol(k));
+        return k;
+    });
+}
+
+}  // namespace
+
+TEST(Proje, YeniProjeninAlanlari) {
+    Proje p;
+    EXPECT_EQ(p.ad, "Yeni proje");
+    ASSERT_EQ(p.antet.size(), 7u);
+    const char* etiketler[] = {"Firma", "Çizen", "Kontrol", "Makine", "Proje kodu", "Montaj kodu", "Revizyon"};
+    std::size_t i = 0;
+    for (auto it = p.antet.begin(); it != p.antet.end(); ++it, ++i) {
+        EXPECT_EQ(it.key(), etiketler[i]);
+        EXPECT_EQ(it.value(), "");
+    }
+    EXPECT_TRUE(p.sayfalar.is_array() && p.sayfalar.empty());
+    EXPECT_TRUE(p.cihazlar.is_object() && p.cihazlar.empty());
+    EXPECT_TRUE(p.semboller.empty() && p.noktalar.empty() && p.teller.empty() && p.pano.empty());
+    EXPECT_TRUE(p.kablolar.is_object() && p.kablolar.empty());
+    EXPECT_EQ(p.numara_kurali, "sirali");
+    EXPECT_EQ(p.plc_adres_duzeni, "sozcuk");
+    EXPECT_EQ(p.metraj, (Deger{{"kesim_payi", 10.0}, {"uc_payi_mm", 150.0}, {"mentese_payi_m", 0.5}}));
+    EXPECT_TRUE(p.metraj["kesim_payi"].is_number_float());
+    EXPECT_EQ(p.besleme.size(), 5u);
+    EXPECT_EQ(p.besleme.begin().key(), "besleme_gerilimi");
+    EXPECT_EQ(p._sonraki, 1);
+    EXPECT_EQ(p.surum, 0);
+    EXPECT_FALSE(p.degisti());
+    EXPECT_FALSE(p.yol);
+    EXPECT_FALSE(p._islem);
+    EXPECT_TRUE(p._geri.empty() && p._ileri.empty());
+}
+
+TEST(Proje, BelgeKimligiOnIkiOnaltilikHane) {
+    Proje a, b;
+    static const QRegularExpression bicim(QStringLiteral("^[0-9a-f]{12}$"));
+    EXPECT_TRUE(bicim.match(a.belge_kimligi).hasMatch()) << a.belge_kimligi.toStdString();
+    EXPECT_TRUE(bicim.match(yeni_belge_kimligi()).hasMatch());
+    EXPECT_NE(a.belge_kimligi, b.belge_kimligi);
+}
+
+TEST(Proje, KimlikSirayla) {
+    Proje p;
+    EXPECT_EQ(p._kimlik(), 1);
+    EXPECT_EQ(p._kimlik(), 2);
+    EXPECT_EQ(p._sonraki, 3);
+}
+
+TEST(Proje, KaplarPaylasilmaz) {
+    Proje a, b;
+    a.antet["Firma"] = "X";
+    a.metraj["kesim_payi"] = 50.0;
+    a.besleme["besleme_frekansi"] = "50 Hz";
+    EXPECT_EQ(b.antet["Firma"], "");
+    EXPECT_EQ(b.metraj["kesim_payi"], 10.0);
+    EXPECT_EQ(b.besleme["besleme_frekansi"], "");
+    EXPECT_EQ(metraj_varsayilani()["kesim_payi"], 10.0);
+}
+
+TEST(Proje, MetinTekSatir) {
+    Proje p;
+    p.ad = QStringLiteral("Çalışma");
+    const QString m = p._metin();
+    EXPECT_FALSE(m.contains(u'\n'));
+    EXPECT_TRUE(m.startsWith(QStringLiteral("{\"bicim\": \"tdvs-1\", \"urun\": \"TESMAR DRAVON\"")));
+    EXPECT_TRUE(m.contains(QStringLiteral("\"ad\": \"Çalışma\"")));
+}
+
+TEST(KimlikTablosuT, SiraKorunurSilinceDizinGuncellenir) {
+    KimlikTablosu t;
+    for (std::int64_t k : {5, 2, 9}) t.koy(k, Deger{{"kimlik", k}});
+    t.koy(2, Deger{{"kimlik", 2}, {"x", 1}});  // in place
+    ASSERT_TRUE(t.sil(5));
+    EXPECT_FALSE(t.sil(5));
+    std::vector<std::int64_t> sira;
+    for (const auto& [k, v] : t) sira.push_back(k);
+    EXPECT_EQ(sira, (std::vector<std::int64_t>{2, 9}));
+    EXPECT_EQ(t.at(9)["kimlik"], 9);
+    EXPECT_EQ(t.at(2)["x"], 1);
+    EXPECT_EQ(t.en_buyuk(), 9);
+    EXPECT_THROW(t.at(5), std::out_of_range);
+}
+
+// ---- Transactions ---------------------------------------------------------------
+
+TEST(Islem, IcIceTekAdimDisAdla) {
+    Proje p;
+    p.islem(QStringLiteral("Dış"), [&] {
+        p.islem(QStringLiteral("İç"), [&] { p.ad = QStringLiteral("A"); });
+        EXPECT_EQ(p._islem, QStringLiteral("Dış"));
+    });
+    ASSERT_EQ(p._geri.size(), 1u);
+    EXPECT_EQ(p._geri[0].ad, "Dış");
+    EXPECT_EQ(p.surum, 1);
+    EXPECT_TRUE(p.degisti());
+    EXPECT_FALSE(p._islem);
+}
+
+TEST(Islem, BosBlokDaAdimKaydederIleriyiBosaltir) {
+    Proje p;
+    p.islem(QStringLiteral("A"), [&] { p.ad = QStringLiteral("x"); });
+    p.geri_al();
+    ASSERT_EQ(p._ileri.size(), 1u);
+    p.islem(QStringLiteral("Boş"), [] {});
+    EXPECT_TRUE(p._ileri.empty());
+    EXPECT_EQ(p._geri.size(), 1u);
+    EXPECT_EQ(p.surum, 3);
+    EXPECT_FALSE(p.yinele());
+}
+
+TEST(Islem, HatadaOnAlanGeriDonerHataAynenGecer) {
+    Proje p;
+    sembol_ekle(p);
+    p.cihazlar["-K1"] = cihaz_varsayilani();
+    const Deger once = p.sozluk();
+    const auto surum = p.surum;
+    const auto geri = p._geri.size();
+    try {
+        p.islem(QStringLiteral("Bozuk"), [&] {
+            p.ad = QStringLiteral("değişti");
+            p.antet["Firma"] = "F";
+            p.sayfalar.push_back(Deger{{"no", 1}});
+            p.cihazlar.erase("-K1");
+            p.semboller.temizle();
+            p.noktalar.koy(p._kimlik(), Deger{{"kimlik", 2}});
+            p.teller.koy(p._kimlik(), tel(3));
+            p.pano.koy(p._kimlik(), Deger{{"kimlik", 4}});
+            p.kablolar["-W1"] = Deger{{"bmk", "-W1"}};
+            p.numara_kurali = QStringLiteral("potansiyel");
+            p.plc["-A1"] = Deger::object();
+            p.plc_adres_duzeni = QStringLiteral("bayt");
+            p.tel_malzemesi["tel|1.5|mavi"] = Deger::object();
+            p.metraj["kesim_payi"] = 1.0;
+            p.besleme["besleme_frekansi"] = "60 Hz";
+            throw std::logic_error("özgün hata");
+        });
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "özgün hata");
+    }
+    EXPECT_EQ(p.sozluk(), once);
+    EXPECT_EQ(p._sonraki, 2);
+    EXPECT_EQ(p.surum, surum);
+    EXPECT_EQ(p._geri.size(), geri);
+    EXPECT_FALSE(p._islem);
+}
+
+TEST(Islem, IcHatasiYakalanirsaDisAdimKaydedilir) {
+    Proje p;
+    p.islem(QStringLiteral("Dış"), [&] {
+        p.ad = QStringLiteral("önce");
+        try {
+            p.islem(QStringLiteral("İç"), [&] {
+                p.antet["Firma"] = "iç";
+                throw ModelHatasi("iç hata");
+            });
+        } catch (const ModelHatasi&) {
+        }
+    });
+    EXPECT_EQ(p.ad, "önce");
+    EXPECT_EQ(p.antet["Firma"], "iç");  // inner levels roll nothing back themselves
+    EXPECT_EQ(p._geri.size(), 1u);
+}
+
+TEST(Islem, GeriAlYineleSurumUc) {
+    Proje p;
+    p.islem(QStringLiteral("Ad"), [&] { p.ad = QStringLiteral("B"); });
+    EXPECT_EQ(p.geri_al(), QStringLiteral("Ad"));
+    EXPECT_EQ(p.ad, "Yeni proje");
+    EXPECT_EQ(p.surum, 2);
+    EXPECT_TRUE(p.degisti());
+    EXPECT_EQ(p.yinele(), QStringLiteral("Ad"));
+    EXPECT_EQ(p.ad, "B");
+    EXPECT_EQ(p.surum, 3);
+}
+
+TEST(Islem, BosListelerHicbirSeyDegistirmez) {
+    Proje p;
+    EXPECT_FALSE(p.geri_al());
+    EXPECT_FALSE(p.yinele());
+    EXPECT_EQ(p.surum, 0);
+}
+
+TEST(Islem, GecmisIkiYuzAdim) {
+    Proje p;
+    for (int i = 0; i < 201; ++i)
+        p.islem(QString::number(i), [&] { p.ad = QString::number(i); });
+    ASSERT_EQ(p._geri.size(), 200u);
+    EXPECT_EQ(p._geri.front().ad, "1");
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(p.geri_al());
+    EXPECT_FALSE(p.geri_al());
+    EXPECT_EQ(p.ad, "0");  // the first step can no longer be undone
+}
+
+TEST(Islem, GeriAlinanKimlikYenidenVerilir) {
+    Proje p;
+    const auto k1 = sembol_ekle(p);
+    p.geri_al();
+    EXPECT_TRUE(p.semboller.empty());
+    EXPECT_EQ(sembol_ekle(p), k1);
+    EXPECT_FALSE(p.yinele());
+}
+
+TEST(Islem, GeriAlBelgeKimliginiYoluKayitliSurumuDegistirmez) {
+    Proje p;
+    p.yol = QStringLiteral("/tmp/x.tdpr");
+    p.kayitli_surum = 0;
+    const QString kimlik = p.belge_kimligi;
+    p.islem(QStringLiteral("A"), [&] { p.belge_kimligi = QStringLiteral("000000000000"); });
+    p.geri_al();
+    EXPECT_EQ(p.belge_kimligi, "000000000000");
+    EXPECT_NE(kimlik, p.belge_kimligi);
+    EXPECT_EQ(p.yol, QStringLiteral("/tmp/x.tdpr"));
+    EXPECT_EQ(p.kayitli_surum, 0);
+}
+
+TEST(Islem, AnlikDegerleriTurleriyleKorur) {
+    Proje p;
+    p.sayfalar.push_back(Deger{{"no", 1}, {"ad", "Güç"}, {"tur", "elektrik"}});
+    p.teller.koy(7, tel(7));
+    p.teller.koy(3, tel(3));
+    p.semboller.koy(5, Deger{{"kimlik", 5}, {"x", 12.5}, {"y", 10.0}, {"buyuk", 1e300}, {"eksi", -3}});
+    p.cihazlar["-Q1"] = cihaz_varsayilani();
+    p._sonraki = 8;
+    const std::string a = p._anlik();
+    ASSERT_EQ(a[0], 'm');
+    const Deger once = p.sozluk();
+    Proje q;
+    q.belge_kimligi = p.belge_kimligi;
+    q._anliga_don(a);
+    EXPECT_EQ(q.sozluk().dump(), once.dump());
+    EXPECT_EQ(q.teller.begin()->first, 7);  // map order kept
+    EXPECT_TRUE(q.semboller.at(5)["y"].is_number_float());
+    EXPECT_TRUE(q.semboller.at(5)["eksi"].is_number_integer());
+}
+
+TEST(Islem, KablosuzKalanKabloSilinirGeriAlGetirir) {
+    Proje p;
+    p.islem(QStringLiteral("Kablo"), [&] {
+        p.teller.koy(p._kimlik(), tel(1, "-W1"));
+        p.teller.koy(p._kimlik(), tel(2));
+        p.kablolar["-W1"] = Deger{{"bmk", "-W1"}};
+        p.kablolar["-W2"] = Deger{{"bmk", "-W2"}};  // no wire names it
+    });
+    EXPECT_TRUE(p.kablolar.contains("-W1"));
+    EXPECT_FALSE(p.kablolar.contains("-W2"));
+    p.islem(QStringLiteral("Tel sil"), [&] { p.teller.sil(1); });
+    EXPECT_FALSE(p.kablolar.contains("-W1"));
+    p.geri_al();
+    EXPECT_TRUE(p.kablolar.contains("-W1"));
+    EXPECT_TRUE(p.teller.icerir(1));
+}
+
+struct dv::model::TelDizini {
+    int kullanim = 0;
+};
+
+TEST(Islem, TelCekDiziniPaylasirBaskaAdimDusurur) {
+    Proje p;
+    p.islem(QString::fromUtf8(TEL_CEK), [&] {
+        p._tel_dizini = std::make_shared<TelDizini>();
+        p.islem(QString::fromUtf8(TEL_CEK), [&] { EXPECT_TRUE(p._tel_dizini); });
+        EXPECT_TRUE(p._tel_dizini);
+        p.islem(QStringLiteral("Sembol ekle"), [&] { EXPECT_FALSE(p._tel_dizini); });
+    });
+    EXPECT_FALSE(p._tel_dizini);
+}
+
+TEST(Islem, DegerDondurenBlok) {
+    Proje p;
+    const int sonuc = p.islem(QStringLiteral("A"), [] { return 42; });
+    EXPECT_EQ(sonuc, 42);
+}
