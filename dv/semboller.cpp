@@ -197,6 +197,9 @@ std::vector<Nokta> yay_noktalari(double x, double y, double r, double a0, double
                                  double adim) {
     double s = mod(a1 - a0, 360.0);
     if (s == 0) s = 360.0;
+    // A bad step or angle would make the point count meaningless.
+    if (!(adim > 0) || !std::isfinite(s) || !std::isfinite(a0))
+        throw tesmar_ortak::hata::Hata("Yay örneklenemedi: açılar sayı, adım pozitif olmalı");
     const long n = std::max(2L, long(std::trunc(s / adim)) + 1);
     std::vector<Nokta> sonuc;
     sonuc.reserve(std::size_t(n));

@@ -390,6 +390,8 @@ TEST(Yerlestirme, ArcSampling) {
     ASSERT_EQ(c.size(), 13u);
     EXPECT_NEAR(c[6].x, 1, EPS);  // passes through 0 degrees
     EXPECT_NEAR(c[6].y, 0, EPS);
+    EXPECT_THROW(yay_noktalari(0, 0, 1, 0, 90, 0), tesmar_ortak::hata::Hata);
+    EXPECT_THROW(yay_noktalari(0, 0, 1, std::nan(""), 90), tesmar_ortak::hata::Hata);
 }
 
 // ---------------------------------------------------------------------------
