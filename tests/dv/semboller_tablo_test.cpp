@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dv/semboller.h"
+#include "semboller_yazdir.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ TEST(SembolTablosu, EveryRecordMatchesTheListing) {
         const QString anahtar = q(r["anahtar"]);
         SCOPED_TRACE(anahtar.toStdString());
         const Sembol& s = SEMBOLLER.at(anahtar);
-        EXPECT_EQ(s.ad, q(r["ad"]));
-        EXPECT_EQ(s.grup, q(r["grup"]));
-        EXPECT_EQ(s.harf, q(r["harf"]));
-        EXPECT_EQ(s.alan, q(r["alan"]));
+        EXPECT_EQ(s.ad.toStdString(), r["ad"].get<std::string>());
+        EXPECT_EQ(s.grup.toStdString(), r["grup"].get<std::string>());
+        EXPECT_EQ(s.harf.toStdString(), r["harf"].get<std::string>());
+        EXPECT_EQ(s.alan.toStdString(), r["alan"].get<std::string>());
         if (r["bmk"].is_null()) {
             EXPECT_FALSE(s.bmk.has_value());
         } else {

@@ -3,18 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "dv/semboller.h"
-
-namespace dv::semboller {
-// Readable failure output.
-void PrintTo(const Ilkel& p, std::ostream* os) { *os << ilkel_metni(p).toStdString(); }
-void PrintTo(const Nokta& n, std::ostream* os) { *os << "(" << n.x << ", " << n.y << ")"; }
-void PrintTo(const Kutu& k, std::ostream* os) {
-    *os << "(" << k.x0 << ", " << k.y0 << ", " << k.x1 << ", " << k.y1 << ")";
-}
-}  // namespace dv::semboller
+#include "semboller_yazdir.h"
 
 namespace {
 
