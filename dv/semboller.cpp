@@ -56,6 +56,12 @@ Nokta eksen(double dx, double dy, bool sifir_yukari) {
 }
 
 std::vector<std::pair<QString, Sembol>> tabloyu_kur() {
+    // A twin of a symbol that is not in the table is a fault of the table itself.
+    for (const PeEsi& e : PE_ESLERI) {
+        const auto& temel = ic::temel_semboller();
+        if (std::none_of(temel.begin(), temel.end(), [&](const auto& o) { return o.first == e.tur; }))
+            throw AnahtarHatasi("PE eşi için sembol yok: " + e.tur.toString().toStdString());
+    }
     std::vector<std::pair<QString, Sembol>> tablo;
     for (const auto& [anahtar, s] : ic::temel_semboller()) {
         tablo.emplace_back(anahtar, s);
