@@ -285,14 +285,12 @@ TEST(Islem, KablosuzKalanKabloSilinirGeriAlGetirir) {
     EXPECT_TRUE(p.teller.icerir(1));
 }
 
-struct dv::model::TelDizini {
-    int kullanim = 0;
-};
-
 TEST(Islem, TelCekDiziniPaylasirBaskaAdimDusurur) {
     Proje p;
     p.islem(QString::fromUtf8(TEL_CEK), [&] {
-        p._tel_dizini = std::make_shared<TelDizini>();
+        // A stand-in index: the wire operations define the real one.
+        static int yer;
+        p._tel_dizini = std::shared_ptr<TelDizini>(std::shared_ptr<void>(), reinterpret_cast<TelDizini*>(&yer));
         p.islem(QString::fromUtf8(TEL_CEK), [&] { EXPECT_TRUE(p._tel_dizini); });
         EXPECT_TRUE(p._tel_dizini);
         p.islem(QStringLiteral("Sembol ekle"), [&] { EXPECT_FALSE(p._tel_dizini); });
