@@ -187,6 +187,9 @@ Sonuc hesapla(const Argumanlar& girdiler) {
     double KFa_ust = std::max(1.0, eg / (0.25 * ea + 0.75));
     double KHa_h = std::min(KHa, KHa_ust);
     double KFa = std::min(KHa, KFa_ust);
+    // An input below its limit is shown exactly as given.
+    Deger KHa_satir = KHa_ust < KHa ? Deger(KHa_ust) : KHa_;
+    Deger KFa_satir = KFa_ust < KHa ? Deger(KFa_ust) : KHa_;
     if (KHa_h < KHa)
         s.uyar("kha_sinir",
                "K_Hα üst sınırı ε_γ / (ε_α·Z_ε²) = " + ts::sabit(KHa_ust, 3) + ": yüzeyde bu değer alındı.");
@@ -195,11 +198,11 @@ Sonuc hesapla(const Argumanlar& girdiler) {
     double NF = bh * bh / (1 + bh + bh * bh);
     double KFb = std::pow(KHb, NF);
     s.ekle("KA", "Uygulama katsayısı K_A", KA_);
-    s.ekle("Kv", kv_adi, Kv);
+    s.ekle("Kv", kv_adi, a.verildi("Kv") ? a["Kv"] : Deger(Kv));
     s.ekle("KHb", "Yük dağılımı K_Hβ", KHb_);
     s.ekle("KFb", "Yük dağılımı K_Fβ = K_Hβ^N_F", KFb);
-    s.ekle("KHa", "Enine yük dağılımı K_Hα", KHa_h);
-    s.ekle("KFa", "Enine yük dağılımı K_Fα", KFa);
+    s.ekle("KHa", "Enine yük dağılımı K_Hα", KHa_satir);
+    s.ekle("KFa", "Enine yük dağılımı K_Fα", KFa_satir);
 
     // ------------------------------------------------ pitting
     double ZH = std::sqrt(2 * std::cos(g.bb) * std::cos(g.awt) / (kare(std::cos(g.at)) * std::sin(g.awt)));
