@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -279,6 +281,33 @@ TEST_F(BaslatTest, ProjeDosyasiAcilirYaDaUyarilir) {
     EXPECT_TRUE(metin.contains(QStringLiteral(" | UYARI | Proje açılamadı | ") + bozuk + " · "))
         << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("Örnek proje")));
+}
+
+TEST_F(BaslatTest, EkrandaAcilamayanProjeKutuylaBildirilir) {
+    const QString yok = yol("olmayan.tdpr");
+    QString baslik, metin;
+    int dugme = 0;
+    QTimer bekci;
+    int deneme = 0;
+    QObject::connect(&bekci, &QTimer::timeout, qApp, [&] {
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kutu) {
+            if (++deneme > 300) bekci.stop();
+            return;
+        }
+        bekci.stop();
+        baslik = kutu->windowTitle();
+        metin = kutu->text();
+        dugme = int(kutu->buttons().size());
+        kutu->button(QMessageBox::Ok)->click();
+    });
+    bekci.start(10);
+    EXPECT_EQ(bs::main(QStringList{yok, "--cik"}), 0);
+    EXPECT_EQ(baslik, QString::fromUtf8(dv::AD));
+    EXPECT_TRUE(metin.startsWith(QStringLiteral("Proje okunamadı: ") + yok)) << metin.toStdString();
+    EXPECT_EQ(dugme, 1);
+    EXPECT_TRUE(gunluk_metni().contains(QStringLiteral(" | UYARI | Proje açılamadı | ") + yok +
+                                        " · " + metin + "\r\n"));
 }
 
 TEST_F(BaslatTest, OrnekFikirVeSayfaCokmeden) {
