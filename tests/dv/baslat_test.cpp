@@ -361,7 +361,7 @@ TEST_F(BaslatTest, CalistirilabilirCikisKodlari) {
     EXPECT_FALSE(hata.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(gunluk_klasoru()));
 
-    const QString png = yol("exe.png");
+    const QString png = yol("ekran görüntüsü.png");
     EXPECT_EQ(calistir({"--ekran-disi", "--ekran-goruntusu", png, "--cik"}), 0);
     EXPECT_FALSE(QImage(png).isNull());
     ortam.insert("ZQ_DRAVON_EKRAN_DISI", "1");
