@@ -369,4 +369,16 @@ TEST_F(BaslatTest, CalistirilabilirCikisKodlari) {
     const QString metin = gunluk_metni();
     EXPECT_EQ(metin.count(QStringLiteral("| Açıldı |")), 2);
     EXPECT_EQ(metin.count(QStringLiteral("Kapandı")), 0);
+
+    // A log folder that cannot be made: one line on standard error, the run goes on.
+    const QString dosya = yol("dosya");
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ortam.insert("ZQ_DRAVON_GUNLUK", dosya + "/gunluk");
+    EXPECT_EQ(calistir({"--cik"}, nullptr, &hata), 0);
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("Günlük açılamadı: ")) ||
+                hata.contains(QStringLiteral("\nGünlük açılamadı: ")))
+        << hata.toStdString();
 }
