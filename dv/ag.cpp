@@ -1,0 +1,782 @@
+#include "dv/ag.h"
+
+#include "dv/semboller.h"
+#include "tesmar_ortak/sayi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace dv::ag {
+
+namespace {
+
+using model::dogru_mu;
+using model::metin_bicimi;
+using model::metin_uyesi;
+
+std::string u8(const QString& s) { return s.toStdString(); }
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// ---- Symbol library, in UTF-8, built once ---------------------------------------
+
+struct TurBilgisi {
+    std::string ad;
+    std::string rol;
+    std::optional<std::string> sabit_ad;
+    std::vector<std::pair<std::string, std::string>> uclar;  // key, default name
+    std::vector<std::string> ek;
+    std::vector<std::pair<std::string, int>> kontak;
+    bool gecis() const { return rol == "gecis"; }
+    bool klemens() const { return rol == "klemens"; }
+    // Position of terminal key `k` in `uclar`, -1 when missing.
+    int uc_sirasi(std::string_view k) const {
+        for (std::size_t i = 0; i < uclar.size(); ++i)
+            if (uclar[i].first == k) return int(i);
+        return -1;
+    }
+};
+
+const TurBilgisi* tur_bilgisi(const std::string& tur) {
+    static const std::unordered_map<std::string, TurBilgisi> tablo = [] {
+        std::unordered_map<std::string, TurBilgisi> t;
+        for (const auto& [anahtar, s] : semboller::SEMBOLLER) {
+            TurBilgisi b;
+            b.ad = u8(s.ad);
+            b.rol = u8(s.rol);
+            if (s.sabit_ad) b.sabit_ad = u8(*s.sabit_ad);
+            for (const auto& [k, uc] : s.uclar) b.uclar.emplace_back(u8(k), u8(uc.ad));
+            for (const QString& e : s.ek) b.ek.push_back(u8(e));
+            for (const auto& [k, n] : s.kontak) b.kontak.emplace_back(u8(k), n);
+            t.emplace(u8(anahtar), std::move(b));
+        }
+        return t;
+    }();
+    auto it = tablo.find(tur);
+    return it == tablo.end() ? nullptr : &it->second;
+}
+
+// ---- Record access ------------------------------------------------------------------
+
+const Deger* uye(const Deger& kayit, const char* anahtar) {
+    if (!kayit.is_object()) return nullptr;
+    auto it = kayit.find(anahtar);
+    return it == kayit.end() ? nullptr : &*it;
+}
+
+// Text of a stored value: texts as they are, other values in their text form.
+std::string metni(const Deger& d) {
+    if (d.is_string()) return d.get<std::string>();
+    return u8(metin_bicimi(d));
+}
+
+// Whole number of an id; none for anything else (2.0 counts as 2).
+std::optional<std::int64_t> tamsayi(const Deger& d) {
+    if (d.is_number_integer()) return d.get<std::int64_t>();
+    if (d.is_number_float()) {
+        const double v = d.get<double>();
+        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e18) return std::int64_t(v);
+    }
+    return std::nullopt;
+}
+
+// Display name of terminal `k` (its position `i` in the library table): the
+// symbol's own name when it has one (even an empty one), else the library's.
+std::string uc_adi(const Deger& sembol, const TurBilgisi& tb, int i) {
+    if (const Deger* uclar = uye(sembol, "uclar"))
+        if (const Deger* ad = uye(*uclar, tb.uclar[std::size_t(i)].first.c_str())) return metni(*ad);
+    return tb.uclar[std::size_t(i)].second;
+}
+
+// Potential name of a crossing; none for any other symbol.
+std::optional<std::string> potansiyel_adi(const Deger& sembol, const TurBilgisi& tb) {
+    if (!tb.gecis()) return std::nullopt;
+    if (const Deger* oz = uye(sembol, "oz"))
+        if (const Deger* ad = uye(*oz, "AD"); ad && dogru_mu(*ad)) return metni(*ad);
+    if (tb.sabit_ad && !tb.sabit_ad->empty()) return *tb.sabit_ad;
+    return std::string();
+}
+
+// Place of a symbol or point: page "." column of the drawing frame (0 to 9).
+std::string adres(const Deger& kayit) {
+    std::string sayfa = "?";
+    if (const Deger* s = uye(kayit, "sayfa")) {
+        if (auto n = tamsayi(*s); n && s->is_number_integer()) sayfa = std::to_string(*n);
+        else sayfa = metni(*s);
+    }
+    std::int64_t sutun = 0;
+    if (const Deger* x = uye(kayit, "x"); x && x->is_number()) {
+        const double v = std::floor((x->get<double>() - 20.0) / 39.0);
+        sutun = std::isnan(v) ? 0 : std::int64_t(std::clamp(v, 0.0, 9.0));
+    }
+    return sayfa + "." + std::to_string(sutun);
+}
+
+// A wire end as stored.
+struct Ref {
+    enum Bicim { S, N, Bozuk } bicim = Bozuk;
+    std::int64_t kimlik = 0;
+    std::string anahtar;
+};
+
+Ref ref_coz(const Deger& r) {
+    Ref sonuc;
+    if (!r.is_array() || r.empty() || !r[0].is_string()) return sonuc;
+    const std::string& tur = r[0].get_ref<const std::string&>();
+    if (tur == "S" && r.size() == 3 && r[2].is_string()) {
+        if (auto k = tamsayi(r[1])) {
+            sonuc.bicim = Ref::S;
+            sonuc.kimlik = *k;
+            sonuc.anahtar = r[2].get<std::string>();
+        }
+    } else if (tur == "N" && r.size() == 2) {
+        if (auto k = tamsayi(r[1])) {
+            sonuc.bicim = Ref::N;
+            sonuc.kimlik = *k;
+        }
+    }
+    return sonuc;
+}
+
+// Text key of a symbol terminal or potential; none for an unknown type or key.
+struct MetinDugumu {
+    std::optional<std::string> anahtar;
+    UcSorunu sorun = UcSorunu::Okunamiyor;
+};
+
+MetinDugumu sembol_dugumu(const Deger& sembol, const std::string& uc_anahtari) {
+    const TurBilgisi* tb = tur_bilgisi(metin_uyesi(sembol, "tur"));
+    if (!tb) return {std::nullopt, UcSorunu::TurYok};
+    const int i = tb->uc_sirasi(uc_anahtari);
+    if (i < 0) return {std::nullopt, UcSorunu::UcAnahtariYok};
+    if (auto p = potansiyel_adi(sembol, *tb)) return {"G:" + *p, {}};
+    return {metin_uyesi(sembol, "bmk") + ":" + uc_adi(sembol, *tb, i), {}};
+}
+
+// Code-point order of two texts (UTF-16 order differs only where a surrogate
+// meets a unit from U+E000 up).
+bool kod_sirasi(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        auto duzelt = [](char16_t c) -> std::uint32_t {
+            if (c >= 0xE000) return std::uint32_t(c) - 0x800;
+            if (c >= 0xD800) return std::uint32_t(c) + 0x2000;
+            return c;
+        };
+        return duzelt(x) < duzelt(y);
+    }
+    return a.size() < b.size();
+}
+
+QStringList sirali(QStringList l) {
+    std::sort(l.begin(), l.end(), kod_sirasi);
+    return l;
+}
+
+// Python-style quoted item of the text form.
+QString tirnakli(const QString& s) {
+    const bool tek = s.contains(u'\'');
+    const QChar t = (tek && !s.contains(u'"')) ? u'"' : u'\'';
+    QString r(t);
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (c == u'\\') r += QStringLiteral("\\\\");
+        else if (c == t) r += QStringLiteral("\\") + c;
+        else if (u == u'\n') r += QStringLiteral("\\n");
+        else if (u == u'\r') r += QStringLiteral("\\r");
+        else if (u == u'\t') r += QStringLiteral("\\t");
+        else if (u < 0x20 || u == 0x7F) r += QStringLiteral("\\x%1").arg(int(u), 2, 16, QChar(u'0'));
+        else r += c;
+    }
+    return r + t;
+}
+
+QString liste_metni(const QStringList& l) {
+    QStringList parcalar;
+    for (const QString& s : sirali(l)) parcalar << tirnakli(s);
+    return u'[' + parcalar.join(QStringLiteral(", ")) + u']';
+}
+
+// ---- Union-find over node indices ---------------------------------------------------
+
+// Nodes are numbered in first-seen order; that order fixes the order of the nets.
+struct Birlesim {
+    std::vector<int> ust;
+
+    int ekle() {
+        ust.push_back(int(ust.size()));
+        return ust.back();
+    }
+    int bul(int a) {
+        while (ust[std::size_t(a)] != a) {
+            ust[std::size_t(a)] = ust[std::size_t(ust[std::size_t(a)])];  // path halving
+            a = ust[std::size_t(a)];
+        }
+        return a;
+    }
+    // The root of the second argument becomes the root of the joined set.
+    void birlestir(int a, int b) {
+        const int ra = bul(a);
+        const int rb = bul(b);
+        if (ra != rb) ust[std::size_t(ra)] = rb;
+    }
+};
+
+struct Hesap {
+    NetListesi netler;  // complete list
+    std::vector<BozukUc> bozuklar;
+};
+
+std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
+    Birlesim uf;
+    std::vector<std::string> metinler;  // text of each node; empty for junction points
+    std::vector<char> nokta_mi;
+    std::unordered_map<std::string, int> metin_dizini;
+    std::unordered_map<std::int64_t, int> nokta_dizini;
+    metin_dizini.reserve(proje.semboller.size() * 3);
+
+    auto metin_dugumu = [&](std::string anahtar) {
+        auto [it, yeni] = metin_dizini.try_emplace(std::move(anahtar), 0);
+        if (yeni) {
+            it->second = uf.ekle();
+            metinler.push_back(it->first);
+            nokta_mi.push_back(0);
+        }
+        return it->second;
+    };
+
+    // Terminals: every terminal of every symbol, wired or not.
+    struct SembolDugumleri {
+        const TurBilgisi* tb;
+        std::size_t ilk;  // first entry in `uc_dugumleri`
+    };
+    std::unordered_map<std::int64_t, SembolDugumleri> sembol_dizini;
+    sembol_dizini.reserve(proje.semboller.size());
+    std::vector<int> uc_dugumleri;
+    for (const auto& [kimlik, s] : proje.semboller) {
+        const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+        sembol_dizini[kimlik] = {tb, uc_dugumleri.size()};
+        if (!tb) continue;
+        const std::optional<std::string> pot = potansiyel_adi(s, *tb);
+        const std::string bmk = pot ? std::string() : metin_uyesi(s, "bmk");
+        for (int i = 0; i < int(tb->uclar.size()); ++i)
+            uc_dugumleri.push_back(pot ? metin_dugumu("G:" + *pot)
+                                       : metin_dugumu(bmk + ":" + uc_adi(s, *tb, i)));
+    }
+
+    auto sorunu = std::make_shared<Hesap>();
+    // Node of one wire end, or -1 (recorded as a bad end).
+    auto uc_coz = [&](std::int64_t tel, char hangi, const Deger* r) -> int {
+        static const Deger bos;
+        const Deger& ref = r ? *r : bos;
+        const Ref c = ref_coz(ref);
+        UcSorunu sorun = UcSorunu::Okunamiyor;
+        if (c.bicim == Ref::S) {
+            auto it = sembol_dizini.find(c.kimlik);
+            if (it == sembol_dizini.end()) sorun = UcSorunu::SembolYok;
+            else if (!it->second.tb) sorun = UcSorunu::TurYok;
+            else if (int i = it->second.tb->uc_sirasi(c.anahtar); i < 0) sorun = UcSorunu::UcAnahtariYok;
+            else return uc_dugumleri[it->second.ilk + std::size_t(i)];
+        } else if (c.bicim == Ref::N) {
+            if (!proje.noktalar.icerir(c.kimlik)) {
+                sorun = UcSorunu::NoktaYok;
+            } else {
+                auto [it, yeni] = nokta_dizini.try_emplace(c.kimlik, 0);
+                if (yeni) {
+                    it->second = uf.ekle();
+                    metinler.emplace_back();
+                    nokta_mi.push_back(1);
+                }
+                return it->second;
+            }
+        }
+        sorunu->bozuklar.push_back({tel, hangi, sorun, ref});
+        return -1;
+    };
+
+    // Wires, whatever their kind.
+    std::vector<std::pair<std::int64_t, int>> tel_dugum;
+    tel_dugum.reserve(proje.teller.size());
+    for (const auto& [kimlik, t] : proje.teller) {
+        const int da = uc_coz(kimlik, 'a', uye(t, "a"));
+        const int db = uc_coz(kimlik, 'b', uye(t, "b"));
+        if (da >= 0 && db >= 0) uf.birlestir(da, db);
+        if (da >= 0) tel_dugum.emplace_back(kimlik, da);
+        else if (db >= 0) tel_dugum.emplace_back(kimlik, db);
+    }
+
+    // Nets in the order of their earliest node.
+    std::vector<int> net_of(uf.ust.size(), -1);
+    std::vector<std::shared_ptr<Net>> yeni;
+    for (int d = 0; d < int(uf.ust.size()); ++d) {
+        const int kok = uf.bul(d);
+        int& n = net_of[std::size_t(kok)];
+        if (n < 0) {
+            n = int(yeni.size());
+            yeni.push_back(std::make_shared<Net>());
+        }
+        if (nokta_mi[std::size_t(d)]) continue;
+        const std::string& m = metinler[std::size_t(d)];
+        if (m.size() >= 2 && m[0] == 'G' && m[1] == ':')
+            yeni[std::size_t(n)]->potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
+        else
+            yeni[std::size_t(n)]->uclar << qs(m);
+    }
+    for (const auto& [tel, d] : tel_dugum)
+        yeni[std::size_t(net_of[std::size_t(uf.bul(d))])]->teller.push_back(tel);
+
+    sorunu->netler.assign(yeni.begin(), yeni.end());
+    return sorunu;
+}
+
+// ---- Scope cache ------------------------------------------------------------------------
+
+struct Giris {
+    const Proje* proje;
+    QString belge;
+    std::int64_t surum;
+    std::shared_ptr<const Hesap> hesap;
+};
+
+int kapsam_derinligi = 0;
+std::optional<std::vector<Giris>> bellek;
+
+std::shared_ptr<const Hesap> hesap_al(const Proje& proje) {
+    if (!bellek) return hesapla(proje);
+    for (Giris& g : *bellek) {
+        if (g.proje != &proje) continue;
+        if (g.belge == proje.belge_kimligi && g.surum == proje.surum) return g.hesap;
+        g.hesap = hesapla(proje);
+        g.belge = proje.belge_kimligi;
+        g.surum = proje.surum;
+        return g.hesap;
+    }
+    auto h = hesapla(proje);
+    bellek->push_back({&proje, proje.belge_kimligi, proje.surum, h});
+    return h;
+}
+
+// ---- Check helpers ----------------------------------------------------------------------
+
+std::string liste_ozeti(std::vector<std::string> ogeler) {
+    std::sort(ogeler.begin(), ogeler.end());  // byte order of UTF-8 = code-point order
+    std::string m(1, '(');
+    m += std::to_string(ogeler.size());
+    m += "): ";
+    for (std::size_t i = 0; i < ogeler.size() && i < 12; ++i) {
+        if (i) m += ", ";
+        m += ogeler[i];
+    }
+    if (ogeler.size() > 12) m += " \u2026";
+    return m;
+}
+
+std::string tel_adi(std::int64_t kimlik, const Deger* tel) {
+    std::string m = "Tel ";
+    const std::string no = tel ? metin_uyesi(*tel, "no") : std::string();
+    if (no.empty()) m += "(numarasız, kimlik " + std::to_string(kimlik) + ")";
+    else m += no;
+    if (tel)
+        if (const Deger* s = uye(*tel, "sayfa"); s && !s->is_null()) m += ", sayfa " + metni(*s);
+    return m;
+}
+
+std::string uc_sorunu_metni(const BozukUc& b) {
+    const std::string uc = std::string(1, b.uc) + " ucu ";
+    const Ref r = ref_coz(b.ref);
+    const std::string kimlik = std::to_string(r.kimlik);
+    switch (b.sorun) {
+    case UcSorunu::SembolYok:
+        return uc + "projede olmayan bir sembole bağlı (sembol kimliği " + kimlik + ")";
+    case UcSorunu::NoktaYok:
+        return uc + "projede olmayan bir bağlantı noktasına bağlı (nokta kimliği " + kimlik + ")";
+    case UcSorunu::UcAnahtariYok:
+        return uc + "sembolün türünde olmayan bir uca bağlı (sembol kimliği " + kimlik +
+               ", uç anahtarı " + r.anahtar + ")";
+    case UcSorunu::TurYok:
+        return uc + "kütüphanede olmayan türde bir sembole bağlı (sembol kimliği " + kimlik + ")";
+    case UcSorunu::Okunamiyor:
+        break;
+    }
+    return uc + "okunamıyor";
+}
+
+// Whole-number core count of a cable; an empty value counts as 0.
+std::int64_t damar_sayisi(const Deger* d) {
+    if (!d || d->is_null()) return 0;
+    if (d->is_number_integer()) return d->get<std::int64_t>();
+    if (d->is_boolean()) return d->get<bool>() ? 1 : 0;
+    if (d->is_number_float()) {
+        const double v = d->get<double>();
+        return std::isfinite(v) ? std::int64_t(std::trunc(v)) : 0;
+    }
+    if (d->is_string()) {
+        const QString s = QString::fromStdString(d->get<std::string>()).trimmed();
+        bool tamam = false;
+        const qlonglong n = s.toLongLong(&tamam);
+        return tamam ? n : 0;
+    }
+    return 0;
+}
+
+Bulgu bulgu(const char* onem, const std::string& ileti) { return {QString::fromUtf8(onem), qs(ileti)}; }
+
+// Runs one gathered check; its error becomes one "hata" entry.
+void topla(Bulgular& sonuc, const QString& ad, const DenetimIslevi& islev, const Proje& proje) {
+    try {
+        Bulgular b = islev(proje);
+        sonuc.insert(sonuc.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    } catch (const std::exception& e) {
+        sonuc.push_back({QString::fromUtf8(HATA),
+                         ad + QStringLiteral(" denetimi yapılamadı: ") + QString::fromUtf8(e.what())});
+    } catch (...) {
+        sonuc.push_back({QString::fromUtf8(HATA),
+                         ad + QStringLiteral(" denetimi yapılamadı: bilinmeyen bir hata oluştu")});
+    }
+}
+
+std::vector<ModulDenetimi>& kayitli_denetimler() {
+    static std::vector<ModulDenetimi> d;
+    return d;
+}
+
+bool herhangi_cihazda(const Proje& proje, const char* alan) {
+    if (!proje.cihazlar.is_object()) return false;
+    for (const auto& [bmk, c] : proje.cihazlar.items())
+        if (const Deger* v = uye(c, alan); v && dogru_mu(*v)) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- Net ------------------------------------------------------------------------------------
+
+std::pair<QStringList, QStringList> Net::anahtar() const { return {sirali(uclar), sirali(potansiyeller)}; }
+
+QString Net::metin() const {
+    return QStringLiteral("Net(") + liste_metni(uclar) + QStringLiteral(", ") + liste_metni(potansiyeller) +
+           u')';
+}
+
+bool Net::icerir_tel(std::int64_t tel) const { return std::find(teller.begin(), teller.end(), tel) != teller.end(); }
+
+std::optional<Dugum> uc_dugumu(const Proje& proje, const Deger& ref) {
+    const Ref r = ref_coz(ref);
+    if (r.bicim == Ref::N) {
+        if (!proje.noktalar.icerir(r.kimlik)) return std::nullopt;
+        return Dugum{NoktaDugumu{r.kimlik}};
+    }
+    if (r.bicim != Ref::S) return std::nullopt;
+    const Deger* s = proje.semboller.bul(r.kimlik);
+    if (!s) return std::nullopt;
+    MetinDugumu m = sembol_dugumu(*s, r.anahtar);
+    if (!m.anahtar) return std::nullopt;
+    return Dugum{qs(*m.anahtar)};
+}
+
+NetListesi netler(const Proje& proje, bool hepsi) {
+    const auto h = hesap_al(proje);
+    if (hepsi) return h->netler;
+    NetListesi l;
+    for (const NetPtr& n : h->netler)
+        if (n->uclar.size() >= 2 || (!n->uclar.isEmpty() && !n->potansiyeller.isEmpty())) l.push_back(n);
+    return l;
+}
+
+std::vector<BozukUc> bozuk_uclar(const Proje& proje) { return hesap_al(proje)->bozuklar; }
+
+AyniDurum::AyniDurum() {
+    if (kapsam_derinligi++ == 0) bellek.emplace();
+}
+
+AyniDurum::~AyniDurum() {
+    if (--kapsam_derinligi == 0) bellek.reset();
+}
+
+// ---- Contact counts ------------------------------------------------------------------------
+
+const std::array<KontakAlani, 3> KONTAK_ALANI{{
+    {"ana", "ana_kontak", "ana kontak", "malzemeyi değiştirin"},
+    {"no", "yardimci_no", "yardımcı NO kontak", "yardımcı kontak bloğu ekleyin ya da malzemeyi değiştirin"},
+    {"nc", "yardimci_nc", "yardımcı NC kontak", "yardımcı kontak bloğu ekleyin ya da malzemeyi değiştirin"},
+}};
+
+std::map<QString, int> kontak_sayilari(const Proje& proje, const QString& bmk) {
+    std::map<QString, int> sayilar;
+    const std::string aranan = u8(bmk);
+    for (const auto& [kimlik, s] : proje.semboller) {
+        if (metin_uyesi(s, "bmk") != aranan) continue;
+        // A type the library lacks draws no contact.
+        if (const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur")))
+            for (const auto& [tur, n] : tb->kontak) sayilar[qs(tur)] += n;
+    }
+    return sayilar;
+}
+
+Bulgular katalog_denetimi(const Proje& proje) {
+    Bulgular sonuc;
+    if (!proje.cihazlar.is_object() || proje.cihazlar.empty()) return sonuc;
+
+    std::vector<std::string> adlar;
+    for (const auto& [bmk, c] : proje.cihazlar.items())
+        if (const Deger* d = uye(c, "degerler"); d && dogru_mu(*d) && d->is_object()) adlar.push_back(bmk);
+    if (adlar.empty()) return sonuc;
+    std::sort(adlar.begin(), adlar.end());
+
+    // Drawn contacts of the compared devices, in one pass over the symbols.
+    std::unordered_map<std::string, std::array<std::int64_t, KONTAK_ALANI.size()>> cizilen;
+    for (const std::string& a : adlar) cizilen[a] = {};
+    for (const auto& [kimlik, s] : proje.semboller) {
+        auto it = cizilen.find(metin_uyesi(s, "bmk"));
+        if (it == cizilen.end()) continue;
+        const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+        if (!tb) continue;
+        for (const auto& [tur, n] : tb->kontak)
+            for (std::size_t i = 0; i < KONTAK_ALANI.size(); ++i)
+                if (tur == KONTAK_ALANI[i].tur) it->second[i] += n;
+    }
+
+    for (const std::string& bmk : adlar) {
+        const Deger& cihaz = proje.cihazlar[bmk];
+        const Deger& degerler = cihaz["degerler"];
+        for (std::size_t i = 0; i < KONTAK_ALANI.size(); ++i) {
+            const KontakAlani& satir = KONTAK_ALANI[i];
+            const Deger* v = uye(degerler, satir.alan);
+            // Only numbers count: a text, null or a boolean is passed over.
+            if (!v || !v->is_number()) continue;
+            const double malzemede = v->get<double>();
+            const std::int64_t semada = cizilen[bmk][i];
+            if (!(double(semada) > malzemede)) continue;
+            sonuc.push_back(bulgu(UYARI, bmk + ": şemada " + std::to_string(semada) + " " + satir.ad +
+                                             " var, malzemede " + tesmar_ortak::sayi::g(malzemede) + " (" +
+                                             metin_uyesi(cihaz, "siparis_no") + ") \u2014 " + satir.oneri));
+        }
+    }
+    return sonuc;
+}
+
+QStringList bobin_tanitmalari(const Deger& sembol) {
+    QStringList l;
+    const TurBilgisi* tb = tur_bilgisi(metin_uyesi(sembol, "tur"));
+    const Deger* oz = uye(sembol, "oz");
+    if (!tb || !oz) return l;
+    for (const std::string& k : tb->ek) {
+        if (k.empty() || k[0] != 'Y') continue;
+        if (const Deger* v = uye(*oz, k.c_str()); v && dogru_mu(*v)) l << qs(metni(*v));
+    }
+    return l;
+}
+
+// ---- Project check --------------------------------------------------------------------------
+
+Bulgular denetim(const Proje& proje) {
+    Bulgular sonuc;
+
+    // 1. Symbols without designation and terminals shown by two symbols.
+    {
+        std::unordered_map<std::string, std::int64_t> gorulen;
+        for (const auto& [kimlik, s] : proje.semboller) {
+            const std::string tur = metin_uyesi(s, "tur");
+            const TurBilgisi* tb = tur_bilgisi(tur);
+            if (!tb) {
+                sonuc.push_back(bulgu(HATA, "Bilinmeyen sembol türü: " + tur + " (" + adres(s) +
+                                                ") — sembol hiçbir bağlantıya katılmıyor"));
+                continue;
+            }
+            if (tb->gecis()) continue;
+            const std::string bmk = metin_uyesi(s, "bmk");
+            if (bmk.empty()) {
+                sonuc.push_back(bulgu(UYARI, "Tanıtmasız sembol: " + tb->ad + " (" + adres(s) + ")"));
+                continue;
+            }
+            std::vector<std::string> adlar;
+            for (int i = 0; i < int(tb->uclar.size()); ++i) {
+                std::string ad = uc_adi(s, *tb, i);
+                if (std::find(adlar.begin(), adlar.end(), ad) == adlar.end()) adlar.push_back(std::move(ad));
+            }
+            for (const std::string& ad : adlar) {
+                std::string anahtar = bmk;
+                anahtar += '\0';
+                anahtar += ad;
+                auto [it, yeni] = gorulen.try_emplace(std::move(anahtar), kimlik);
+                if (!yeni) {
+                    if (it->second != kimlik) {
+                        const Deger* onceki = proje.semboller.bul(it->second);
+                        sonuc.push_back(bulgu(HATA, bmk + ":" + ad + " ucu iki sembolde var (" +
+                                                        (onceki ? adres(*onceki) : std::string("?")) +
+                                                        " ve " + adres(s) + ")"));
+                    }
+                    it->second = kimlik;
+                }
+            }
+        }
+    }
+
+    // 2. Short circuits: two or more potential names in one net.
+    for (const NetPtr& n : netler(proje, true)) {
+        if (n->potansiyeller.size() < 2) continue;
+        sonuc.push_back({QString::fromUtf8(HATA), QStringLiteral("Kısa devre: ") +
+                                                      sirali(n->potansiyeller).join(QStringLiteral(" ile ")) +
+                                                      QStringLiteral(" aynı bağlantıda")});
+    }
+
+    // Wire ends that join no net: one entry per wire.
+    {
+        const std::vector<BozukUc> bozuklar = bozuk_uclar(proje);
+        for (std::size_t i = 0; i < bozuklar.size();) {
+            std::size_t j = i;
+            std::string m;
+            while (j < bozuklar.size() && bozuklar[j].tel == bozuklar[i].tel) {
+                if (j > i) m += "; ";
+                m += uc_sorunu_metni(bozuklar[j]);
+                ++j;
+            }
+            m += j - i > 1 ? " — bu uçlar hiçbir bağlantıya katılmıyor" : " — bu uç hiçbir bağlantıya katılmıyor";
+            sonuc.push_back(bulgu(HATA, tel_adi(bozuklar[i].tel, proje.teller.bul(bozuklar[i].tel)) + ": " + m));
+            i = j;
+        }
+    }
+
+    // 3. Wire ends as stored.
+    std::unordered_set<std::string> bagli;  // "<symbol id>\0<terminal key>"
+    std::unordered_map<std::int64_t, int> nokta_derece;
+    bagli.reserve(proje.teller.size() * 2);
+    for (const auto& [kimlik, t] : proje.teller) {
+        for (const char* uc : {"a", "b"}) {
+            const Deger* r = uye(t, uc);
+            if (!r) continue;
+            const Ref c = ref_coz(*r);
+            if (c.bicim == Ref::S) {
+                std::string k = std::to_string(c.kimlik);
+                k += '\0';
+                k += c.anahtar;
+                bagli.insert(std::move(k));
+            } else if (c.bicim == Ref::N) {
+                ++nokta_derece[c.kimlik];
+            }
+        }
+    }
+
+    // 4. Open junction points.
+    for (const auto& [kimlik, n] : proje.noktalar) {
+        auto it = nokta_derece.find(kimlik);
+        const int sayi = it == nokta_derece.end() ? 0 : it->second;
+        if (sayi < 2)
+            sonuc.push_back(bulgu(HATA, "Açık bağlantı noktası (" + adres(n) + "): " + std::to_string(sayi) + " tel"));
+    }
+
+    // 5. Unconnected terminals.
+    {
+        std::vector<std::string> bagsiz;
+        for (const auto& [kimlik, s] : proje.semboller) {
+            const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+            if (!tb || tb->gecis()) continue;
+            const std::string bmk = metin_uyesi(s, "bmk");
+            const std::string on = std::to_string(kimlik) + '\0';
+            for (int i = 0; i < int(tb->uclar.size()); ++i)
+                if (!bagli.count(on + tb->uclar[std::size_t(i)].first))
+                    bagsiz.push_back(bmk + ":" + uc_adi(s, *tb, i));
+        }
+        if (!bagsiz.empty()) sonuc.push_back(bulgu(BILGI, "Bağsız uç " + liste_ozeti(std::move(bagsiz))));
+    }
+
+    // 6. Devices without material; coil designations of valves are not devices.
+    {
+        std::unordered_set<std::string> parcasi;
+        for (const auto& [kimlik, s] : proje.semboller)
+            for (const QString& y : bobin_tanitmalari(s)) parcasi.insert(u8(y));
+        std::set<std::string> cihazsiz;
+        for (const auto& [kimlik, s] : proje.semboller) {
+            const std::string bmk = metin_uyesi(s, "bmk");
+            if (bmk.empty() || cihazsiz.count(bmk) || parcasi.count(bmk)) continue;
+            const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+            if (!tb || tb->klemens() || tb->gecis()) continue;
+            const Deger* c = proje.cihazlar.is_object() ? uye(proje.cihazlar, bmk.c_str()) : nullptr;
+            const Deger* m = c ? uye(*c, "malzeme") : nullptr;
+            if (!m || !dogru_mu(*m)) cihazsiz.insert(bmk);
+        }
+        if (!cihazsiz.empty())
+            sonuc.push_back(bulgu(UYARI, "Malzemesi girilmemiş cihaz " +
+                                             liste_ozeti(std::vector<std::string>(cihazsiz.begin(), cihazsiz.end()))));
+    }
+
+    // 7. Multi-core cables, by designation.
+    if (proje.kablolar.is_object() && !proje.kablolar.empty()) {
+        std::unordered_map<std::string, std::unordered_set<std::string>> damarlar;
+        for (const auto& [kimlik, t] : proje.teller) {
+            const Deger* k = uye(t, "kablo");
+            if (!k || !k->is_string()) continue;
+            auto it = proje.kablolar.find(k->get_ref<const std::string&>());
+            if (it == proje.kablolar.end()) continue;
+            const Deger* d = uye(t, "damar");
+            damarlar[it.key()].insert(d ? d->dump() : std::string("null"));
+        }
+        std::vector<std::string> adlar;
+        for (const auto& [bmk, k] : proje.kablolar.items()) adlar.push_back(bmk);
+        std::sort(adlar.begin(), adlar.end());
+        for (const std::string& bmk : adlar) {
+            const Deger& kablo = proje.kablolar[bmk];
+            auto it = damarlar.find(bmk);
+            const std::size_t kullanilan = it == damarlar.end() ? 0 : it->second.size();
+            const Deger* damar = uye(kablo, "damar");
+            if (std::int64_t(kullanilan) > damar_sayisi(damar))
+                sonuc.push_back(bulgu(HATA, bmk + ": " + std::to_string(kullanilan) +
+                                                " damar kullanılıyor, kabloda " +
+                                                (damar && !damar->is_null() ? metni(*damar) : std::string()) +
+                                                " damar var"));
+            const Deger* tip = uye(kablo, "tip");
+            if (!tip || !dogru_mu(*tip)) sonuc.push_back(bulgu(BILGI, bmk + ": kablo tipi girilmemiş"));
+        }
+    }
+
+    // 8. Gathered checks.
+    topla(sonuc, QStringLiteral("Katalog kontak"), katalog_denetimi, proje);
+    std::optional<bool> tahrik, hidrolik;
+    for (const ModulDenetimi& d : modul_denetimleri()) {
+        if (d.kosul == DenetimKosulu::Tahrik) {
+            if (!tahrik) tahrik = herhangi_cihazda(proje, "tahrik");
+            if (!*tahrik) continue;
+        } else if (d.kosul == DenetimKosulu::Hidrolik) {
+            if (!hidrolik) hidrolik = herhangi_cihazda(proje, "hidrolik");
+            if (!*hidrolik) continue;
+        }
+        topla(sonuc, d.ad, d.islev, proje);
+    }
+    return sonuc;
+}
+
+// ---- Registration of module checks -------------------------------------------------------
+
+void modul_denetimi_ekle(ModulDenetimi denetim) {
+    auto& l = kayitli_denetimler();
+    for (ModulDenetimi& d : l)
+        if (d.ad == denetim.ad) {
+            d = std::move(denetim);
+            return;
+        }
+    l.push_back(std::move(denetim));
+}
+
+bool modul_denetimi_kaldir(const QString& ad) {
+    auto& l = kayitli_denetimler();
+    auto it = std::find_if(l.begin(), l.end(), [&](const ModulDenetimi& d) { return d.ad == ad; });
+    if (it == l.end()) return false;
+    l.erase(it);
+    return true;
+}
+
+std::vector<ModulDenetimi> modul_denetimleri() {
+    std::vector<ModulDenetimi> l = kayitli_denetimler();
+    std::stable_sort(l.begin(), l.end(), [](const ModulDenetimi& a, const ModulDenetimi& b) { return a.sira < b.sira; });
+    return l;
+}
+
+}  // namespace dv::ag
