@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "dv/baslat.h"
+#include "tesmar_dravon/tesmar_dravon.h"
 
 #if __has_include("kurulum/duman.h")
 #include "kurulum/duman.h"
@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
         return 1;
 #endif
     }
-    return dv::baslat::main();
+    return tesmar_dravon::main();
 }
