@@ -1,0 +1,304 @@
+// The DXF document: header, tables, blocks and layouts, objects, entity
+// database by handle; reading (strict and recovering) and writing.
+//
+//   auto b = Belge::yeni();                       // R2018 with the standard set-up
+//   auto& msp = b->model();
+//   msp.cizgi_ekle({0, 0}, {10, 0}, {{"layer", std::string("0")}});
+//   b->kaydet("cizim.dxf");                        // atomic
+//   auto c = Belge::oku("cizim.dxf");              // strict reader
+//   auto [d, denetim] = Belge::kurtar("bozuk.dxf"); // recovering reader + audit
+//
+// Name map to the Python DXF tools: new() → yeni, readfile → oku,
+// recover.readfile → kurtar, saveas → kaydet, modelspace() → model(),
+// layouts → duzen()/duzen_adlari(), blocks → blok()/bloklar()/blok_olustur()/blok_sil(),
+// layers/linetypes/styles/dimstyles/appids → katmanlar()/cizgi_tipleri()/
+// yazi_stilleri()/olcu_stilleri()/uygulamalar(), entitydb.get → kulp_ile(),
+// rootdict → kok_sozluk(), header → baslik(), header.custom_vars → ozel_*.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "sl/dxf/varlik.h"
+
+namespace sl::dxf {
+
+class Belge;
+
+// Errors found and fixes made by the recovering reader (and by denetle()).
+struct DenetimKaydi {
+    std::string mesaj;
+    long satir = 0;  // 0 when not tied to a line
+};
+struct Denetim {
+    std::vector<DenetimKaydi> hatalar;
+    std::vector<DenetimKaydi> duzeltmeler;
+    bool hata_var() const { return !hatalar.empty(); }
+};
+
+// Ordered header variables ($NAME → value tags); custom properties are the
+// ordered ($CUSTOMPROPERTYTAG, $CUSTOMPROPERTY) pairs, duplicates allowed.
+class Baslik {
+public:
+    struct Degisken {
+        std::string ad;
+        std::vector<HamEtiket> degerler;
+    };
+    bool var_mi(std::string_view ad) const;
+    std::optional<Deger> al(std::string_view ad) const;
+    Deger al(std::string_view ad, const Deger& varsayilan) const;
+    // Keeps the variable's group code when it exists; a new one takes the
+    // usual code of the variable (or one fitting the value's type).
+    void ata(std::string_view ad, const Deger& d);
+    void sil(std::string_view ad);
+    std::vector<Degisken>& degiskenler() { return d_; }
+    const std::vector<Degisken>& degiskenler() const { return d_; }
+
+    // Custom properties.
+    std::vector<std::pair<std::string, std::string>> ozel_ozellikler() const;
+    std::optional<std::string> ozel_al(std::string_view etiket) const;
+    bool ozel_var(std::string_view etiket) const;
+    void ozel_sil(std::string_view etiket);  // every pair with this name
+    void ozel_ekle(std::string_view etiket, std::string_view deger);
+
+private:
+    std::vector<Degisken> d_;
+};
+
+// One symbol table (LAYER, LTYPE, STYLE, DIMSTYLE, APPID, BLOCK_RECORD, VPORT, VIEW, UCS).
+class Tablo {
+public:
+    Tablo(Belge* belge, std::string ad, VarlikPtr bas) : belge_(belge), ad_(std::move(ad)), bas_(std::move(bas)) {}
+    const std::string& ad() const { return ad_; }
+    const std::vector<VarlikPtr>& girdiler() const { return girdiler_; }
+    // Case-insensitive lookup; nullptr when missing.
+    Varlik* bul(std::string_view ad) const;
+    VarlikPtr bul_ptr(std::string_view ad) const;
+    bool var_mi(std::string_view ad) const { return bul(ad) != nullptr; }
+    // New entry; DxfTabloHatasi when the name exists or is invalid.
+    VarlikPtr ekle(std::string_view ad, const Ozellikler& oz = {});
+    // Removes (destroys) the entry; DxfTabloHatasi when missing.
+    void sil(std::string_view ad);
+    const VarlikPtr& bas() const { return bas_; }
+
+    // Used by the reader.
+    void girdi_ekle_(VarlikPtr v);
+    void bas_ata_(VarlikPtr v) { bas_ = std::move(v); }
+    void dizin_yenile_();
+
+private:
+    Belge* belge_;
+    std::string ad_;
+    VarlikPtr bas_;
+    std::vector<VarlikPtr> girdiler_;
+    std::unordered_map<std::string, size_t> dizin_;  // lower-case name → index
+};
+
+// A block, or a layout (model space, paper space) which is a block with a
+// LAYOUT object. Entity lists keep the stored order.
+class Duzen {
+public:
+    Duzen(Belge* belge, VarlikPtr blok, VarlikPtr son) : belge_(belge), blok_(std::move(blok)), son_(std::move(son)) {}
+    std::string ad() const;
+    bool model_mi() const;
+    bool kagit_mi() const;  // any paper space layout
+    bool duzen_mi() const { return model_mi() || kagit_mi(); }
+    uint64_t blok_kaydi() const { return kayit_; }
+    Varlik* blok_kaydi_varligi() const;
+    const VarlikPtr& blok_varligi() const { return blok_; }
+    const VarlikPtr& son_varligi() const { return son_; }
+    // LAYOUT object of a layout, nullptr for a plain block.
+    Varlik* duzen_nesnesi() const;
+    std::string duzen_adi() const;  // "Model", "Layout1" … (LAYOUT name)
+
+    const std::vector<VarlikPtr>& varliklar() const { return v_; }
+    std::vector<VarlikPtr> sorgula(std::string_view tur) const;  // by DXF type
+    std::vector<VarlikPtr> gorunum_pencereleri() const;         // VIEWPORTs in order
+    Vek3 taban_noktasi() const;
+    void taban_noktasi_ata(const Vek3& p);
+    int64_t blok_bayraklari() const;  // BLOCK flags (4 xref, 8 overlay)
+
+    // Binds a virtual entity to the document (new handle) and appends it (add_entity).
+    Varlik& varlik_ekle(VarlikPtr v);
+    // Takes the entity out of the layout; it stays alive for undo (unlink_entity).
+    void varlik_cikar(Varlik& v);
+    // Takes it out and destroys it (delete_entity).
+    void varlik_yok_et(Varlik& v);
+    bool icerir(const Varlik& v) const;
+
+    // Factories (attributes as the Python tools name them).
+    Varlik& cizgi_ekle(const Vek3& bas, const Vek3& son, const Ozellikler& oz = {});
+    Varlik& cember_ekle(const Vek3& merkez, double yaricap, const Ozellikler& oz = {});
+    Varlik& yay_ekle(const Vek3& merkez, double yaricap, double bas_aci, double son_aci, const Ozellikler& oz = {});
+    Varlik& nokta_ekle(const Vek3& konum, const Ozellikler& oz = {});
+    Varlik& lwpolyline_ekle(const std::vector<LwNokta>& noktalar, bool kapali = false, const Ozellikler& oz = {});
+    Varlik& yazi_ekle(std::string_view metin, const Ozellikler& oz = {});
+    Varlik& mtext_ekle(std::string_view metin, const Ozellikler& oz = {});
+    Varlik& attdef_ekle(std::string_view etiket, const Vek3& konum, std::string_view metin = "", const Ozellikler& oz = {});
+    // INSERT (add_blockref); the block must exist.
+    Varlik& blok_ref_ekle(std::string_view blok_adi, const Vek3& konum, const Ozellikler& oz = {});
+    Varlik& elips_ekle(const Vek3& merkez, const Vek3& buyuk_eksen, double oran, double bas = 0,
+                       double son = 6.283185307179586, const Ozellikler& oz = {});
+    Varlik& solid_ekle(const std::vector<Vek3>& koseler, const Ozellikler& oz = {});
+    Varlik& yuz3d_ekle(const std::vector<Vek3>& koseler, const Ozellikler& oz = {});
+    Varlik& spline_ekle(const std::vector<Vek3>& kontrol, int derece = 3, const Ozellikler& oz = {});
+    // Old-style POLYLINE with VERTEXes (2D, or 3D when uc_boyutlu).
+    Varlik& polyline_ekle(const std::vector<Vek3>& noktalar, bool kapali = false, bool uc_boyutlu = false,
+                          const Ozellikler& oz = {});
+    // HATCH; solid fill by default (see tarama.h for paths and patterns).
+    Varlik& tarama_ekle(const Ozellikler& oz = {});
+
+    // Used by the document and reader.
+    std::vector<VarlikPtr>& varliklar_duzenle_() { return v_; }
+    void kayit_ata_(uint64_t k) { kayit_ = k; }
+    void blok_ata_(VarlikPtr b, VarlikPtr s) { blok_ = std::move(b); son_ = std::move(s); }
+    Belge* belge() const { return belge_; }
+
+private:
+    Varlik& yeni_(const std::string& tur, const Ozellikler& temel, const Ozellikler& oz);
+
+    Belge* belge_;
+    VarlikPtr blok_, son_;
+    uint64_t kayit_ = 0;
+    std::vector<VarlikPtr> v_;
+};
+
+struct KurtarmaSonucu;
+
+class Belge {
+public:
+    Belge(const Belge&) = delete;
+    Belge& operator=(const Belge&) = delete;
+    ~Belge();
+
+    // New drawing (R2018 by default) with the standard set-up: layer 0,
+    // CONTINUOUS and the common line types, Standard text and dimension
+    // styles, $INSUNITS 4, $MEASUREMENT 1.
+    static std::unique_ptr<Belge> yeni(std::string_view surum = R2018);
+    // Strict reader: DxfOkumaHatasi (cannot read / not DXF), DxfYapiHatasi (damaged).
+    static std::unique_ptr<Belge> oku(const std::filesystem::path& yol);
+    static std::unique_ptr<Belge> metinden(std::string_view veri);
+    // Recovering reader: repairs what it can, reports in the audit.
+    // DxfOkumaHatasi only when the file cannot be read or holds no DXF at all.
+    static KurtarmaSonucu kurtar(const std::filesystem::path& yol);
+    static KurtarmaSonucu kurtar_metinden(std::string_view veri);
+
+    // DXF text in the drawing's own version and code page.
+    std::string yaz() const;
+    // Atomic save (temporary ".kayit_" file, rename); sets dosya_adi.
+    void kaydet(const std::filesystem::path& yol);
+    const std::filesystem::path& dosya_adi() const { return dosya_adi_; }
+    void dosya_adi_ata(const std::filesystem::path& y) { dosya_adi_ = y; }
+
+    const std::string& surum() const { return surum_; }
+    // "cp1252", "cp1254", …; "utf8" for R2007 and later.
+    const std::string& kodlama() const { return kodlama_; }
+    void kodlama_ata(std::string_view kod_sayfasi);
+
+    Baslik& baslik() { return baslik_; }
+    const Baslik& baslik() const { return baslik_; }
+
+    // Tables; a table missing from the file is empty but present.
+    Tablo& tablo(std::string_view ad);
+    Tablo& katmanlar() { return tablo("LAYER"); }
+    Tablo& cizgi_tipleri() { return tablo("LTYPE"); }
+    Tablo& yazi_stilleri() { return tablo("STYLE"); }
+    Tablo& olcu_stilleri() { return tablo("DIMSTYLE"); }
+    Tablo& uygulamalar() { return tablo("APPID"); }
+    Tablo& blok_kayitlari() { return tablo("BLOCK_RECORD"); }
+    const std::vector<std::unique_ptr<Tablo>>& tablolar() const { return tablolar_; }
+    // Adds the APPID when missing.
+    void uygulama_ekle(std::string_view ad);
+
+    // Layouts and blocks.
+    Duzen& model();
+    Duzen* kagit();  // the active paper space ("*Paper_Space"), if any
+    Duzen* duzen(std::string_view ad);  // by LAYOUT name, case-insensitive ("Model", "Layout1")
+    std::vector<std::string> duzen_adlari() const;  // in tab order, "Model" first
+    Duzen& duzen_olustur(std::string_view ad);  // a new paper space layout
+    Duzen* blok(std::string_view ad);  // case-insensitive, layouts included ("*Model_Space")
+    const std::vector<std::unique_ptr<Duzen>>& bloklar() const { return bloklar_; }
+    Duzen& blok_olustur(std::string_view ad, const Vek3& taban = {});
+    // safe: refuse when an INSERT in any block or layout refers to it.
+    void blok_sil(std::string_view ad, bool guvenli = false);
+    bool blok_kullaniliyor(std::string_view ad) const;
+    // Renames a block; INSERTs follow.
+    void blok_adini_degistir(std::string_view eski, std::string_view yeni);
+
+    // Objects.
+    Varlik& kok_sozluk();
+    const std::vector<VarlikPtr>& nesneler() const { return nesneler_; }
+    // New object owned by the given dictionary under the name.
+    Varlik& nesne_ekle(const std::string& tur, Varlik& sozluk, std::string_view ad, const Ozellikler& oz = {});
+    Varlik& sozluk_ekle(Varlik& ust, std::string_view ad);
+    Varlik& xrecord_ekle(Varlik& sozluk, std::string_view ad, const std::vector<KodDeger>& icerik);
+    // Removes the entry and destroys the object it names (with its sub-objects).
+    void sozluk_girdisini_sil(Varlik& sozluk, std::string_view ad);
+
+    // Entity database.
+    Varlik* kulp_ile(uint64_t kulp) const;
+    Varlik* kulp_ile(std::string_view kulp_hex) const;
+    VarlikPtr kulp_ile_ptr(uint64_t kulp) const;
+    size_t varlik_sayisi() const { return vt_.size(); }
+    uint64_t yeni_kulp();
+    // Binds a (virtual) entity: new handle, document pointer, database entry.
+    void bagla_(const VarlikPtr& v);
+    // Destroys: marks dead and drops from the database (sub-entities too).
+    void yok_et(Varlik& v);
+    // Renames a layer; entity layers and VIEWPORT frozen lists follow.
+    void katman_adini_degistir(std::string_view eski, std::string_view yeni);
+    // Consistency check with repairs (owners, missing table entries, handles).
+    Denetim denetle();
+
+    // Used by the reader and writer.
+    struct HamBolum {
+        std::string ad;
+        std::vector<HamEtiket> etiketler;
+    };
+    std::vector<VarlikPtr>& siniflar_() { return siniflar_v_; }
+    const std::vector<VarlikPtr>& siniflar_() const { return siniflar_v_; }
+    std::vector<HamBolum>& ham_bolumler_() { return ham_bolumler_v_; }
+    const std::vector<HamBolum>& ham_bolumler_() const { return ham_bolumler_v_; }
+    std::vector<VarlikPtr>& nesneler_duzenle_() { return nesneler_; }
+    std::vector<std::unique_ptr<Tablo>>& tablolar_duzenle_() { return tablolar_; }
+    std::vector<std::unique_ptr<Duzen>>& bloklar_duzenle_() { return bloklar_; }
+    std::unordered_map<uint64_t, VarlikPtr>& db_() { return vt_; }
+    void surum_ata_(std::string s) { surum_ = std::move(s); }
+    void kodlama_ata_(std::string s) { kodlama_ = std::move(s); }
+    void kulp_sayaci_ata_(uint64_t k) { sonraki_kulp_ = k; }
+    uint64_t kulp_sayaci() const { return sonraki_kulp_; }
+    void blok_dizini_yenile_();
+    Belge();
+
+private:
+    std::string surum_ = R2018;
+    std::string kodlama_ = "utf8";
+    std::filesystem::path dosya_adi_;
+    Baslik baslik_;
+    std::vector<VarlikPtr> siniflar_v_;
+    std::vector<std::unique_ptr<Tablo>> tablolar_;
+    std::vector<std::unique_ptr<Duzen>> bloklar_;
+    std::unordered_map<std::string, size_t> blok_dizini_;  // lower-case name → index
+    std::vector<VarlikPtr> nesneler_;
+    std::vector<HamBolum> ham_bolumler_v_;
+    std::unordered_map<uint64_t, VarlikPtr> vt_;
+    uint64_t sonraki_kulp_ = 1;
+};
+
+struct KurtarmaSonucu {
+    std::unique_ptr<Belge> belge;
+    Denetim denetim;
+};
+
+// Caps that keep hostile files from exhausting memory.
+inline constexpr int BLOK_IC_ICE_SINIRI = 16;           // nested INSERT depth
+inline constexpr int64_t MINSERT_SINIRI = 100000;       // placements of one MINSERT
+// One virtual INSERT per MINSERT grid cell, at most `sinir` of them.
+std::vector<VarlikPtr> coklu_ekleme(const Varlik& insert, int64_t sinir = MINSERT_SINIRI);
+
+}  // namespace sl::dxf

@@ -1,0 +1,90 @@
+// DXF tags: compact storage, group-code value types, number text and code pages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sl/dxf/temel.h"
+
+namespace sl::dxf {
+
+// Value type of a group code, from the DXF reference's code ranges.
+enum class KodTipi : uint8_t { Metin, Tam, Ondalik, Kulp, Ikili };
+KodTipi kod_tipi(int kod);
+// Codes 10..18, 110..112, 1010..1013: x of a point whose y/z follow at +10/+20.
+bool nokta_kodu_mu(int kod);
+
+// One tag: group code plus the value text kept in the owner's pool (UTF-8).
+struct Etiket {
+    int32_t kod;
+    uint32_t bas;
+    uint32_t uzun;
+};
+
+// The tags of one entity, stored in two flat arrays (no heap object per tag).
+class EtiketListesi {
+public:
+    size_t boyut() const { return e_.size(); }
+    bool bos() const { return e_.empty(); }
+    int kod(size_t i) const { return e_[i].kod; }
+    std::string_view deger(size_t i) const { return {havuz_.data() + e_[i].bas, e_[i].uzun}; }
+    void ekle(int kod, std::string_view deger);
+    void araya(size_t i, int kod, std::string_view deger);
+    void degistir(size_t i, std::string_view deger);
+    void kod_degistir(size_t i, int kod) { e_[i].kod = kod; }
+    void sil(size_t i, size_t n = 1);
+    void temizle() { e_.clear(); havuz_.clear(); }
+    void ayir(size_t etiket, size_t karakter) { e_.reserve(etiket); havuz_.reserve(karakter); }
+    // First index >= bas with this code, or npos.
+    size_t bul(int kod, size_t bas = 0, size_t son = SIZE_MAX) const;
+    // Drops pool text no tag refers to any more (after many edits).
+    void sikistir();
+    size_t bellek() const { return e_.capacity() * sizeof(Etiket) + havuz_.capacity(); }
+    static constexpr size_t npos = SIZE_MAX;
+
+private:
+    std::vector<Etiket> e_;
+    std::string havuz_;
+};
+
+// A free-standing tag with its own text (XDATA, XRECORD content, header values).
+struct HamEtiket {
+    int kod;
+    std::string deger;
+    bool operator==(const HamEtiket&) const = default;
+};
+
+// ---------------------------------------------------------------- numbers
+// Shortest text that reads back to the same double (10.0 → "10.0").
+std::string sayi_metni(double x);
+void sayi_ekle(std::string& hedef, double x);
+std::optional<double> sayi_oku(std::string_view s);    // DXF real (surrounding blanks allowed)
+std::optional<int64_t> tam_oku(std::string_view s);    // DXF integer (surrounding blanks allowed)
+std::optional<uint64_t> kulp_oku(std::string_view s);  // hexadecimal handle
+std::string kulp_metni(uint64_t kulp);                 // upper-case hex, "0" for none
+
+// ---------------------------------------------------------------- text
+// Code page of $DWGCODEPAGE ("ANSI_1254") → internal name ("cp1254"); unknown → "cp1252".
+std::string kod_sayfasi_adi(std::string_view dwgcodepage);
+// Internal name ("cp1254") → $DWGCODEPAGE value ("ANSI_1254").
+std::string dwg_kod_sayfasi(std::string_view ad);
+bool kod_sayfasi_bilinir(std::string_view ad);
+// Decodes bytes of a single-byte code page into UTF-8 (appended to hedef).
+void kod_sayfasindan(std::string& hedef, std::string_view bayt, std::string_view kod_sayfasi);
+// Encodes UTF-8 into the code page; characters outside it become "\U+XXXX".
+void kod_sayfasina(std::string& hedef, std::string_view utf8, std::string_view kod_sayfasi);
+// True when every character of utf8 exists in the code page.
+bool kod_sayfasinda_var(std::string_view utf8, std::string_view kod_sayfasi);
+// Replaces "\U+XXXX" escapes with the characters (decode_dxf_unicode).
+std::string unicode_coz(std::string_view s);
+// True when the text is valid UTF-8.
+bool gecerli_utf8(std::string_view s);
+void utf8_ekle(std::string& hedef, uint32_t kp);
+// Lower case with Python's str.lower() rules for Latin letters (not Turkish
+// locale: "I" → "i", "İ" → "i̇"). Used for case-insensitive table lookup.
+std::string kucuk_harf(std::string_view s);
+
+}  // namespace sl::dxf

@@ -1,0 +1,712 @@
+// Reading pipeline: tag stream → (recovery) → typed loader → document.
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <unordered_set>
+
+#include "sl/dxf/belge.h"
+
+namespace sl::dxf {
+
+namespace {
+
+struct Ham {
+    int kod = 0;
+    std::string_view deger;
+    long satir = 0;
+};
+
+std::string_view kirp(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string kisalt(std::string_view s) {
+    std::string r(s.substr(0, 40));
+    for (auto& c : r)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return r;
+}
+
+// Reads (code, value) line pairs. The recovering mode skips a bad code line
+// and goes on with the next line; strict mode throws.
+class EtiketAkisi {
+public:
+    EtiketAkisi(std::string_view v, Denetim* d) : p_(v.data()), son_(v.data() + v.size()), d_(d) {}
+
+    bool sonraki(Ham& t) {
+        while (true) {
+            std::string_view kod_s, deger;
+            if (!satir_al(kod_s)) return false;
+            const long ks = satir_;
+            const char* geri = p_;
+            const long geri_satir = satir_;
+            if (!satir_al(deger)) {
+                if (kirp(kod_s).empty()) return false;
+                if (d_) {
+                    d_->hatalar.push_back({"Dosya bir grup kodundan sonra bitiyor (değer eksik).", ks});
+                    return false;
+                }
+                throw DxfYapiHatasi("Dosya " + std::to_string(ks) + ". satırda beklenmedik biçimde bitiyor.", ks);
+            }
+            auto k = tam_oku(kirp(kod_s));
+            if (!k || *k < -32768 || *k > 32767) {
+                if (d_) {
+                    if (d_->hatalar.size() < 1000)
+                        d_->hatalar.push_back({"Geçersiz grup kodu '" + kisalt(kod_s) + "' atlandı.", ks});
+                    p_ = geri;
+                    satir_ = geri_satir;
+                    continue;
+                }
+                throw DxfYapiHatasi(std::to_string(ks) + ". satırda geçersiz grup kodu: '" + kisalt(kod_s) + "'.", ks);
+            }
+            t.kod = static_cast<int>(*k);
+            t.deger = deger;
+            t.satir = ks;
+            return true;
+        }
+    }
+
+private:
+    bool satir_al(std::string_view& s) {
+        if (p_ >= son_) return false;
+        const char* nl = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(son_ - p_)));
+        const char* e = nl ? nl : son_;
+        s = std::string_view(p_, static_cast<size_t>(e - p_));
+        if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+        p_ = nl ? nl + 1 : son_;
+        ++satir_;
+        return true;
+    }
+
+    const char* p_;
+    const char* son_;
+    long satir_ = 0;
+    Denetim* d_;
+};
+
+bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Version and code page from the header, before the real pass.
+void on_tarama(std::string_view veri, std::string& surum, std::string& kod_sayfasi) {
+    Denetim sessiz;
+    EtiketAkisi a(veri, &sessiz);
+    Ham t;
+    std::string son_degisken;
+    int sayac = 0;
+    while (a.sonraki(t) && ++sayac < 200000) {
+        if (t.kod == 0 && kirp(t.deger) == "ENDSEC") break;
+        if (t.kod == 9) {
+            son_degisken = std::string(kirp(t.deger));
+        } else if (son_degisken == "$ACADVER" && t.kod == 1) {
+            surum = std::string(kirp(t.deger));
+        } else if (son_degisken == "$DWGCODEPAGE" && t.kod == 3) {
+            kod_sayfasi = std::string(kirp(t.deger));
+        }
+    }
+}
+
+class Yukleyici {
+public:
+    Yukleyici(std::string_view veri, Denetim* d) : veri_(veri), akis_(veri, d), d_(d) {}
+
+    std::unique_ptr<Belge> yukle();
+
+private:
+    void ilerle() { var_ = akis_.sonraki(t_); }
+    bool sifir(std::string_view ad) const { return var_ && t_.kod == 0 && kirp(t_.deger) == ad; }
+    bool bolum_sonu() const { return !var_ || sifir("ENDSEC") || sifir("EOF") || sifir("SECTION"); }
+    void hata(const std::string& m, long satir) {
+        if (!d_) throw DxfYapiHatasi(std::to_string(satir) + ". satır: " + m, satir);
+        if (d_->hatalar.size() < 1000) d_->hatalar.push_back({m, satir});
+    }
+    void duzeltme(const std::string& m, long satir = 0) {
+        if (d_ && d_->duzeltmeler.size() < 1000) d_->duzeltmeler.push_back({m, satir});
+    }
+    void deger_ekle(EtiketListesi& et, const Ham& t);
+    VarlikPtr varlik_oku();
+    void cop_atla() {
+        // Tags outside any entity.
+        if (var_ && t_.kod != 0) {
+            hata("Beklenmeyen etiket (grup kodu " + std::to_string(t_.kod) + ") atlandı.", t_.satir);
+            while (var_ && t_.kod != 0) ilerle();
+        }
+    }
+    void kaydet(const VarlikPtr& v, long satir);
+    void varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view bitis);
+    void baslik_oku();
+    void siniflari_oku();
+    void tablolari_oku();
+    void bloklari_oku();
+    void nesneleri_oku();
+    void ham_bolum_oku(const std::string& ad);
+    void tamamla();
+
+    std::string_view veri_;
+    EtiketAkisi akis_;
+    Denetim* d_;
+    Ham t_;
+    bool var_ = false;
+    std::unique_ptr<Belge> b_;
+    std::string surum_ = R12;
+    std::string kod_sayfasi_ = "cp1252";
+    bool utf8_ = false;
+    std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
+    std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
+    std::unordered_map<std::string, long> satirlar_;
+};
+
+void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
+    std::string_view d = t.deger;
+    switch (kod_tipi(t.kod)) {
+    case KodTipi::Ondalik:
+        if (!sayi_oku(d)) {
+            if (tam_oku(d)) break;
+            hata("'" + kisalt(d) + "' bir sayı değil (grup kodu " + std::to_string(t.kod) + ").", t.satir);
+            // Keep what looks like a number at the start, else zero.
+            std::string_view k = kirp(d);
+            size_t n = 0;
+            while (n < k.size() && std::string_view("+-.0123456789eE").find(k[n]) != std::string_view::npos) ++n;
+            while (n > 0 && !sayi_oku(k.substr(0, n))) --n;
+            et.ekle(t.kod, n ? k.substr(0, n) : std::string_view("0.0"));
+            duzeltme("Geçersiz sayı düzeltildi (grup kodu " + std::to_string(t.kod) + ").", t.satir);
+            return;
+        }
+        break;
+    case KodTipi::Tam:
+        if (!tam_oku(d)) {
+            if (auto x = sayi_oku(d); x && std::isfinite(*x) && std::abs(*x) < 9e18) {
+                et.ekle(t.kod, std::to_string(static_cast<int64_t>(*x)));
+                return;
+            }
+            hata("'" + kisalt(d) + "' bir tam sayı değil (grup kodu " + std::to_string(t.kod) + ").", t.satir);
+            et.ekle(t.kod, "0");
+            duzeltme("Geçersiz tam sayı 0 yapıldı (grup kodu " + std::to_string(t.kod) + ").", t.satir);
+            return;
+        }
+        break;
+    default:
+        if (!ascii(d)) {
+            std::string s;
+            if (utf8_) {
+                if (gecerli_utf8(d)) {
+                    et.ekle(t.kod, d);
+                    return;
+                }
+                hata("Geçersiz UTF-8 metin.", t.satir);
+                kod_sayfasindan(s, d, "cp1252");
+                duzeltme("Geçersiz UTF-8 metin cp1252 olarak okundu.", t.satir);
+            } else {
+                kod_sayfasindan(s, d, kod_sayfasi_);
+            }
+            et.ekle(t.kod, s);
+            return;
+        }
+    }
+    et.ekle(t.kod, d);
+}
+
+VarlikPtr Yukleyici::varlik_oku() {
+    const std::string_view tur = kirp(t_.deger);
+    auto v = std::make_shared<Varlik>(std::string(tur));
+    const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
+    auto& et = v->etiketler_duzenle();
+    bool isaret = false, kulp_var = false, sahip_var = false;
+    int grup = 0;
+    const long satir0 = t_.satir;
+    ilerle();
+    while (var_ && t_.kod != 0) {
+        const Ham& t = t_;
+        if (t.kod == 999) {
+            ilerle();
+            continue;
+        }
+        if (t.kod == 100) isaret = true;
+        if (t.kod == 102) {
+            const auto d = kirp(t.deger);
+            if (d.starts_with("{")) ++grup;
+            else if (d == "}" && grup > 0) --grup;
+        }
+        if (!isaret && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
+            kulp_var = true;
+            if (auto k = kulp_oku(t.deger)) {
+                v->kulp_ata_(*k);
+            } else {
+                hata("Geçersiz kulp '" + kisalt(t.deger) + "'.", t.satir);
+            }
+            ilerle();
+            continue;
+        }
+        if (!isaret && grup == 0 && !sahip_var && t.kod == 330 && surum_ > R12) {
+            sahip_var = true;
+            v->sahip_ata_(kulp_oku(t.deger).value_or(0));
+            ilerle();
+            continue;
+        }
+        deger_ekle(et, t);
+        ilerle();
+    }
+    if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
+        kulpsuz_.emplace_back(v, satir0);
+    return v;
+}
+
+void Yukleyici::kaydet(const VarlikPtr& v, long satir) {
+    v->belge_ata_(b_.get());
+    if (v->kulp() == 0) return;  // assigned at the end
+    auto& db = b_->db_();
+    if (db.count(v->kulp())) {
+        hata("Kulp " + kulp_metni(v->kulp()) + " birden çok kez kullanılmış.", satir);
+        duzeltme("Yinelenen kulp yenisiyle değiştirildi.", satir);
+        v->kulp_ata_(0);
+        kulpsuz_.emplace_back(v, satir);
+        return;
+    }
+    db.emplace(v->kulp(), v);
+}
+
+void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view bitis) {
+    VarlikPtr ebeveyn;
+    bool seqend_beklenir = false;
+    auto kapat = [&](long satir) {
+        if (ebeveyn && (seqend_beklenir || !ebeveyn->alt().empty())) {
+            if (!ebeveyn->seqend()) {
+                hata("SEQEND eksik.", satir);
+                auto s = Varlik::yeni("SEQEND");
+                s->belge_ata_(b_.get());
+                kulpsuz_.emplace_back(s, satir);
+                ebeveyn->seqend_duzenle_() = s;
+                duzeltme("Eksik SEQEND eklendi.", satir);
+            }
+        }
+        ebeveyn.reset();
+        seqend_beklenir = false;
+    };
+    while (!bolum_sonu() && !sifir(bitis)) {
+        cop_atla();
+        if (bolum_sonu() || sifir(bitis)) break;
+        if (sifir("BLOCK")) break;  // a block that never ended
+        const long satir = t_.satir;
+        VarlikPtr v = varlik_oku();
+        const std::string& tur = v->tur();
+        if (tur == "ATTRIB" || tur == "VERTEX") {
+            const char* beklenen = tur == "ATTRIB" ? "INSERT" : "POLYLINE";
+            if (ebeveyn && ebeveyn->tur() == beklenen) {
+                kaydet(v, satir);
+                ebeveyn->alt_duzenle_().push_back(v);
+                continue;
+            }
+            hata("Sahipsiz " + tur + " atlandı.", satir);
+            duzeltme("Sahipsiz " + tur + " kaldırıldı.", satir);
+            continue;
+        }
+        if (tur == "SEQEND") {
+            if (ebeveyn) {
+                kaydet(v, satir);
+                ebeveyn->seqend_duzenle_() = v;
+                ebeveyn.reset();
+                seqend_beklenir = false;
+            } else {
+                hata("Sahipsiz SEQEND atlandı.", satir);
+                duzeltme("Sahipsiz SEQEND kaldırıldı.", satir);
+            }
+            continue;
+        }
+        kapat(satir);
+        kaydet(v, satir);
+        hedef.push_back(v);
+        if (tur == "INSERT" || tur == "POLYLINE") {
+            ebeveyn = v;
+            seqend_beklenir = tur == "POLYLINE" || (v->destekler("attribs_follow") && v->al("attribs_follow") &&
+                                                    deger_tam(*v->al("attribs_follow")) == 1);
+        }
+    }
+    kapat(var_ ? t_.satir : 0);
+}
+
+void Yukleyici::baslik_oku() {
+    auto& dz = b_->baslik().degiskenler();
+    while (!bolum_sonu()) {
+        if (t_.kod == 9) {
+            dz.push_back({std::string(kirp(t_.deger)), {}});
+        } else if (!dz.empty()) {
+            EtiketListesi gecici;
+            deger_ekle(gecici, t_);
+            dz.back().degerler.push_back({t_.kod, std::string(gecici.deger(0))});
+        } else {
+            hata("Başlıkta değişken adı olmayan değer atlandı.", t_.satir);
+        }
+        ilerle();
+    }
+}
+
+void Yukleyici::siniflari_oku() {
+    while (!bolum_sonu()) {
+        cop_atla();
+        if (bolum_sonu()) break;
+        auto v = varlik_oku();
+        b_->siniflar_().push_back(v);
+    }
+    // Classes have no handles.
+    std::erase_if(kulpsuz_, [](auto& p) { return p.first->tur() == "CLASS"; });
+}
+
+void Yukleyici::tablolari_oku() {
+    while (!bolum_sonu()) {
+        cop_atla();
+        if (bolum_sonu()) break;
+        if (!sifir("TABLE")) {
+            hata("TABLE bekleniyordu, '" + kisalt(t_.deger) + "' bulundu.", t_.satir);
+            varlik_oku();  // dropped
+            continue;
+        }
+        const long satir = t_.satir;
+        VarlikPtr bas = varlik_oku();
+        std::string ad;
+        if (size_t i = bas->etiketler().bul(2); i != EtiketListesi::npos) ad = std::string(kirp(bas->etiketler().deger(i)));
+        if (ad.empty()) {
+            hata("Adı olmayan tablo.", satir);
+            ad = "?";
+        }
+        Tablo* tablo = nullptr;
+        for (auto& t : b_->tablolar_duzenle_())
+            if (t->ad() == ad) tablo = t.get();
+        if (tablo) {
+            hata(ad + " tablosu iki kez var; girdiler birleştirildi.", satir);
+            duzeltme(ad + " tablosu birleştirildi.", satir);
+        } else {
+            kaydet(bas, satir);
+            b_->tablolar_duzenle_().push_back(std::make_unique<Tablo>(b_.get(), ad, bas));
+            tablo = b_->tablolar_duzenle_().back().get();
+        }
+        while (!bolum_sonu() && !sifir("ENDTAB") && !sifir("TABLE")) {
+            cop_atla();
+            if (bolum_sonu() || sifir("ENDTAB") || sifir("TABLE")) break;
+            const long s = t_.satir;
+            VarlikPtr g = varlik_oku();
+            if (g->tur() != ad) {
+                hata(ad + " tablosunda '" + g->tur() + "' girdisi.", s);
+                duzeltme("Tabloya uymayan girdi kaldırıldı.", s);
+                std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
+                continue;
+            }
+            kaydet(g, s);
+            std::string girdi_adi;
+            if (g->destekler("name")) girdi_adi = deger_metin(g->al("name", std::string()));
+            if (tablo->var_mi(girdi_adi)) {
+                hata(ad + " tablosunda '" + girdi_adi + "' iki kez var.", s);
+                duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
+                b_->db_().erase(g->kulp());
+                std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
+                continue;
+            }
+            tablo->girdi_ekle_(g);
+        }
+        if (sifir("ENDTAB")) {
+            ilerle();
+        } else {
+            hata(ad + " tablosunun ENDTAB'ı eksik.", var_ ? t_.satir : 0);
+            duzeltme("Eksik ENDTAB eklendi.");
+        }
+    }
+}
+
+void Yukleyici::bloklari_oku() {
+    while (!bolum_sonu()) {
+        cop_atla();
+        if (bolum_sonu()) break;
+        if (!sifir("BLOCK")) {
+            const long s = t_.satir;
+            hata("BLOCK bekleniyordu, '" + kisalt(t_.deger) + "' bulundu.", s);
+            auto v = varlik_oku();
+            std::erase_if(kulpsuz_, [&](auto& p) { return p.first == v; });
+            duzeltme("Blok dışındaki varlık kaldırıldı.", s);
+            continue;
+        }
+        const long satir = t_.satir;
+        VarlikPtr blok = varlik_oku();
+        kaydet(blok, satir);
+        auto d = std::make_unique<Duzen>(b_.get(), blok, nullptr);
+        varliklari_oku(d->varliklar_duzenle_(), "ENDBLK");
+        if (sifir("ENDBLK")) {
+            const long s = t_.satir;
+            auto son = varlik_oku();
+            kaydet(son, s);
+            d->blok_ata_(blok, son);
+        } else {
+            hata("'" + d->ad() + "' bloğunun ENDBLK'ı eksik.", var_ ? t_.satir : 0);
+            auto son = Varlik::yeni("ENDBLK");
+            son->belge_ata_(b_.get());
+            kulpsuz_.emplace_back(son, 0);
+            d->blok_ata_(blok, son);
+            duzeltme("Eksik ENDBLK eklendi.");
+        }
+        const std::string ad = d->ad();
+        if (ad.empty() || b_->blok(ad)) {
+            hata("Adsız ya da yinelenen blok '" + ad + "'.", satir);
+            duzeltme("Blok kaldırıldı.", satir);
+            b_->yok_et(*blok);
+            for (auto& v : d->varliklar()) b_->yok_et(*v);
+            continue;
+        }
+        b_->bloklar_duzenle_().push_back(std::move(d));
+        b_->blok_dizini_yenile_();
+    }
+}
+
+void Yukleyici::nesneleri_oku() {
+    while (!bolum_sonu()) {
+        cop_atla();
+        if (bolum_sonu()) break;
+        const long s = t_.satir;
+        auto v = varlik_oku();
+        kaydet(v, s);
+        b_->nesneler_duzenle_().push_back(v);
+    }
+}
+
+void Yukleyici::ham_bolum_oku(const std::string& ad) {
+    Belge::HamBolum h{ad, {}};
+    while (!bolum_sonu()) {
+        EtiketListesi g;
+        deger_ekle(g, t_);
+        h.etiketler.push_back({t_.kod, std::string(g.deger(0))});
+        ilerle();
+    }
+    b_->ham_bolumler_().push_back(std::move(h));
+}
+
+std::unique_ptr<Belge> Yukleyici::yukle() {
+    if (veri_.starts_with("AutoCAD Binary DXF"))
+        throw DxfOkumaHatasi("İkili (binary) DXF dosyaları okunamıyor; dosyayı ASCII DXF olarak kaydedin.");
+    std::string dwg;
+    on_tarama(veri_, surum_, dwg);
+    static constexpr const char* BILINEN[] = {R12, R2000, R2004, R2007, R2010, R2013, R2018};
+    if (std::find(std::begin(BILINEN), std::end(BILINEN), surum_) == std::end(BILINEN)) {
+        std::string eski = surum_;
+        if (surum_ < R12 || surum_.size() != 6 || !surum_.starts_with("AC10"))
+            surum_ = R12;
+        else if (surum_ < R2000)
+            surum_ = R2000;
+        else if (surum_ > R2018)
+            surum_ = R2018;
+        else
+            for (const char* s : BILINEN)
+                if (s <= eski) surum_ = s;
+        duzeltme("DXF sürümü " + eski + " → " + surum_ + ".");
+    }
+    utf8_ = surum_ >= R2007;
+    kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
+    b_ = std::unique_ptr<Belge>(new Belge());
+    b_->surum_ata_(surum_);
+    b_->kodlama_ata_(kod_sayfasi_);
+
+    // The first tag must open a section (comments may come before it).
+    ilerle();
+    while (var_ && t_.kod == 999) ilerle();
+    if (!sifir("SECTION")) {
+        if (!d_) throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (ilk etiket bir bölüm açmıyor).");
+        while (var_ && !sifir("SECTION")) ilerle();
+        if (!var_) throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (hiç DXF bölümü yok).");
+        hata("Dosyanın başı bozuk; ilk bölüme atlandı.", t_.satir);
+    }
+    std::unordered_set<std::string> gorulen;
+    bool eof = false;
+    while (var_) {
+        if (sifir("EOF")) {
+            eof = true;
+            break;
+        }
+        if (!sifir("SECTION")) {
+            hata("SECTION bekleniyordu.", t_.satir);
+            while (var_ && !sifir("SECTION") && !sifir("EOF")) ilerle();
+            continue;
+        }
+        const long satir = t_.satir;
+        ilerle();
+        if (!var_ || t_.kod != 2) {
+            hata("Bölüm adı eksik.", satir);
+            continue;
+        }
+        const std::string ad(kirp(t_.deger));
+        ilerle();
+        if (gorulen.count(ad) && ad != "THUMBNAILIMAGE" && ad != "ACDSDATA") {
+            hata(ad + " bölümü iki kez var.", satir);
+        }
+        gorulen.insert(ad);
+        if (ad == "HEADER") baslik_oku();
+        else if (ad == "CLASSES") siniflari_oku();
+        else if (ad == "TABLES") tablolari_oku();
+        else if (ad == "BLOCKS") bloklari_oku();
+        else if (ad == "ENTITIES") varliklari_oku(varliklar_, "ENDSEC");
+        else if (ad == "OBJECTS") nesneleri_oku();
+        else ham_bolum_oku(ad);
+        // Entities section may stop on a stray BLOCK in a broken file.
+        while (var_ && !bolum_sonu()) {
+            hata("Bölümde beklenmeyen '" + kisalt(t_.deger) + "'.", t_.satir);
+            ilerle();
+            while (var_ && t_.kod != 0) ilerle();
+        }
+        if (sifir("ENDSEC")) {
+            ilerle();
+        } else {
+            hata(ad + " bölümünün ENDSEC'i eksik.", var_ ? t_.satir : 0);
+            duzeltme(ad + " bölümü kapatıldı.");
+        }
+    }
+    if (!eof) duzeltme("Dosya sonu (EOF) eksikti.");
+    tamamla();
+    return std::move(b_);
+}
+
+void Yukleyici::tamamla() {
+    Belge& b = *b_;
+    // Handles: $HANDSEED, then one for each entity that had none.
+    uint64_t en_buyuk = 0;
+    for (auto& [k, v] : b.db_()) en_buyuk = std::max(en_buyuk, k);
+    uint64_t tohum = 1;
+    if (auto h = b.baslik().al("$HANDSEED"))
+        if (auto s = std::get_if<std::string>(&*h))
+            if (auto k = kulp_oku(*s)) tohum = *k;
+    b.kulp_sayaci_ata_(std::max(tohum, en_buyuk + 1));
+    for (auto& [v, satir] : kulpsuz_) {
+        if (v->kulp() != 0) continue;
+        if (surum_ > R12 && v->tur() != "TABLE" && v->tur() != "SEQEND" && v->tur() != "ENDBLK" && d_ &&
+            d_->duzeltmeler.size() < 1000)
+            duzeltme("Kulpu olmayan " + v->tur() + " için kulp verildi.", satir);
+        v->belge_ata_(nullptr);
+        b.bagla_(v);
+    }
+
+    // Blocks and their records.
+    if (surum_ > R12) {
+        Tablo& kayitlar = b.blok_kayitlari();
+        for (auto& d : b.bloklar_duzenle_()) {
+            const std::string ad = d->ad();
+            Varlik* k = kayitlar.bul(ad);
+            if (!k) {
+                hata("'" + ad + "' bloğunun BLOCK_RECORD girdisi yok.", 0);
+                auto y = kayitlar.ekle(ad);
+                k = y.get();
+                duzeltme("BLOCK_RECORD girdisi eklendi: " + ad);
+            }
+            d->kayit_ata_(k->kulp());
+            if (d->blok_varligi()) d->blok_varligi()->sahip_ata_(k->kulp());
+            if (d->son_varligi()) d->son_varligi()->sahip_ata_(k->kulp());
+            for (auto& v : d->varliklar()) {
+                if (v->sahip() != k->kulp()) {
+                    if (v->sahip() != 0 && d_) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
+                    v->sahip_ata_(k->kulp());
+                }
+                for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
+                if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+            }
+        }
+        // Records without a block definition get an empty one.
+        for (auto& k : std::vector<VarlikPtr>(kayitlar.girdiler())) {
+            const std::string ad = deger_metin(k->al("name", std::string()));
+            if (b.blok(ad)) continue;
+            auto blok = Varlik::yeni("BLOCK", {{"layer", std::string("0")}, {"name", ad}, {"flags", int64_t{0}},
+                                               {"base_point", Vek3{}}, {"name2", ad}, {"xref_path", std::string()}});
+            auto son = Varlik::yeni("ENDBLK", {{"layer", std::string("0")}});
+            b.bagla_(blok);
+            b.bagla_(son);
+            blok->sahip_ata_(k->kulp());
+            son->sahip_ata_(k->kulp());
+            auto d = std::make_unique<Duzen>(&b, blok, son);
+            d->kayit_ata_(k->kulp());
+            b.bloklar_duzenle_().push_back(std::move(d));
+            b.blok_dizini_yenile_();
+            if (!kucuk_harf(ad).starts_with("*model_space") && !kucuk_harf(ad).starts_with("*paper_space"))
+                duzeltme("Tanımı olmayan blok kaydı için boş blok eklendi: " + ad);
+        }
+    }
+    // Model and paper space always exist.
+    Duzen* msp = b.blok("*Model_Space");
+    if (!msp) msp = &b.blok_olustur("*Model_Space");
+    Duzen* psp = b.blok("*Paper_Space");
+    if (!psp) psp = &b.blok_olustur("*Paper_Space");
+    for (auto& v : varliklar_) {
+        Duzen* hedef = msp;
+        if (surum_ > R12 && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
+            hedef = psp;
+        else if (surum_ > R12 && v->sahip() == msp->blok_kaydi())
+            hedef = msp;
+        else if (v->destekler("paperspace") && v->al("paperspace") && deger_tam(*v->al("paperspace")) == 1)
+            hedef = psp;
+        if (surum_ > R12 && v->sahip() != hedef->blok_kaydi()) {
+            if (v->sahip_etiketi_var_()) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
+            v->sahip_ata_(hedef->blok_kaydi());
+        }
+        if (surum_ > R12) {
+            for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
+            if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+        }
+        hedef->varliklar_duzenle_().push_back(v);
+    }
+    // Objects start with the root dictionary.
+    if (surum_ > R12) {
+        auto& n = b.nesneler_duzenle_();
+        if (n.empty() || n.front()->tur() != "DICTIONARY") {
+            hata("Kök sözlük (OBJECTS) eksik.", 0);
+            b.kok_sozluk();
+            duzeltme("Kök sözlük eklendi.");
+        }
+    }
+    for (auto& t : b.tablolar_duzenle_()) t->dizin_yenile_();
+}
+
+std::string dosya_oku(const std::filesystem::path& yol) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(yol, ec))
+        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
+    std::ifstream f(yol, std::ios::binary);
+    if (!f) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
+    std::string s;
+    f.seekg(0, std::ios::end);
+    const auto boy = f.tellg();
+    if (boy < 0) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+    s.resize(static_cast<size_t>(boy));
+    f.seekg(0);
+    f.read(s.data(), static_cast<std::streamsize>(s.size()));
+    if (!f) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+    return s;
+}
+
+}  // namespace
+
+std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
+    if (veri.empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
+    Yukleyici y(veri, nullptr);
+    auto b = y.yukle();
+    return b;
+}
+
+std::unique_ptr<Belge> Belge::oku(const std::filesystem::path& yol) {
+    const std::string s = dosya_oku(yol);
+    auto b = metinden(s);
+    b->dosya_adi_ = yol;
+    return b;
+}
+
+KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) {
+    if (veri.empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
+    KurtarmaSonucu r;
+    Yukleyici y(veri, &r.denetim);
+    r.belge = y.yukle();
+    return r;
+}
+
+KurtarmaSonucu Belge::kurtar(const std::filesystem::path& yol) {
+    const std::string s = dosya_oku(yol);
+    auto r = kurtar_metinden(s);
+    r.belge->dosya_adi_ = yol;
+    return r;
+}
+
+}  // namespace sl::dxf

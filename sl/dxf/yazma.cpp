@@ -1,0 +1,186 @@
+// Writer: ASCII DXF in the drawing's own version and code page.
+#include "sl/dxf/belge.h"
+#include "tesmar_ortak/dosya.h"
+
+namespace sl::dxf {
+
+namespace {
+
+class Yazici {
+public:
+    explicit Yazici(const Belge& b) : b_(b), r12_(b.surum() == R12), utf8_(b.surum() >= R2007), ks_(b.kodlama()) {}
+
+    void etiket(int kod, std::string_view d) {
+        char kb[16];
+        int n;
+        if (kod >= 0 && kod < 10) { kb[0] = ' '; kb[1] = ' '; kb[2] = static_cast<char>('0' + kod); n = 3; }
+        else if (kod >= 10 && kod < 100) { kb[0] = ' '; kb[1] = static_cast<char>('0' + kod / 10); kb[2] = static_cast<char>('0' + kod % 10); n = 3; }
+        else n = std::snprintf(kb, sizeof kb, "%d", kod);
+        o_.append(kb, static_cast<size_t>(n));
+        o_ += '\n';
+        bool duz = true;
+        for (char c : d)
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') { duz = false; break; }
+        if (duz) {
+            o_ += d;
+        } else {
+            std::string temiz(d);
+            for (auto& c : temiz)
+                if (c == '\n' || c == '\r') c = ' ';
+            if (utf8_) o_ += temiz;
+            else kod_sayfasina(o_, temiz, ks_);
+        }
+        o_ += '\n';
+    }
+
+    // R12 knows no subclass markers, application groups, pointers or the newer attributes.
+    static bool r12_disi(int k) {
+        return k == 100 || (k >= 330 && k <= 369) || k == 370 || (k >= 390 && k <= 399) || (k >= 420 && k <= 449) ||
+               k == 284 || k == 48 || k == 160 || k == 92 || k == 310;
+    }
+
+    void varlik(const Varlik& v) {
+        etiket(0, v.tur());
+        const auto& et = v.etiketler();
+        const size_t n = et.boyut();
+        size_t i = 0;
+        if (v.tur() == "TABLE" && n > 0 && et.kod(0) == 2) {
+            etiket(2, et.deger(0));
+            i = 1;
+        }
+        if (v.kulp()) etiket(v.tur() == "DIMSTYLE" ? 105 : 5, kulp_metni(v.kulp()));
+        if (!r12_) {
+            while (i < n && et.kod(i) == 102) {
+                const bool ac = et.deger(i).starts_with("{");
+                etiket(102, et.deger(i));
+                ++i;
+                if (!ac) continue;
+                while (i < n) {
+                    const bool kapa = et.kod(i) == 102 && et.deger(i) == "}";
+                    etiket(et.kod(i), et.deger(i));
+                    ++i;
+                    if (kapa) break;
+                }
+            }
+            if (v.sahip_etiketi_var_() || v.sahip()) etiket(330, kulp_metni(v.sahip()));
+        }
+        for (; i < n; ++i) {
+            const int k = et.kod(i);
+            if (r12_) {
+                if (k == 102) {
+                    if (et.deger(i).starts_with("{"))
+                        while (i < n && !(et.kod(i) == 102 && et.deger(i) == "}")) ++i;
+                    continue;
+                }
+                if (r12_disi(k)) continue;
+            }
+            if (v.tur() == "TABLE" && k == 70 && !sayac_.empty()) {
+                etiket(70, sayac_);
+                sayac_.clear();
+                continue;
+            }
+            etiket(k, et.deger(i));
+        }
+        for (const auto& a : v.alt()) varlik(*a);
+        if (v.seqend()) varlik(*v.seqend());
+    }
+
+    std::string yaz() {
+        o_.reserve(b_.varlik_sayisi() * 200 + 100000);
+        bolum("HEADER");
+        uint64_t tohum = b_.kulp_sayaci();
+        for (const auto& d : b_.baslik().degiskenler()) {
+            etiket(9, d.ad);
+            if (d.ad == "$ACADVER") {
+                etiket(1, b_.surum());
+            } else if (d.ad == "$HANDSEED") {
+                etiket(5, kulp_metni(tohum));
+            } else if (d.ad == "$DWGCODEPAGE" && !utf8_) {
+                etiket(3, dwg_kod_sayfasi(ks_));
+            } else {
+                for (const auto& e : d.degerler) etiket(e.kod, e.deger);
+            }
+        }
+        etiket(0, "ENDSEC");
+        if (!r12_) {
+            bolum("CLASSES");
+            for (const auto& c : b_.siniflar_()) varlik(*c);
+            etiket(0, "ENDSEC");
+        }
+        bolum("TABLES");
+        for (const auto& t : b_.tablolar()) {
+            if (r12_ && t->ad() == "BLOCK_RECORD") continue;
+            sayac_ = std::to_string(t->girdiler().size());
+            if (t->bas()) varlik(*t->bas());
+            else { etiket(0, "TABLE"); etiket(2, t->ad()); etiket(70, sayac_); }
+            sayac_.clear();
+            for (const auto& g : t->girdiler()) varlik(*g);
+            etiket(0, "ENDTAB");
+        }
+        etiket(0, "ENDSEC");
+        bolum("BLOCKS");
+        for (const auto& d : b_.bloklar()) {
+            if (!d->blok_varligi()) continue;
+            const std::string ad = kucuk_harf(d->ad());
+            if (r12_ && (ad == "*model_space" || ad == "*paper_space") && d->blok_varligi()->tur() == "BLOCK" &&
+                !r12_duzen_blogu_yaz_)
+                continue;
+            varlik(*d->blok_varligi());
+            const bool etkin = ad == "*model_space" || ad == "*paper_space";
+            if (!etkin)
+                for (const auto& v : d->varliklar()) varlik(*v);
+            if (d->son_varligi()) varlik(*d->son_varligi());
+            else etiket(0, "ENDBLK");
+        }
+        etiket(0, "ENDSEC");
+        bolum("ENTITIES");
+        auto& bb = const_cast<Belge&>(b_);
+        if (Duzen* m = bb.blok("*Model_Space"))
+            for (const auto& v : m->varliklar()) varlik(*v);
+        if (Duzen* p = bb.blok("*Paper_Space"))
+            for (const auto& v : p->varliklar()) varlik(*v);
+        etiket(0, "ENDSEC");
+        if (!r12_) {
+            bolum("OBJECTS");
+            for (const auto& n : b_.nesneler())
+                if (n->canli()) varlik(*n);
+            etiket(0, "ENDSEC");
+        }
+        for (const auto& h : b_.ham_bolumler_()) {
+            bolum(h.ad);
+            for (const auto& e : h.etiketler) etiket(e.kod, e.deger);
+            etiket(0, "ENDSEC");
+        }
+        etiket(0, "EOF");
+        return std::move(o_);
+    }
+
+    bool r12_duzen_blogu_yaz_ = true;
+
+private:
+    void bolum(std::string_view ad) {
+        etiket(0, "SECTION");
+        etiket(2, ad);
+    }
+
+    const Belge& b_;
+    bool r12_, utf8_;
+    std::string ks_;
+    std::string o_;
+    std::string sayac_;
+};
+
+}  // namespace
+
+std::string Belge::yaz() const {
+    Yazici y(*this);
+    return y.yaz();
+}
+
+void Belge::kaydet(const std::filesystem::path& yol) {
+    const std::string veri = yaz();
+    tesmar_ortak::dosya::atomik_yaz(yol, veri, tesmar_ortak::dosya::GeciciAd::KayitOnEki);
+    dosya_adi_ = yol;
+}
+
+}  // namespace sl::dxf
