@@ -507,8 +507,16 @@ Duzen& Belge::blok_olustur(std::string_view ad, const Vek3& taban) {
     auto b = Varlik::yeni("BLOCK", {{"layer", std::string("0")}, {"name", std::string(ad)}, {"flags", int64_t{0}},
                                     {"base_point", taban}, {"name2", std::string(ad)}, {"xref_path", std::string()}});
     auto s = Varlik::yeni("ENDBLK", {{"layer", std::string("0")}});
-    bagla_(b);
-    bagla_(s);
+    const std::string kucuk = kucuk_harf(ad);
+    const bool yazilmaz = surum_ == R12 && (kucuk == "*model_space" || kucuk == "*paper_space");
+    if (yazilmaz) {
+        // Not part of the file: no handles.
+        b->belge_ata_(this);
+        s->belge_ata_(this);
+    } else {
+        bagla_(b);
+        bagla_(s);
+    }
     if (kayit) {
         b->sahip_ata_(kayit);
         s->sahip_ata_(kayit);
@@ -516,6 +524,7 @@ Duzen& Belge::blok_olustur(std::string_view ad, const Vek3& taban) {
     if (kucuk_harf(ad).starts_with("*paper_space")) b->ata("paperspace", int64_t{1});
     auto d = std::make_unique<Duzen>(this, b, s);
     d->kayit_ata_(kayit);
+    d->yazilmaz_ata_(yazilmaz);
     bloklar_.push_back(std::move(d));
     blok_dizini_.emplace(kucuk_harf(ad), bloklar_.size() - 1);
     return *bloklar_.back();

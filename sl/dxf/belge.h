@@ -158,6 +158,9 @@ public:
     void kayit_ata_(uint64_t k) { kayit_ = k; }
     void blok_ata_(VarlikPtr b, VarlikPtr s) { blok_ = std::move(b); son_ = std::move(s); }
     Belge* belge() const { return belge_; }
+    // R12 drawings have no blocks for their layouts: such a layout is not written.
+    bool yazilmaz() const { return yazilmaz_; }
+    void yazilmaz_ata_(bool y) { yazilmaz_ = y; }
 
 private:
     Varlik& yeni_(const std::string& tur, const Ozellikler& temel, const Ozellikler& oz);
@@ -165,6 +168,7 @@ private:
     Belge* belge_;
     VarlikPtr blok_, son_;
     uint64_t kayit_ = 0;
+    bool yazilmaz_ = false;
     std::vector<VarlikPtr> v_;
 };
 

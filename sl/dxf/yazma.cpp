@@ -35,8 +35,7 @@ public:
 
     // R12 knows no subclass markers, application groups, pointers or the newer attributes.
     static bool r12_disi(int k) {
-        return k == 100 || (k >= 330 && k <= 369) || k == 370 || (k >= 390 && k <= 399) || (k >= 420 && k <= 449) ||
-               k == 284 || k == 48 || k == 160 || k == 92 || k == 310;
+        return k == 100 || (k >= 330 && k <= 369) || k == 370 || (k >= 390 && k <= 399) || (k >= 420 && k <= 449);
     }
 
     void varlik(const Varlik& v) {
@@ -122,9 +121,7 @@ public:
         for (const auto& d : b_.bloklar()) {
             if (!d->blok_varligi()) continue;
             const std::string ad = kucuk_harf(d->ad());
-            if (r12_ && (ad == "*model_space" || ad == "*paper_space") && d->blok_varligi()->tur() == "BLOCK" &&
-                !r12_duzen_blogu_yaz_)
-                continue;
+            if (d->yazilmaz()) continue;
             varlik(*d->blok_varligi());
             const bool etkin = ad == "*model_space" || ad == "*paper_space";
             if (!etkin)
@@ -154,8 +151,6 @@ public:
         etiket(0, "EOF");
         return std::move(o_);
     }
-
-    bool r12_duzen_blogu_yaz_ = true;
 
 private:
     void bolum(std::string_view ad) {

@@ -291,7 +291,7 @@ TEST(DxfBelge, EzdxfDenetimindenGecer) {
             "import ezdxf, sys\n"
             "doc = ezdxf.readfile(r'" + yol.string() + "')\n"
             "a = doc.audit()\n"
-            "for e in a.errors: print('HATA', e)\n"
+            "for e in a.errors: print('HATA', e.code, e.message)\n"
             "print('VARLIK', len(doc.modelspace()))\n"
             "sys.exit(1 if a.has_errors else 0)\n");
         EXPECT_EQ(kod, 0) << surum << "\n" << cikti;
