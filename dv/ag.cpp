@@ -103,20 +103,8 @@ std::optional<std::string> potansiyel_adi(const Deger& sembol, const TurBilgisi&
     return std::string();
 }
 
-// Place of a symbol or point: page "." column of the drawing frame (0 to 9).
-std::string adres(const Deger& kayit) {
-    std::string sayfa = "?";
-    if (const Deger* s = uye(kayit, "sayfa")) {
-        if (auto n = tamsayi(*s); n && s->is_number_integer()) sayfa = std::to_string(*n);
-        else sayfa = metni(*s);
-    }
-    std::int64_t sutun = 0;
-    if (const Deger* x = uye(kayit, "x"); x && x->is_number()) {
-        const double v = std::floor((x->get<double>() - 20.0) / 39.0);
-        sutun = std::isnan(v) ? 0 : std::int64_t(std::clamp(v, 0.0, 9.0));
-    }
-    return sayfa + "." + std::to_string(sutun);
-}
+// Place of a symbol or point as the model writes it (page.column, e.g. 2.5).
+std::string adres(const Proje& proje, const Deger& kayit) { return u8(proje.adres(kayit)); }
 
 // A wire end as stored.
 struct Ref {
@@ -587,14 +575,14 @@ Bulgular denetim(const Proje& proje) {
             const std::string tur = metin_uyesi(s, "tur");
             const TurBilgisi* tb = tur_bilgisi(tur);
             if (!tb) {
-                sonuc.push_back(bulgu(HATA, "Bilinmeyen sembol türü: " + tur + " (" + adres(s) +
+                sonuc.push_back(bulgu(HATA, "Bilinmeyen sembol türü: " + tur + " (" + adres(proje, s) +
                                                 ") — sembol hiçbir bağlantıya katılmıyor"));
                 continue;
             }
             if (tb->gecis()) continue;
             const std::string bmk = metin_uyesi(s, "bmk");
             if (bmk.empty()) {
-                sonuc.push_back(bulgu(UYARI, "Tanıtmasız sembol: " + tb->ad + " (" + adres(s) + ")"));
+                sonuc.push_back(bulgu(UYARI, "Tanıtmasız sembol: " + tb->ad + " (" + adres(proje, s) + ")"));
                 continue;
             }
             std::vector<std::string> adlar;
@@ -611,8 +599,8 @@ Bulgular denetim(const Proje& proje) {
                     if (it->second != kimlik) {
                         const Deger* onceki = proje.semboller.bul(it->second);
                         sonuc.push_back(bulgu(HATA, bmk + ":" + ad + " ucu iki sembolde var (" +
-                                                        (onceki ? adres(*onceki) : std::string("?")) +
-                                                        " ve " + adres(s) + ")"));
+                                                        (onceki ? adres(proje, *onceki) : std::string("?")) +
+                                                        " ve " + adres(proje, s) + ")"));
                     }
                     it->second = kimlik;
                 }
@@ -670,7 +658,7 @@ Bulgular denetim(const Proje& proje) {
         auto it = nokta_derece.find(kimlik);
         const int sayi = it == nokta_derece.end() ? 0 : it->second;
         if (sayi < 2)
-            sonuc.push_back(bulgu(HATA, "Açık bağlantı noktası (" + adres(n) + "): " + std::to_string(sayi) + " tel"));
+            sonuc.push_back(bulgu(HATA, "Açık bağlantı noktası (" + adres(proje, n) + "): " + std::to_string(sayi) + " tel"));
     }
 
     // 5. Unconnected terminals.
