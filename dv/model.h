@@ -267,6 +267,8 @@ public:
     // for a wrong format name and KayitHatasi for a missing required key or a
     // wrong type; on failure nothing is changed.
     void _yukle(const Deger& d);
+    // Same, taking the parsed record's contents over instead of copying them.
+    void _yukle(Deger&& d);
 
     // ---- Transactions ----
     // Runs `blok` as one named step. Only the outermost level snapshots, records
@@ -298,6 +300,9 @@ public:
     bool tel_malzemesi_ata(const QString& anahtar, const Deger& kayit);
 
 private:
+    // Size of the last snapshot before compression: the next one reserves it.
+    mutable std::size_t anlik_boyu_ = 1 << 16;
+
     // Opens a level; returns the snapshot when it is the outermost one.
     std::optional<std::string> islemi_ac(const QString& ad_);
     // Normal end, part of the block: deletes cables no wire names.

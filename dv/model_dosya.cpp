@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <new>
 
@@ -76,8 +78,13 @@ std::int64_t kimlik_oku(const Deger& kayit, const std::string& yer) {
 }
 
 // Defaults first, every stored member set over them (unknown members stay).
-Deger ustune(Deger varsayilan, const Deger& kayit) {
-    for (auto it = kayit.begin(); it != kayit.end(); ++it) varsayilan[it.key()] = it.value();
+Deger ustune(Deger varsayilan, Deger& kayit) {
+    auto& hedef = varsayilan.get_ref<Deger::object_t&>();
+    for (auto& [k, v] : kayit.get_ref<Deger::object_t&>()) {
+        auto it = std::find_if(hedef.begin(), hedef.end(), [&](const auto& c) { return c.first == k; });
+        if (it != hedef.end()) it->second = std::move(v);
+        else hedef.emplace_back(k, std::move(v));
+    }
     return varsayilan;
 }
 
@@ -101,43 +108,41 @@ QString metin_oku(const Deger& d, const char* anahtar, const char* varsayilan) {
     return QString::fromStdString(v->get<std::string>());
 }
 
-Deger sayfalari_oku(const Deger& d) {
-    const Deger& dizi = gerekli_dizi(d, "sayfalar");
-    Deger sonuc = Deger::array();
+Deger sayfalari_oku(Deger& d) {
+    Deger& dizi = const_cast<Deger&>(gerekli_dizi(d, "sayfalar"));
     for (std::size_t i = 0; i < dizi.size(); ++i) {
         const std::string yer = kayit_yeri("sayfalar", i);
         nesne_olmali(dizi[i], yer + "sayfa");
         if (const Deger* plaka = uye(dizi[i], "plaka")) nesne_olmali(*plaka, yer + tirnak("plaka"));
-        sonuc.push_back(dizi[i]);
     }
-    return sonuc;
+    return std::move(dizi);
 }
 
-Deger cihazlari_oku(const Deger& d) {
-    const Deger& tablo = gerekli_nesne(d, "cihazlar");
-    Deger sonuc = Deger::object();
-    for (auto it = tablo.begin(); it != tablo.end(); ++it) {
-        const std::string yer = tirnak("cihazlar") + " " + it.key() + ": ";
-        nesne_olmali(it.value(), yer + "cihaz kaydı");
-        Deger kayit = ustune(cihaz_varsayilani(), it.value());
-        const Deger* dg = uye(it.value(), "degerler");
-        if (!dg || dg->is_null()) kayit["degerler"] = Deger::object();
-        else nesne_olmali(*dg, yer + tirnak("degerler"));
-        sonuc[it.key()] = std::move(kayit);
+Deger cihazlari_oku(Deger& d) {
+    Deger& tablo = const_cast<Deger&>(gerekli_nesne(d, "cihazlar"));
+    for (auto& [bmk, kayit] : tablo.get_ref<Deger::object_t&>()) {
+        const std::string yer = tirnak("cihazlar") + " " + bmk + ": ";
+        nesne_olmali(kayit, yer + "cihaz kaydı");
+        const Deger* dg = uye(kayit, "degerler");
+        const bool bos = !dg || dg->is_null();
+        if (!bos) nesne_olmali(*dg, yer + tirnak("degerler"));
+        kayit = ustune(cihaz_varsayilani(), kayit);
+        if (bos) kayit["degerler"] = Deger::object();
     }
-    return sonuc;
+    return std::move(tablo);
 }
 
 // An id table stored as an array of records; `donustur` turns one record into
 // the model's record.
 template <class F>
-KimlikTablosu tablo_oku(const Deger* dizi, const char* ad, F donustur) {
+KimlikTablosu tablo_oku(const Deger* dizi_, const char* ad, F donustur) {
     KimlikTablosu t;
-    if (!dizi) return t;
+    if (!dizi_) return t;
+    Deger* dizi = const_cast<Deger*>(dizi_);
     dizi_olmali(*dizi, tirnak(ad));
     for (std::size_t i = 0; i < dizi->size(); ++i) {
         const std::string yer = kayit_yeri(ad, i);
-        const Deger& kayit = (*dizi)[i];
+        Deger& kayit = (*dizi)[i];
         nesne_olmali(kayit, yer + "kayıt");
         const std::int64_t kimlik = kimlik_oku(kayit, yer);
         t.koy(kimlik, donustur(kayit, yer));
@@ -145,7 +150,7 @@ KimlikTablosu tablo_oku(const Deger* dizi, const char* ad, F donustur) {
     return t;
 }
 
-Deger sembol_oku(const Deger& kayit, const std::string& yer) {
+Deger sembol_oku(Deger& kayit, const std::string& yer) {
     gerekli_nesne(kayit, "uclar", yer);
     gerekli_nesne(kayit, "oz", yer);
     Deger v = Deger::object();
@@ -154,7 +159,7 @@ Deger sembol_oku(const Deger& kayit, const std::string& yer) {
     return ustune(std::move(v), kayit);
 }
 
-Deger tel_oku(const Deger& kayit, const std::string& yer) {
+Deger tel_oku(Deger& kayit, const std::string& yer) {
     gerekli_dizi(kayit, "a", yer);
     gerekli_dizi(kayit, "b", yer);
     const Deger& ara = gerekli_dizi(kayit, "ara", yer);
@@ -173,16 +178,18 @@ Deger kablolari_oku(const Deger& d) {
     dizi_olmali(*dizi, tirnak("kablolar"));
     for (std::size_t i = 0; i < dizi->size(); ++i) {
         const std::string yer = kayit_yeri("kablolar", i);
-        const Deger& kayit = (*dizi)[i];
+        Deger& kayit = const_cast<Deger&>((*dizi)[i]);
         nesne_olmali(kayit, yer + "kablo kaydı");
         const Deger& bmk = gerekli(kayit, "bmk", yer);
         if (!bmk.is_string()) bozuk(yer + tirnak("bmk") + " bir metin olmalı");
+        Deger degerler = degerler_kopyasi(kayit, yer);
+        const std::string anahtar = bmk.get<std::string>();
         Deger v = kablo_malzemesi_varsayilani();
         v["degerler"] = Deger::object();
         v["uzunluk"] = nullptr;
         v = ustune(std::move(v), kayit);
-        v["degerler"] = degerler_kopyasi(kayit, yer);
-        sonuc[bmk.get<std::string>()] = std::move(v);
+        v["degerler"] = std::move(degerler);
+        sonuc[anahtar] = std::move(v);
     }
     return sonuc;
 }
@@ -237,6 +244,69 @@ Deger plc_oku(const Deger& d) {
     return sonuc;
 }
 
+// The file text of `yaz(p.sozluk(), Girinti0)`, written piece by piece so the
+// tables are not copied first.
+std::string dosya_metni(const Proje& p) {
+    using json::Bicim;
+    std::string o;
+    o.reserve(1 << 16);
+    bool ilk = true;
+    auto anahtar = [&](const char* k) {
+        o += ilk ? "{\n\"" : ",\n\"";
+        ilk = false;
+        o += k;
+        o += "\": ";
+    };
+    auto deger = [&](const char* k, const Deger& d) {
+        anahtar(k);
+        o += json::yaz(d, Bicim::Girinti0);
+    };
+    auto metin = [&](const char* k, const QString& m) { deger(k, Deger(m.toStdString())); };
+    auto dizi = [&](const char* k, auto&& kayitlar) {
+        anahtar(k);
+        bool bos = true;
+        for (const Deger& kayit : kayitlar) {
+            o += bos ? "[\n" : ",\n";
+            bos = false;
+            o += json::yaz(kayit, Bicim::Girinti0);
+        }
+        o += bos ? "[]" : "\n]";
+    };
+    auto degerler = [](const KimlikTablosu& t) {
+        std::vector<std::reference_wrapper<const Deger>> v;
+        v.reserve(t.size());
+        for (const auto& [kimlik, kayit] : t) v.push_back(std::cref(kayit));
+        return v;
+    };
+    auto kablolar = [](const Deger& t) {
+        std::vector<std::reference_wrapper<const Deger>> v;
+        for (const Deger& k : t) v.push_back(std::cref(k));
+        return v;
+    };
+    deger("bicim", BICIM);
+    deger("urun", dv::AD);
+    deger("surum", dv::SURUM);
+    metin("ad", p.ad);
+    deger("antet", p.antet);
+    deger("sayfalar", p.sayfalar);
+    deger("cihazlar", p.cihazlar);
+    dizi("semboller", degerler(p.semboller));
+    dizi("noktalar", degerler(p.noktalar));
+    dizi("teller", degerler(p.teller));
+    dizi("pano", degerler(p.pano));
+    dizi("kablolar", kablolar(p.kablolar));
+    metin("numara_kurali", p.numara_kurali);
+    deger("plc", p.plc);
+    metin("plc_adres_duzeni", p.plc_adres_duzeni);
+    deger("tel_malzemesi", p.tel_malzemesi);
+    deger("metraj", p.metraj);
+    deger("besleme", p.besleme);
+    metin("belge_kimligi", p.belge_kimligi);
+    deger("sonraki", Deger(p._sonraki));
+    o += "\n}";
+    return o;
+}
+
 }  // namespace
 
 Deger Proje::sozluk() const {
@@ -276,7 +346,7 @@ void Proje::kaydet(const QString& yol_) {
     if (hedef.isEmpty()) throw ModelHatasi("Kaydetmek için dosya adı gerekli");
     std::string metin;
     try {
-        metin = json::yaz(sozluk(), json::Bicim::Girinti0);
+        metin = dosya_metni(*this);
     } catch (const json::SayiDegilHatasi&) {
         throw ModelHatasi("Proje kaydedilemez: projede sayı olmayan bir değer var (NaN ya da sonsuz)");
     }
@@ -315,7 +385,7 @@ Proje Proje::ac(const QString& yol_) {
 
     Proje p;
     try {
-        p._yukle(d);
+        p._yukle(std::move(d));
     } catch (const ModelHatasi&) {
         throw;
     } catch (const std::bad_alloc&) {
@@ -330,6 +400,11 @@ Proje Proje::ac(const QString& yol_) {
 }
 
 void Proje::_yukle(const Deger& d) {
+    Deger kopya = d;
+    _yukle(std::move(kopya));
+}
+
+void Proje::_yukle(Deger&& d) {
     const Deger* bicim = d.is_object() ? uye(d, "bicim") : nullptr;
     if (!bicim || !bicim->is_string() || bicim->get<std::string>() != BICIM) {
         const QString deger = bicim ? metin_bicimi(*bicim) : QStringLiteral("None");
@@ -348,7 +423,7 @@ void Proje::_yukle(const Deger& d) {
     Deger y_sayfalar = sayfalari_oku(d);
     Deger y_cihazlar = cihazlari_oku(d);
     KimlikTablosu y_semboller = tablo_oku(&gerekli(d, "semboller", {}), "semboller", sembol_oku);
-    auto kopya = [](const Deger& kayit, const std::string&) { return kayit; };
+    auto kopya = [](Deger& kayit, const std::string&) { return std::move(kayit); };
     KimlikTablosu y_noktalar = tablo_oku(&gerekli(d, "noktalar", {}), "noktalar", kopya);
     KimlikTablosu y_teller = tablo_oku(&gerekli(d, "teller", {}), "teller", tel_oku);
     KimlikTablosu y_pano = tablo_oku(uye(d, "pano"), "pano", kopya);
@@ -358,7 +433,7 @@ void Proje::_yukle(const Deger& d) {
     Deger y_metraj = metraj_varsayilani();
     if (const Deger* m = secimli(d, "metraj")) {
         nesne_olmali(*m, tirnak("metraj"));
-        y_metraj = ustune(std::move(y_metraj), *m);
+        y_metraj = ustune(std::move(y_metraj), const_cast<Deger&>(*m));
     }
     Deger y_besleme = besleme_varsayilani();
     if (const Deger* b = secimli(d, "besleme"); b && dogru_mu(*b)) {

@@ -1,11 +1,14 @@
 // Transactions, undo and redo. A snapshot is one byte string: the tag "m"
-// followed by a zlib stream (level 1) of the 16 data fields in order, each a
-// length-prefixed MessagePack value; id tables are arrays of [id, record].
+// followed by a zlib stream (level 1) of the 16 data fields in order, in a
+// compact binary form of their own (tag byte per value); id tables are a count
+// followed by (id, record) pairs.
 
 #include "dv/model.h"
 
 #include <zlib.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -16,69 +19,256 @@ namespace {
 
 constexpr char KOMPAKT = 'm';
 
+// Value tags of the compact form.
+enum Etiket : unsigned char {
+    BOS = 'n', DOGRU = 't', YANLIS = 'f',
+    ARTI = 'p',      // non-negative integer, varint
+    EKSI = 'e',      // negative integer, varint of -(n + 1)
+    ISARETSIZ = 'u', // uint64 above int64
+    ONDALIK = 'd',   // double, 8 bytes
+    BOS_METIN = 'z', // ""
+    METIN = 's',     // text: varint length + bytes
+    DIZI = 'a', NESNE = 'o',
+};
+
+// Object keys repeat in every record: the first time a key is met it is written
+// out and numbered, later it is written as its number.
+constexpr unsigned YENI_ANAHTAR = 0;  // followed by varint length + bytes
+constexpr unsigned EN_COK_ANAHTAR = 4000;
+
 class Yazici {
 public:
     std::string veri;
 
     void deger(const Deger& d) {
-        const std::size_t bas = bolum_ac();
-        Deger::to_msgpack(d, nlohmann::detail::output_adapter<char>(veri));
-        bolum_kapat(bas);
-    }
-    void metin(const QString& m) { deger(Deger(m.toStdString())); }
-    void tablo(const KimlikTablosu& t) {
-        const std::size_t bas = bolum_ac();
-        veri.push_back(static_cast<char>(0xdd));  // array 32
-        buyuk_uclu(static_cast<std::uint32_t>(t.size()));
-        for (const auto& [kimlik, kayit] : t) {
-            veri.push_back(static_cast<char>(0x92));  // fixarray of 2
-            Deger::to_msgpack(Deger(kimlik), nlohmann::detail::output_adapter<char>(veri));
-            Deger::to_msgpack(kayit, nlohmann::detail::output_adapter<char>(veri));
+        switch (d.type()) {
+            case Deger::value_t::null: bayt(BOS); break;
+            case Deger::value_t::boolean: bayt(d.get<bool>() ? DOGRU : YANLIS); break;
+            case Deger::value_t::number_integer: {
+                const auto n = d.get<std::int64_t>();
+                if (n >= 0) {
+                    bayt(ARTI);
+                    varint(static_cast<std::uint64_t>(n));
+                } else {
+                    bayt(EKSI);
+                    varint(static_cast<std::uint64_t>(-(n + 1)));
+                }
+                break;
+            }
+            case Deger::value_t::number_unsigned: {
+                const auto n = d.get<std::uint64_t>();
+                if (n <= static_cast<std::uint64_t>(INT64_MAX)) {
+                    bayt(ARTI);
+                    varint(n);
+                } else {
+                    bayt(ISARETSIZ);
+                    ham(n);
+                }
+                break;
+            }
+            case Deger::value_t::number_float: bayt(ONDALIK); ham(d.get<double>()); break;
+            case Deger::value_t::string: metin(d.get_ref<const std::string&>()); break;
+            case Deger::value_t::array: {
+                const auto& v = d.get_ref<const Deger::array_t&>();
+                bayt(DIZI);
+                varint(v.size());
+                for (const Deger& o : v) deger(o);
+                break;
+            }
+            case Deger::value_t::object: {
+                const auto& m = d.get_ref<const Deger::object_t&>();
+                bayt(NESNE);
+                varint(m.size());
+                for (const auto& [k, v] : m) {
+                    anahtar(k);
+                    deger(v);
+                }
+                break;
+            }
+            default:
+                // Binary and discarded values never belong in a project.
+                throw std::runtime_error("anlık: düz veri olmayan değer");
         }
-        bolum_kapat(bas);
     }
+    void metin(const QString& m) { metin(m.toStdString()); }
+    void tablo(const KimlikTablosu& t) {
+        varint(t.size());
+        for (const auto& [kimlik, kayit] : t) {
+            tamsayi(kimlik);
+            deger(kayit);
+        }
+    }
+    void tamsayi(std::int64_t n) { ham(n); }
 
 private:
-    std::size_t bolum_ac() {
-        const std::size_t bas = veri.size();
-        veri.append(4, '\0');
-        return bas;
+    struct Kayitli {
+        const std::string* metin;
+        std::uint64_t paket;
+    };
+    std::vector<Kayitli> anahtarlar_;
+    // Direct-mapped cache: hash of a key → its number (0: none).
+    std::array<std::uint16_t, 1024> onbellek_{};
+
+    void bayt(unsigned char c) { veri.push_back(static_cast<char>(c)); }
+    template <class T>
+    void ham(T x) {
+        char b[sizeof(T)];
+        std::memcpy(b, &x, sizeof(T));
+        veri.append(b, sizeof(T));
     }
-    void bolum_kapat(std::size_t bas) {
-        const auto boy = static_cast<std::uint32_t>(veri.size() - bas - 4);
-        for (int i = 0; i < 4; ++i) veri[bas + i] = static_cast<char>((boy >> (8 * i)) & 0xff);
+    void varint(std::uint64_t n) {
+        char b[10];
+        int i = 0;
+        while (n >= 0x80) {
+            b[i++] = static_cast<char>((n & 0x7f) | 0x80);
+            n >>= 7;
+        }
+        b[i++] = static_cast<char>(n);
+        veri.append(b, static_cast<std::size_t>(i));
     }
-    void buyuk_uclu(std::uint32_t n) {
-        for (int i = 3; i >= 0; --i) veri.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+    void metin(const std::string& s) {
+        if (s.empty()) {
+            bayt(BOS_METIN);
+            return;
+        }
+        bayt(METIN);
+        varint(s.size());
+        veri.append(s);
+    }
+    // Keys of up to 8 bytes packed into one word: compared without memcmp.
+    static std::uint64_t paket(const std::string& s) {
+        std::uint64_t p = 0;
+        std::memcpy(&p, s.data(), s.size());
+        return p;
+    }
+    static unsigned ozet(std::uint64_t p, std::size_t boy) {
+        p ^= boy * 0x9E3779B97F4A7C15ull;
+        p *= 0xBF58476D1CE4E5B9ull;
+        return static_cast<unsigned>(p >> 54);  // 10 bits
+    }
+    bool ayni(unsigned no, const std::string& s, std::uint64_t p) const {
+        const Kayitli& k = anahtarlar_[no - 1];
+        if (k.metin->size() != s.size()) return false;
+        return s.size() <= 8 ? k.paket == p : *k.metin == s;
+    }
+    void anahtar(const std::string& s) {
+        const std::uint64_t p = s.size() <= 8 ? paket(s) : 0;
+        const unsigned h = ozet(s.size() <= 8 ? p : std::hash<std::string>{}(s), s.size());
+        if (const unsigned no = onbellek_[h]; no && ayni(no, s, p)) {
+            varint(no);
+            return;
+        }
+        for (unsigned i = 0; i < anahtarlar_.size(); ++i)
+            if (ayni(i + 1, s, p)) {
+                onbellek_[h] = static_cast<std::uint16_t>(i + 1);
+                varint(i + 1);
+                return;
+            }
+        varint(YENI_ANAHTAR);
+        varint(s.size());
+        veri.append(s);
+        if (anahtarlar_.size() < EN_COK_ANAHTAR) {
+            anahtarlar_.push_back(Kayitli{&s, p});
+            onbellek_[h] = static_cast<std::uint16_t>(anahtarlar_.size());
+        }
     }
 };
 
 class Okuyucu {
 public:
-    explicit Okuyucu(const std::string& v) : veri_(v) {}
+    explicit Okuyucu(const std::string& v) : p_(v.data()), son_(v.data() + v.size()) {}
 
     Deger deger() {
-        if (yer_ + 4 > veri_.size()) throw std::runtime_error("anlık bozuk");
-        std::uint32_t boy = 0;
-        for (int i = 0; i < 4; ++i)
-            boy |= static_cast<std::uint32_t>(static_cast<unsigned char>(veri_[yer_ + i])) << (8 * i);
-        yer_ += 4;
-        if (yer_ + boy > veri_.size()) throw std::runtime_error("anlık bozuk");
-        const char* bas = veri_.data() + yer_;
-        yer_ += boy;
-        return Deger::from_msgpack(bas, bas + boy);
+        switch (bayt()) {
+            case BOS: return Deger();
+            case DOGRU: return Deger(true);
+            case YANLIS: return Deger(false);
+            case ARTI: return Deger(static_cast<std::int64_t>(varint()));
+            case EKSI: return Deger(-static_cast<std::int64_t>(varint()) - 1);
+            case ISARETSIZ: return Deger(ham<std::uint64_t>());
+            case ONDALIK: return Deger(ham<double>());
+            case BOS_METIN: return Deger(Deger::value_t::string);
+            case METIN: return Deger(dizgi(varint()));
+            case DIZI: {
+                const auto n = varint();
+                Deger d(Deger::value_t::array);
+                auto& v = d.get_ref<Deger::array_t&>();
+                v.reserve(n);
+                for (std::uint64_t i = 0; i < n; ++i) v.push_back(deger());
+                return d;
+            }
+            case NESNE: {
+                const auto n = varint();
+                Deger d(Deger::value_t::object);
+                auto& m = d.get_ref<Deger::object_t&>();
+                m.reserve(n);
+                for (std::uint64_t i = 0; i < n; ++i) {
+                    std::string k = anahtar();
+                    // Keys come from a map: unique, so no search is needed.
+                    m.emplace_back(std::move(k), deger());
+                }
+                return d;
+            }
+            default: throw std::runtime_error("anlık bozuk");
+        }
     }
     QString metin() { return QString::fromStdString(deger().get<std::string>()); }
     KimlikTablosu tablo() {
-        Deger dizi = deger();
+        const auto n = varint();
         KimlikTablosu t;
-        for (Deger& cift : dizi) t.koy(cift[0].get<std::int64_t>(), std::move(cift[1]));
+        for (std::uint64_t i = 0; i < n; ++i) {
+            const auto kimlik = tamsayi();
+            t.koy(kimlik, deger());
+        }
         return t;
     }
+    std::int64_t tamsayi() { return ham<std::int64_t>(); }
 
 private:
-    const std::string& veri_;
-    std::size_t yer_ = 0;
+    const char* p_;
+    const char* son_;
+    std::vector<std::string> anahtarlar_;
+
+    void gerek(std::size_t n) {
+        if (static_cast<std::size_t>(son_ - p_) < n) throw std::runtime_error("anlık bozuk");
+    }
+    unsigned char bayt() {
+        gerek(1);
+        return static_cast<unsigned char>(*p_++);
+    }
+    template <class T>
+    T ham() {
+        gerek(sizeof(T));
+        T x;
+        std::memcpy(&x, p_, sizeof(T));
+        p_ += sizeof(T);
+        return x;
+    }
+    std::uint64_t varint() {
+        std::uint64_t n = 0;
+        for (int kayma = 0; kayma < 64; kayma += 7) {
+            const unsigned char c = bayt();
+            n |= static_cast<std::uint64_t>(c & 0x7f) << kayma;
+            if (!(c & 0x80)) return n;
+        }
+        throw std::runtime_error("anlık bozuk");
+    }
+    std::string dizgi(std::size_t n) {
+        gerek(n);
+        std::string s(p_, n);
+        p_ += n;
+        return s;
+    }
+    std::string anahtar() {
+        const auto no = varint();
+        if (no == YENI_ANAHTAR) {
+            std::string s = dizgi(varint());
+            if (anahtarlar_.size() < EN_COK_ANAHTAR) anahtarlar_.push_back(s);
+            return s;
+        }
+        if (no > anahtarlar_.size()) throw std::runtime_error("anlık bozuk");
+        return anahtarlar_[no - 1];
+    }
 };
 
 std::string sikistir(const std::string& ham) {
@@ -121,7 +311,7 @@ std::string anlik_ac(const std::string& anlik) {
 
 std::string Proje::_anlik() const {
     Yazici y;
-    y.veri.reserve(1 << 16);
+    y.veri.reserve(anlik_boyu_);
     y.metin(ad);
     y.deger(antet);
     y.deger(sayfalar);
@@ -137,7 +327,8 @@ std::string Proje::_anlik() const {
     y.deger(tel_malzemesi);
     y.deger(metraj);
     y.deger(besleme);
-    y.deger(Deger(_sonraki));
+    y.tamsayi(_sonraki);
+    anlik_boyu_ = y.veri.size() + y.veri.size() / 8;
     return sikistir(y.veri);
 }
 
@@ -161,7 +352,7 @@ void Proje::_anliga_don(const std::string& anlik) {
     Deger y_tel_malzemesi = o.deger();
     Deger y_metraj = o.deger();
     Deger y_besleme = o.deger();
-    const std::int64_t y_sonraki = o.deger().get<std::int64_t>();
+    const std::int64_t y_sonraki = o.tamsayi();
 
     ad = std::move(y_ad);
     antet = std::move(y_antet);

@@ -133,6 +133,9 @@ TEST_F(DosyaTest, YeniProjeAyniBaytlarlaDoner) {
     EXPECT_EQ(q.sozluk(), p.sozluk());
     q.kaydet(b);
     EXPECT_EQ(oku(a), oku(b));
+#ifndef _WIN32
+    EXPECT_EQ(oku(a).toStdString(), tesmar_ortak::json::yaz(p.sozluk(), tesmar_ortak::json::Bicim::Girinti0));
+#endif
 }
 
 TEST_F(DosyaTest, YirmiAnahtarSirayla) {
@@ -146,6 +149,10 @@ TEST_F(DosyaTest, YirmiAnahtarSirayla) {
     EXPECT_TRUE(bayt.contains("\"uzunluk\": 2.25"));
     EXPECT_TRUE(bayt.contains("\"en\": 600.0"));
     EXPECT_TRUE(bayt.contains("\"pano\": [\n{\n\"kimlik\": 5"));
+#ifndef _WIN32
+    // The file is the record's text exactly.
+    EXPECT_EQ(bayt.toStdString(), tesmar_ortak::json::yaz(p.sozluk(), tesmar_ortak::json::Bicim::Girinti0));
+#endif
     const Deger d = tesmar_ortak::json::oku(bayt.toStdString());
     const std::vector<std::string> beklenen{
         "bicim", "urun", "surum", "ad", "antet", "sayfalar", "cihazlar", "semboller", "noktalar", "teller",
