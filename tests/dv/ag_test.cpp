@@ -1,6 +1,7 @@
 // Nets, contact counts and the project check, on small projects built from
 // records put straight into the model's tables.
 #include "dv/ag.h"
+#include "dv/semboller.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,24 @@ TEST(Netler, DugumAnahtarlari) {
     EXPECT_EQ(uc_dugumu(y.p, S(5, "U")), std::nullopt);
     EXPECT_EQ(uc_dugumu(y.p, S(4, "X")), std::nullopt);
     EXPECT_EQ(uc_dugumu(y.p, Deger("S")), std::nullopt);
+}
+
+// Node keys name terminals and potentials exactly as the model does.
+TEST(Netler, AdlarModelinAdlariyla) {
+    Yapi y;
+    y.sembol(1, "KONTAK_DEG", "-K1", 1, 1, Deger{{"U1", "21"}, {"A", ""}});
+    y.sembol(2, "KLEMENS", "-X2", 1, 1, Deger{{"U", 7}});
+    y.sembol(3, "TOPRAK");
+    y.sembol(4, "TOPRAK", "", 1, 1, Deger::object(), Deger{{"AD", "PE2"}});
+    y.gecis(5, "+24V");
+    for (const auto& [id, s] : y.p.semboller) {
+        const auto pot = Proje::potansiyel_adi(s);
+        for (const QString& k : dv::semboller::SEMBOLLER.at(QString::fromStdString(s["tur"].get<std::string>())).uclar.anahtarlar()) {
+            const QString beklenen = pot ? QStringLiteral("G:") + *pot
+                                         : QString::fromStdString(s["bmk"].get<std::string>()) + u':' + y.p.uc_adi(s, k);
+            EXPECT_EQ(dv::ag::uc_dugumu(y.p, S(id, k.toUtf8().constData())), dv::ag::Dugum(beklenen)) << id << " " << k.toStdString();
+        }
+    }
 }
 
 TEST(Netler, KenarDurumlari) {
