@@ -99,4 +99,16 @@ QStringList kapak_cihazlari(const model::Proje& proje) {
     return sonuc;
 }
 
+std::vector<std::pair<QString, const nlohmann::ordered_json*>> yerlesmis(const model::Proje& proje) {
+    std::vector<std::pair<QString, const nlohmann::ordered_json*>> sonuc;
+    for (const auto& [kimlik, oge] : proje.pano) {
+        if (model::metin_uyesi(oge, "tur") != TUR) continue;
+        const QString bmk = QString::fromStdString(model::metin_uyesi(oge, "bmk"));
+        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& c) { return c.first == bmk; });
+        if (it != sonuc.end()) it->second = &oge;
+        else sonuc.emplace_back(bmk, &oge);
+    }
+    return sonuc;
+}
+
 }  // namespace dv::kapak

@@ -7,6 +7,10 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace dv::model {
 class Proje;
@@ -14,6 +18,8 @@ class Proje;
 
 namespace dv::kapak {
 
+// Page kind of a panel-door page.
+inline constexpr char KAPAK[] = "kapak";
 // Item type of a layout item that places a device on a door page.
 inline constexpr char TUR[] = "kapak";
 
@@ -26,5 +32,7 @@ std::optional<semboller::KapakOlcusu> tanim(const model::Proje& proje, const QSt
 // Designations of the door devices of the schematic, by door row, then by
 // designation in natural order.
 QStringList kapak_cihazlari(const model::Proje& proje);
+// Door items (kind TUR) of the whole project, designation → item, item order.
+std::vector<std::pair<QString, const nlohmann::ordered_json*>> yerlesmis(const model::Proje& proje);
 
 }  // namespace dv::kapak

@@ -5,8 +5,11 @@
 
 #include "tesmar_ortak/hata.h"
 #include "tesmar_ortak/json.h"
+#include "dv/semboller.h"  // pages and placed items
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -213,6 +216,90 @@ struct Adim {
 // Named arguments in call order: (name, value). Writers refuse unknown names.
 using Alanlar = std::vector<std::pair<QString, Deger>>;
 
+// ==== Pages and placed items: tables, page geometry, references =================
+
+inline constexpr char KOPYA_BICIMI[] = "tdvs-parca-1";
+// Cable fields that `kablo_degistir` changes.
+inline constexpr std::array<std::string_view, 5> KABLO_ALANLARI{"tip", "damar", "kesit", "aciklama", "uzunluk"};
+
+// Page geometry, mm: A3 landscape, 5 mm grid, frame (left, bottom, right, top)
+// with ten columns numbered 0 to 9 from the left.
+inline constexpr double SAYFA_EN = 420.0;
+inline constexpr double SAYFA_BOY = 297.0;
+inline constexpr double IZGARA = 5.0;
+inline constexpr std::array<double, 4> CERCEVE{20.0, 10.0, 410.0, 287.0};
+inline constexpr int SUTUN_SAYISI = 10;
+inline constexpr double SUTUN = (CERCEVE[2] - CERCEVE[0]) / SUTUN_SAYISI;
+inline constexpr int ANTET_SATIRI = 4;
+inline constexpr double ANTET_BOY = 50.0;
+// Layout page kinds (panel, door): they carry `plaka` and hold layout items only.
+inline constexpr std::array<std::string_view, 2> YERLESIM_SAYFALARI{"pano", "kapak"};
+bool yerlesim_sayfasi_mi(std::string_view tur);
+
+using ::dv::semboller::ELEKTRIK;
+using ::dv::semboller::PNOMATIK;
+
+// `v` on the nearest multiple of IZGARA, halves to the even multiple; never -0.0.
+double izgaraya(double v);
+// Column 0..9 of a page x (floor of (x - 20) / 39, clamped).
+int sutun(double x);
+
+// Designation suffix pattern: the whole text as the shortest prefix and the
+// run of decimal digits that ends it.
+const QRegularExpression& SONEK();
+// (prefix, digits) of `bmk`, or none when it does not end in a digit.
+std::optional<std::pair<QString, QString>> sonek_bol(const QString& bmk);
+
+// Terminal references as the wire records hold them: ["S", symbol id,
+// terminal key] or ["N", point id].
+Deger ref_s(std::int64_t sembol, const QString& anahtar);
+Deger ref_n(std::int64_t nokta);
+// Text form of a reference: ('S', 12, 'U'), ('N', 7).
+QString ref_yazisi(const Deger& ref);
+
+using Konum = ::dv::semboller::Nokta;
+// Text key → value, in order (terminal names, designation, extra fields, mirror).
+using YaziDegerleri = ::dv::semboller::Sirali<QString>;
+
+// Optional arguments of `sembol_ekle`. `uclar` (key → name) none or empty:
+// numbered or addressed automatically where the symbol kind asks for it.
+struct SembolAlanlari {
+    std::optional<QString> bmk;  // none: automatic designation
+    std::optional<Deger> uclar;
+    QString aciklama;
+    int don = 0;
+    bool ayna = false;
+    Alanlar oz;                  // extra fields, stored in `oz` in this order
+};
+
+// Fields `sembol_degistir` writes; each only when given.
+struct SembolDegisikligi {
+    std::optional<QString> bmk;
+    std::optional<Deger> uclar;  // key → name, merged
+    std::optional<QString> aciklama;
+    std::optional<Deger> oz;     // merged
+    std::optional<int> don;
+    std::optional<bool> ayna;
+};
+
+// Records of one page: the project's own records (valid until the tables change).
+struct SayfaIcerigi {
+    std::vector<const Deger*> semboller;
+    std::vector<const Deger*> teller;
+    std::vector<const Deger*> noktalar;
+};
+
+// Old page number → new page number, in the new order.
+using Numaralama = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// New ids of one paste, in order of creation.
+struct YapistirSonucu {
+    std::vector<std::int64_t> semboller;
+    std::vector<std::int64_t> noktalar;
+    std::vector<std::int64_t> teller;
+};
+// ==== end of pages and placed items ============================================
+
 class Proje {
 public:
     // A new empty project: no pages, no path, no history, reads as unchanged.
@@ -298,6 +385,87 @@ public:
     void metraj_ayari(const Alanlar& ayarlar);
     // `kayit` null removes the key's entry.
     bool tel_malzemesi_ata(const QString& anahtar, const Deger& kayit);
+
+    // ==== Pages and placed items =================================================
+    // Page lookup and geometry (read only).
+    Deger& sayfa(const Deger& no);
+    const Deger& sayfa(const Deger& no) const;
+    SayfaIcerigi sayfadaki(std::int64_t sayfa_no) const;
+    QString adres(const Deger& kayit) const;
+
+    // Pages. `plaka` (width, height) matters on panel and door pages only.
+    std::int64_t sayfa_ekle(const QString& ad_, const QString& tur = QStringLiteral("elektrik"),
+                            const std::optional<std::pair<Deger, Deger>>& plaka = std::nullopt,
+                            bool duzen = true);
+    bool sayfa_adlandir(std::int64_t no, const std::optional<QString>& ad_);
+    std::int64_t sayfa_tasi(std::int64_t no, std::int64_t sira);
+    Numaralama _numarala(const std::vector<std::int64_t>& sira);
+    std::int64_t sayfa_kopyala(std::int64_t no, const std::optional<QString>& ad_ = std::nullopt);
+    Numaralama sayfa_sil(std::int64_t no);
+
+    // Connection points.
+    std::int64_t nokta_ekle(std::int64_t sayfa_no, double x, double y);
+    void nokta_sil(std::int64_t kimlik);
+    bool nokta_tasi(std::int64_t kimlik, double x, double y);
+
+    // Plate and door sizes. Numbers as passed (int or real) appear so in messages.
+    static void _plaka_denetle(const Deger& en, const Deger& boy,
+                               const QString& tur = QStringLiteral("pano"));
+    void plaka_degistir(std::int64_t sayfa_no, const Deger& en, const Deger& boy);
+    Deger& _pano_sayfasi(std::int64_t no, const QString& tur = QStringLiteral("cihaz"));
+
+    // Panel and door layout items. `pano_degistir` takes x, y, en, boy by name.
+    std::int64_t pano_ekle(std::int64_t sayfa_no, const QString& tur, double x, double y,
+                           std::optional<double> en = std::nullopt, std::optional<double> boy = std::nullopt,
+                           const std::optional<QString>& bmk = std::nullopt);
+    Deger& _pano_ogesi(std::int64_t kimlik);
+    bool pano_degistir(std::int64_t kimlik, const Alanlar& alanlar);
+    bool pano_tasi(std::int64_t kimlik, double x, double y);
+    void pano_sil(std::int64_t kimlik);
+
+    // Placed symbols.
+    std::int64_t sembol_ekle(const QString& tur, std::int64_t sayfa_no, double x, double y,
+                             const SembolAlanlari& alanlar = {});
+    void sembol_degistir(std::int64_t kimlik, const SembolDegisikligi& d);
+    bool sembol_tasi(std::int64_t kimlik, double x, double y);
+    int sembol_dondur(const std::vector<std::int64_t>& kimlikler, int derece = 90);
+    int sembol_dondur(std::int64_t kimlik, int derece = 90);
+    int sembol_aynala(const std::vector<std::int64_t>& kimlikler);
+    int sembol_aynala(std::int64_t kimlik);
+    void sembol_sil(std::int64_t kimlik);
+    Deger& _sembol(std::int64_t kimlik);
+    const Deger& _sembol(std::int64_t kimlik) const;
+    static std::optional<std::int64_t> _sk(const Deger& ref);
+
+    // Automatic designations and PLC addresses (read only).
+    QString sonraki_bmk(const QString& harf) const;
+    QString _sonraki_ayni(const QString& bmk, const QStringList& ayrica = {}) const;
+    QString _sonraki_adres(const QString& kanal) const;
+
+    // Terminal references (read only).
+    QString uc_adi(const Deger& s, const QString& anahtar) const;
+    static std::optional<QString> potansiyel_adi(const Deger& s);
+    std::int64_t ref_sayfa(const Deger& ref) const;
+    std::optional<QString> ref_alan(const Deger& ref) const;
+    Konum uc_konumu(const Deger& ref) const;
+    std::optional<bool> uc_yatay(const Deger& ref) const;
+    QString ref_metni(const Deger& ref) const;
+    YaziDegerleri yazi_degerleri(const Deger& s, const QString& ayna = {}) const;
+    // Nearest symbol terminal or connection point within `tol` mm, or none.
+    std::optional<Deger> uc_bul(std::int64_t sayfa_no, double x, double y, double tol = 2.5) const;
+
+    // Copy and paste of schematic parts (what page copy needs) and cable tags.
+    Deger kopya_al(const std::vector<std::int64_t>& sembol_kimlikleri,
+                   const std::vector<std::int64_t>& nokta_kimlikleri = {}) const;
+    YapistirSonucu yapistir(const Deger& kopya, std::int64_t sayfa_no,
+                            const std::optional<Konum>& konum = std::nullopt,
+                            Konum kaydir = Konum{10.0, -10.0}, bool yeni_tanitma = true);
+    QString sonraki_kablo() const;
+    // Writes one wire record as the wire operations store it (ends and via
+    // points unchecked; number by the project's rule when `no` is not given).
+    std::int64_t _tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger& b, const Deger& ara,
+                          const std::optional<QString>& tur, const Alanlar& alanlar);
+    // ==== end of pages and placed items ==========================================
 
 private:
     // Size of the last snapshot before compression: the next one reserves it.
