@@ -1,6 +1,8 @@
 #include "sl/gcs.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +19,13 @@ auto& eleman(D& d, int id, const char* ne) {
 
 }  // namespace
 
-Sistem::Sistem() : sys_(std::make_unique<GCS::System>()) { sys_->debugMode = GCS::NoDebug; }
+Sistem::Sistem() : sys_(std::make_unique<GCS::System>()) {
+    sys_->debugMode = GCS::NoDebug;
+    // Gauss-Newton step of DogLeg through J*J^T (least-norm): several times
+    // faster than a full-pivot LU of J on large sketches; the diagnosis has
+    // already left redundant constraints out of the solve.
+    sys_->dogLegGaussStep = GCS::LeastNormLdlt;
+}
 
 Sistem::~Sistem() = default;
 
@@ -283,11 +291,19 @@ Teshis Sistem::diagnose() {
     hazirla();
     Teshis t;
     if (!bilinmeyen_var_) return t;
-    // The diagnosis may move parameters back to where the solve started: keep
-    // the solved values.
-    std::vector<double> kopya(paramlar_.begin(), paramlar_.end());
-    sys_->diagnose(GCS::DogLeg);
-    std::copy(kopya.begin(), kopya.end(), paramlar_.begin());
+    // The solve was prepared with a diagnosis of the start configuration.
+    // When that one found every constraint independent it stands; otherwise
+    // (a degenerate start can fake dependencies) diagnose again at the solved
+    // configuration. That diagnosis may move parameters back to where the
+    // solve started: keep the solved values.
+    GCS::VEC_I celisen, fazla;
+    sys_->getConflicting(celisen);
+    sys_->getRedundant(fazla);
+    if (!celisen.empty() || !fazla.empty() || sys_->dofsNumber() < 0) {
+        std::vector<double> kopya(paramlar_.begin(), paramlar_.end());
+        sys_->diagnose(GCS::DogLeg);
+        std::copy(kopya.begin(), kopya.end(), paramlar_.begin());
+    }
     t.dof = std::max(0, sys_->dofsNumber());
     sys_->getConflicting(t.celisen);
     sys_->getRedundant(t.fazla);
