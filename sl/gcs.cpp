@@ -275,7 +275,8 @@ Durum Sistem::solve(Algoritma alg) {
         return Durum::Basarili;
     }
     const int s = sys_->solve(true, alg == Algoritma::DogLeg ? GCS::DogLeg : GCS::LevenbergMarquardt);
-    if (s == GCS::Success || s == GCS::Converged)
+    son_cozuldu_ = s == GCS::Success || s == GCS::Converged;
+    if (son_cozuldu_)
         sys_->applySolution();
     else
         sys_->undoSolution();
@@ -299,7 +300,9 @@ Teshis Sistem::diagnose() {
     GCS::VEC_I celisen, fazla;
     sys_->getConflicting(celisen);
     sys_->getRedundant(fazla);
-    if (!celisen.empty() || !fazla.empty() || sys_->dofsNumber() < 0) {
+    // After a failed solve the parameters are back at the start, where the
+    // diagnosis was made already.
+    if (sys_->dofsNumber() < 0 || (son_cozuldu_ && (!celisen.empty() || !fazla.empty()))) {
         std::vector<double> kopya(paramlar_.begin(), paramlar_.end());
         sys_->diagnose(GCS::DogLeg);
         std::copy(kopya.begin(), kopya.end(), paramlar_.begin());

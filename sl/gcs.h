@@ -122,6 +122,7 @@ private:
     int sonraki_etiket_ = 1;
     bool hazir_ = false;
     bool bilinmeyen_var_ = false;
+    bool son_cozuldu_ = false;
 };
 
 }  // namespace sl::gcs
