@@ -172,6 +172,11 @@ void Tablo::girdi_ekle_(VarlikPtr v) {
     girdiler_.push_back(std::move(v));
 }
 
+void Tablo::girdi_cikar_(const Varlik& v) {
+    std::erase_if(girdiler_, [&](const VarlikPtr& p) { return p.get() == &v; });
+    dizin_yenile_();
+}
+
 void Tablo::dizin_yenile_() {
     dizin_.clear();
     for (size_t i = 0; i < girdiler_.size(); ++i) {
@@ -901,6 +906,42 @@ std::vector<VarlikPtr> coklu_ekleme(const Varlik& ins, int64_t sinir) {
         }
     (void)ocs;
     return r;
+}
+
+}  // namespace sl::dxf
+
+namespace sl::dxf {
+
+Denetim Belge::denetle() {
+    Denetim d;
+    // Layers, line types and blocks that entities name must exist.
+    std::vector<std::string> eksik_katman;
+    for (const auto& blok : bloklar_) {
+        for (const auto& v : blok->varliklar()) {
+            if (!v->destekler("layer")) continue;
+            const std::string k = deger_metin(v->al("layer", std::string("0")));
+            if (!katmanlar().var_mi(k) && std::find(eksik_katman.begin(), eksik_katman.end(), k) == eksik_katman.end())
+                eksik_katman.push_back(k);
+            if (v->tur() == "INSERT") {
+                const std::string ad = deger_metin(v->al("name", std::string()));
+                if (!blok_varmi_(ad))
+                    d.hatalar.push_back({"'" + ad + "' bloğu tanımlı değil (INSERT " + kulp_metni(v->kulp()) + ")."});
+            }
+            if (surum_ > R12 && blok->blok_kaydi() && v->sahip() != blok->blok_kaydi()) {
+                v->sahip_ata_(blok->blok_kaydi());
+                d.duzeltmeler.push_back({"Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ")."});
+            }
+        }
+    }
+    for (const auto& k : eksik_katman) {
+        try {
+            katmanlar().ekle(k);
+            d.duzeltmeler.push_back({"Eksik katman eklendi: " + k});
+        } catch (const DxfHatasi&) {
+            d.hatalar.push_back({"Geçersiz katman adı: " + k});
+        }
+    }
+    return d;
 }
 
 }  // namespace sl::dxf

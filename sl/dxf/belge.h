@@ -88,6 +88,7 @@ public:
 
     // Used by the reader.
     void girdi_ekle_(VarlikPtr v);
+    void girdi_cikar_(const Varlik& v);
     void bas_ata_(VarlikPtr v) { bas_ = std::move(v); }
     void dizin_yenile_();
 
@@ -277,6 +278,7 @@ public:
     void kulp_sayaci_ata_(uint64_t k) { sonraki_kulp_ = k; }
     uint64_t kulp_sayaci() const { return sonraki_kulp_; }
     void blok_dizini_yenile_();
+    bool blok_varmi_(std::string_view ad) const { return blok_dizini_.count(kucuk_harf(ad)) > 0; }
     Belge();
 
 private:

@@ -17,7 +17,7 @@ struct Ham {
 };
 
 std::string_view kirp(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
@@ -86,9 +86,10 @@ private:
     Denetim* d_;
 };
 
+// Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
 bool ascii(std::string_view s) {
     for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\r') return false;
     return true;
 }
 
@@ -193,6 +194,15 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
     default:
         if (!ascii(d)) {
             std::string s;
+            if (d.find('\r') != std::string_view::npos) {
+                std::string temiz(d);
+                for (auto& c : temiz)
+                    if (c == '\r') c = ' ';
+                Ham t2 = t;
+                t2.deger = temiz;
+                deger_ekle(et, t2);
+                return;
+            }
             if (utf8_) {
                 if (gecerli_utf8(d)) {
                     et.ekle(t.kod, d);
@@ -276,7 +286,6 @@ void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view b
     auto kapat = [&](long satir) {
         if (ebeveyn && (seqend_beklenir || !ebeveyn->alt().empty())) {
             if (!ebeveyn->seqend()) {
-                hata("SEQEND eksik.", satir);
                 auto s = Varlik::yeni("SEQEND");
                 s->belge_ata_(b_.get());
                 kulpsuz_.emplace_back(s, satir);
@@ -370,8 +379,15 @@ void Yukleyici::tablolari_oku() {
         std::string ad;
         if (size_t i = bas->etiketler().bul(2); i != EtiketListesi::npos) ad = std::string(kirp(bas->etiketler().deger(i)));
         if (ad.empty()) {
-            hata("Adı olmayan tablo.", satir);
-            ad = "?";
+            hata("Adı olmayan tablo atlandı.", satir);
+            std::erase_if(kulpsuz_, [&](auto& p) { return p.first == bas; });
+            while (!bolum_sonu() && !sifir("ENDTAB") && !sifir("TABLE")) {
+                ilerle();
+                while (var_ && t_.kod != 0) ilerle();
+            }
+            if (sifir("ENDTAB")) ilerle();
+            duzeltme("Adı olmayan tablo kaldırıldı.", satir);
+            continue;
         }
         Tablo* tablo = nullptr;
         for (auto& t : b_->tablolar_duzenle_())
@@ -507,8 +523,13 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     b_->kodlama_ata_(kod_sayfasi_);
 
     // The first tag must open a section (comments may come before it).
-    ilerle();
-    while (var_ && t_.kod == 999) ilerle();
+    try {
+        ilerle();
+        while (var_ && t_.kod == 999) ilerle();
+    } catch (const DxfYapiHatasi&) {
+        throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (ilk satırlar DXF etiketi değil).");
+    }
+    if (!var_ && !d_) throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (hiç DXF etiketi yok).");
     if (!sifir("SECTION")) {
         if (!d_) throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (ilk etiket bir bölüm açmıyor).");
         while (var_ && !sifir("SECTION")) ilerle();
@@ -535,7 +556,9 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         }
         const std::string ad(kirp(t_.deger));
         ilerle();
-        if (gorulen.count(ad) && ad != "THUMBNAILIMAGE" && ad != "ACDSDATA") {
+        const bool bilinen = ad == "HEADER" || ad == "CLASSES" || ad == "TABLES" || ad == "BLOCKS" ||
+                             ad == "ENTITIES" || ad == "OBJECTS";
+        if (gorulen.count(ad) && bilinen) {
             hata(ad + " bölümü iki kez var.", satir);
         }
         gorulen.insert(ad);
@@ -575,7 +598,7 @@ void Yukleyici::tamamla() {
             if (auto k = kulp_oku(*s)) tohum = *k;
     b.kulp_sayaci_ata_(std::max(tohum, en_buyuk + 1));
     for (auto& [v, satir] : kulpsuz_) {
-        if (v->kulp() != 0) continue;
+        if (v->kulp() != 0 || !v->canli()) continue;
         if (surum_ > R12 && v->tur() != "TABLE" && v->tur() != "SEQEND" && v->tur() != "ENDBLK" && d_ &&
             d_->duzeltmeler.size() < 1000)
             duzeltme("Kulpu olmayan " + v->tur() + " için kulp verildi.", satir);
@@ -586,15 +609,30 @@ void Yukleyici::tamamla() {
     // Blocks and their records.
     if (surum_ > R12) {
         Tablo& kayitlar = b.blok_kayitlari();
+        // Blocks whose names cannot be table entries are dropped.
+        for (auto& d : std::vector<Duzen*>([&] {
+                 std::vector<Duzen*> r;
+                 for (auto& x : b.bloklar_duzenle_()) r.push_back(x.get());
+                 return r;
+             }())) {
+            const std::string ad = d->ad();
+            if (kayitlar.bul(ad)) continue;
+            try {
+                kayitlar.ekle(ad);
+                duzeltme("BLOCK_RECORD girdisi eklendi: " + ad);
+            } catch (const DxfHatasi&) {
+                hata("Geçersiz blok adı: '" + ad + "'.", 0);
+                for (auto& v : d->varliklar()) b.yok_et(*v);
+                if (d->blok_varligi()) b.yok_et(*d->blok_varligi());
+                if (d->son_varligi()) b.yok_et(*d->son_varligi());
+                std::erase_if(b.bloklar_duzenle_(), [&](const std::unique_ptr<Duzen>& p) { return p.get() == d; });
+                b.blok_dizini_yenile_();
+                duzeltme("Geçersiz adlı blok kaldırıldı.");
+            }
+        }
         for (auto& d : b.bloklar_duzenle_()) {
             const std::string ad = d->ad();
             Varlik* k = kayitlar.bul(ad);
-            if (!k) {
-                hata("'" + ad + "' bloğunun BLOCK_RECORD girdisi yok.", 0);
-                auto y = kayitlar.ekle(ad);
-                k = y.get();
-                duzeltme("BLOCK_RECORD girdisi eklendi: " + ad);
-            }
             d->kayit_ata_(k->kulp());
             if (d->blok_varligi()) d->blok_varligi()->sahip_ata_(k->kulp());
             if (d->son_varligi()) d->son_varligi()->sahip_ata_(k->kulp());
@@ -611,6 +649,13 @@ void Yukleyici::tamamla() {
         for (auto& k : std::vector<VarlikPtr>(kayitlar.girdiler())) {
             const std::string ad = deger_metin(k->al("name", std::string()));
             if (b.blok(ad)) continue;
+            if (ad.empty()) {
+                hata("Adsız BLOCK_RECORD girdisi.", 0);
+                kayitlar.girdi_cikar_(*k);
+                b.yok_et(*k);
+                duzeltme("Adsız BLOCK_RECORD kaldırıldı.");
+                continue;
+            }
             auto blok = Varlik::yeni("BLOCK", {{"layer", std::string("0")}, {"name", ad}, {"flags", int64_t{0}},
                                                {"base_point", Vek3{}}, {"name2", ad}, {"xref_path", std::string()}});
             auto son = Varlik::yeni("ENDBLK", {{"layer", std::string("0")}});
@@ -653,7 +698,6 @@ void Yukleyici::tamamla() {
     if (surum_ > R12) {
         auto& n = b.nesneler_duzenle_();
         if (n.empty() || n.front()->tur() != "DICTIONARY") {
-            hata("Kök sözlük (OBJECTS) eksik.", 0);
             b.kok_sozluk();
             duzeltme("Kök sözlük eklendi.");
         }
@@ -699,6 +743,9 @@ KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) {
     KurtarmaSonucu r;
     Yukleyici y(veri, &r.denetim);
     r.belge = y.yukle();
+    Denetim ek = r.belge->denetle();
+    for (auto& h : ek.hatalar) r.denetim.hatalar.push_back(std::move(h));
+    for (auto& f : ek.duzeltmeler) r.denetim.duzeltmeler.push_back(std::move(f));
     return r;
 }
 

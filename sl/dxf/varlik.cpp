@@ -162,7 +162,11 @@ const OzTanimi& Varlik::tanim_bul_(std::string_view ad) const {
 
 size_t Varlik::oz_konum_(const OzTanimi& o) const {
     auto [b, e] = alt_aralik_(o.alt);
-    if (b == EtiketListesi::npos) return EtiketListesi::npos;
+    if (b == EtiketListesi::npos) {
+        // A damaged entity without its subclass marker: read it as an R12 entity.
+        b = 0;
+        e = xdata_basi_();
+    }
     // Attributes in the leading part of an entity sit before the 102 groups end;
     // skip application groups "{...}" so their codes are not mistaken.
     for (size_t i = b; i < e; ++i) {

@@ -88,6 +88,11 @@ public:
         o_.reserve(b_.varlik_sayisi() * 200 + 100000);
         bolum("HEADER");
         uint64_t tohum = b_.kulp_sayaci();
+        // The variables a reader needs first are written even when missing.
+        const auto& bh = b_.baslik();
+        if (!bh.var_mi("$ACADVER")) { etiket(9, "$ACADVER"); etiket(1, b_.surum()); }
+        if (!bh.var_mi("$DWGCODEPAGE")) { etiket(9, "$DWGCODEPAGE"); etiket(3, utf8_ ? "ANSI_1252" : dwg_kod_sayfasi(ks_)); }
+        if (!bh.var_mi("$HANDSEED")) { etiket(9, "$HANDSEED"); etiket(5, kulp_metni(tohum)); }
         for (const auto& d : b_.baslik().degiskenler()) {
             etiket(9, d.ad);
             if (d.ad == "$ACADVER") {
