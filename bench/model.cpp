@@ -2,6 +2,7 @@
 // one transaction with its snapshot, undo, save, open, and the memory that
 // 200 undo steps hold.
 
+#include "buyuk_proje.h"
 #include "dv/model.h"
 
 #include <benchmark/benchmark.h>
@@ -13,52 +14,7 @@ using dv::model::Proje;
 
 namespace {
 
-Proje buyuk_proje() {
-    Proje p;
-    p.ad = QStringLiteral("Büyük hat");
-    const char* turler[] = {"KONTAK_NO", "BOBIN", "MOTOR3", "SIGORTA", "KLEMENS", "BUTON_NO", "LAMBA"};
-    for (int s = 1; s <= 100; ++s)
-        p.sayfalar.push_back(Deger{{"no", s}, {"ad", "Sayfa " + std::to_string(s)}, {"tur", "elektrik"}});
-    std::vector<std::int64_t> semboller;
-    for (int i = 0; i < 5000; ++i) {
-        const std::int64_t k = p._kimlik();
-        const std::string bmk = "-K" + std::to_string(i / 3 + 1);
-        p.semboller.koy(k, Deger{{"don", (i % 4) * 90}, {"ayna", i % 7 == 0}, {"kimlik", k},
-                                 {"tur", turler[i % 7]}, {"sayfa", i / 50 + 1},
-                                 {"x", 20.0 + (i % 10) * 35.0}, {"y", 40.0 + (i % 5) * 45.0},
-                                 {"bmk", bmk}, {"uclar", Deger{{"13", "13"}, {"14", "14"}}},
-                                 {"aciklama", "Konveyör motoru ileri"}, {"oz", Deger::object()}});
-        semboller.push_back(k);
-        if (i % 3 == 0) {
-            Deger c = dv::model::cihaz_varsayilani();
-            c["malzeme"] = "Kontaktör 3RT " + std::to_string(i);
-            c["uretici"] = "Üretici";
-            c["siparis_no"] = "3RT2015-" + std::to_string(i);
-            p.cihazlar[bmk] = std::move(c);
-        }
-    }
-    for (int i = 0; i < 8000; ++i) {
-        const std::int64_t k = p._kimlik();
-        const std::int64_t a = semboller[static_cast<std::size_t>(i % 5000)];
-        const std::int64_t b = semboller[static_cast<std::size_t>((i * 7 + 1) % 5000)];
-        p.teller.koy(k, Deger{{"kablo", i % 10 == 0 ? "-W" + std::to_string(i / 100 + 1) : ""},
-                              {"damar", ""}, {"uzunluk", nullptr}, {"kimlik", k}, {"sayfa", i / 80 + 1},
-                              {"a", Deger::array({"S", a, "13"})}, {"b", Deger::array({"S", b, "14"})},
-                              {"ara", i % 4 == 0 ? Deger::array({Deger::array({100.0, 55.5})}) : Deger::array()},
-                              {"tur", "kablo"}, {"no", "W" + std::to_string(i + 1)}, {"kesit", "1,5"},
-                              {"renk", "mavi"}, {"cap", ""}});
-    }
-    for (int w = 1; w <= 80; ++w) {
-        Deger kablo = dv::model::kablo_malzemesi_varsayilani();
-        kablo["degerler"] = Deger::object();
-        kablo["uzunluk"] = nullptr;
-        kablo["bmk"] = "-W" + std::to_string(w);
-        kablo["tip"] = "LiYY";
-        kablo["damar"] = 7;
-        p.kablolar["-W" + std::to_string(w)] = std::move(kablo);
-    }
-    return p;
-}
+using bench::buyuk_proje;
 
 const Proje& ornek() {
     static const Proje p = buyuk_proje();

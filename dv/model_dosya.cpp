@@ -13,6 +13,8 @@
 #include <functional>
 #include <filesystem>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 namespace dv::model {
 
@@ -244,6 +246,97 @@ Deger plc_oku(const Deger& d) {
     return sonuc;
 }
 
+// Parses the project file into a Deger the way json::oku does, faster: the
+// members of each object are gathered first and stored in one go, instead of
+// being searched for and inserted one at a time. A repeated key keeps its first
+// place and takes the last value.
+class HizliOkuyucu {
+public:
+    using nesne_t = Deger::object_t;
+    using dizi_t = Deger::array_t;
+
+    Deger kok;
+
+    bool null() { return ekle(Deger()); }
+    bool boolean(bool b) { return ekle(Deger(b)); }
+    bool number_integer(Deger::number_integer_t n) { return ekle(Deger(n)); }
+    bool number_unsigned(Deger::number_unsigned_t n) { return ekle(Deger(n)); }
+    bool number_float(Deger::number_float_t x, const std::string&) { return ekle(Deger(x)); }
+    bool string(std::string& s) { return ekle(Deger(std::move(s))); }
+    bool binary(Deger::binary_t&) { return false; }
+    bool start_object(std::size_t) { return ac(true); }
+    bool key(std::string& k) {
+        katlar_[derinlik_ - 1].anahtarlar.push_back(std::move(k));
+        return true;
+    }
+    bool end_object() {
+        Kat& kat = katlar_[--derinlik_];
+        Deger d(Deger::value_t::object);
+        auto& m = d.get_ref<nesne_t&>();
+        const std::size_t n = kat.degerler.size();
+        m.reserve(n);
+        if (n <= 32) {
+            for (std::size_t i = 0; i < n; ++i) {
+                auto it = std::find_if(m.begin(), m.end(),
+                                       [&](const auto& c) { return c.first == kat.anahtarlar[i]; });
+                if (it != m.end()) it->second = std::move(kat.degerler[i]);
+                else m.emplace_back(std::move(kat.anahtarlar[i]), std::move(kat.degerler[i]));
+            }
+        } else {
+            std::unordered_map<std::string_view, std::size_t> yer;
+            yer.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                auto [it, yeni] = yer.emplace(kat.anahtarlar[i], m.size());
+                if (yeni) m.emplace_back(kat.anahtarlar[i], std::move(kat.degerler[i]));
+                else (m.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(kat.degerler[i]);
+            }
+        }
+        kat.anahtarlar.clear();
+        kat.degerler.clear();
+        return ekle(std::move(d));
+    }
+    bool start_array(std::size_t) { return ac(false); }
+    bool end_array() {
+        Kat& kat = katlar_[--derinlik_];
+        Deger d(Deger::value_t::array);
+        auto& v = d.get_ref<dizi_t&>();
+        v.reserve(kat.degerler.size());
+        for (Deger& e : kat.degerler) v.push_back(std::move(e));
+        kat.degerler.clear();
+        return ekle(std::move(d));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        throw std::runtime_error(ex.what());
+    }
+
+private:
+    struct Kat {
+        std::vector<std::string> anahtarlar;
+        std::vector<Deger> degerler;
+    };
+    std::vector<Kat> katlar_;  // kept between objects so their buffers are reused
+    std::size_t derinlik_ = 0;
+
+    bool ac(bool) {
+        if (katlar_.size() == derinlik_) katlar_.emplace_back();
+        ++derinlik_;
+        return true;
+    }
+    bool ekle(Deger&& d) {
+        if (derinlik_ == 0) kok = std::move(d);
+        else katlar_[derinlik_ - 1].degerler.push_back(std::move(d));
+        return true;
+    }
+};
+
+Deger hizli_oku(const std::string& metin) {
+    // A byte-order mark is refused with the shared reader's own message.
+    if (metin.rfind("\xEF\xBB\xBF", 0) == 0) return json::oku(metin);
+    HizliOkuyucu o;
+    Deger::sax_parse(metin, &o);
+    return std::move(o.kok);
+}
+
 // The file text of `yaz(p.sozluk(), Girinti0)`, written piece by piece so the
 // tables are not copied first.
 std::string dosya_metni(const Proje& p) {
@@ -376,7 +469,7 @@ Proje Proje::ac(const QString& yol_) {
 
     Deger d;
     try {
-        d = json::oku(bayt.toStdString());
+        d = hizli_oku(bayt.toStdString());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,7 @@ enum Etiket : unsigned char {
     ONDALIK = 'd',   // double, 8 bytes
     BOS_METIN = 'z', // ""
     METIN = 's',     // text: varint length + bytes
+    TEKRAR = 'r',    // a short text met before: varint number
     DIZI = 'a', NESNE = 'o',
 };
 
@@ -35,12 +37,27 @@ enum Etiket : unsigned char {
 // out and numbered, later it is written as its number.
 constexpr unsigned YENI_ANAHTAR = 0;  // followed by varint length + bytes
 constexpr unsigned EN_COK_ANAHTAR = 4000;
+// Short texts (up to 8 bytes) are numbered in the order they are first written
+// in full; a later one found in the writer's cache is written as its number.
+constexpr std::size_t KISA = 8;
+constexpr std::uint32_t EN_COK_KISA = 1u << 20;
 
 class Yazici {
 public:
-    std::string veri;
+    explicit Yazici(std::size_t tahmin) {
+        b_.resize(std::max<std::size_t>(tahmin, 4096));
+        p_ = b_.data();
+        son_ = p_ + b_.size();
+    }
+
+    // The bytes written.
+    std::string bitir() {
+        b_.resize(static_cast<std::size_t>(p_ - b_.data()));
+        return std::move(b_);
+    }
 
     void deger(const Deger& d) {
+        yer(24);  // the fixed part of any value
         switch (d.type()) {
             case Deger::value_t::null: bayt(BOS); break;
             case Deger::value_t::boolean: bayt(d.get<bool>() ? DOGRU : YANLIS); break;
@@ -92,15 +109,23 @@ public:
     }
     void metin(const QString& m) { metin(m.toStdString()); }
     void tablo(const KimlikTablosu& t) {
+        yer(16);
         varint(t.size());
         for (const auto& [kimlik, kayit] : t) {
             tamsayi(kimlik);
             deger(kayit);
         }
     }
-    void tamsayi(std::int64_t n) { ham(n); }
+    void tamsayi(std::int64_t n) {
+        yer(8);
+        ham(n);
+    }
 
 private:
+    std::string b_;
+    char* p_;
+    char* son_;
+
     struct Kayitli {
         const std::string* metin;
         std::uint64_t paket;
@@ -108,43 +133,76 @@ private:
     std::vector<Kayitli> anahtarlar_;
     // Direct-mapped cache: hash of a key → its number (0: none).
     std::array<std::uint16_t, 1024> onbellek_{};
+    struct Kisa {
+        std::uint64_t paket = 0;
+        std::uint32_t no = 0;  // number + 1; 0: empty slot
+        std::uint32_t boy = 0;
+    };
+    std::vector<Kisa> kisa_onbellek_ = std::vector<Kisa>(4096);
+    std::uint32_t kisa_sayisi_ = 0;
 
-    void bayt(unsigned char c) { veri.push_back(static_cast<char>(c)); }
+    // Room for `n` more bytes; the writers below assume it.
+    void yer(std::size_t n) {
+        if (static_cast<std::size_t>(son_ - p_) >= n) return;
+        const std::size_t dolu = static_cast<std::size_t>(p_ - b_.data());
+        b_.resize(std::max(b_.size() * 2, dolu + n));
+        p_ = b_.data() + dolu;
+        son_ = b_.data() + b_.size();
+    }
+    void bayt(unsigned char c) { *p_++ = static_cast<char>(c); }
     template <class T>
     void ham(T x) {
-        char b[sizeof(T)];
-        std::memcpy(b, &x, sizeof(T));
-        veri.append(b, sizeof(T));
+        std::memcpy(p_, &x, sizeof(T));
+        p_ += sizeof(T);
     }
     void varint(std::uint64_t n) {
-        char b[10];
-        int i = 0;
         while (n >= 0x80) {
-            b[i++] = static_cast<char>((n & 0x7f) | 0x80);
+            *p_++ = static_cast<char>((n & 0x7f) | 0x80);
             n >>= 7;
         }
-        b[i++] = static_cast<char>(n);
-        veri.append(b, static_cast<std::size_t>(i));
+        *p_++ = static_cast<char>(n);
+    }
+    void baytlar(const std::string& s) {
+        yer(s.size());
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
     }
     void metin(const std::string& s) {
         if (s.empty()) {
             bayt(BOS_METIN);
             return;
         }
+        if (s.size() <= KISA) {
+            const std::uint64_t p = paket(s);
+            const unsigned h = ozet(p, s.size()) & 4095u;
+            Kisa& k = kisa_onbellek_[h];
+            if (k.no && k.boy == s.size() && k.paket == p) {
+                bayt(TEKRAR);
+                varint(k.no - 1);
+                return;
+            }
+            if (kisa_sayisi_ < EN_COK_KISA) k = Kisa{p, ++kisa_sayisi_, static_cast<std::uint32_t>(s.size())};
+        }
         bayt(METIN);
         varint(s.size());
-        veri.append(s);
+        baytlar(s);
     }
-    // Keys of up to 8 bytes packed into one word: compared without memcmp.
+    // Keys of up to 8 bytes as one word (the short-string buffer holds 16 bytes,
+    // so reading 8 is always within it), compared without memcmp.
     static std::uint64_t paket(const std::string& s) {
         std::uint64_t p = 0;
-        std::memcpy(&p, s.data(), s.size());
+        if (s.capacity() >= 15) {
+            std::memcpy(&p, s.data(), 8);
+            if (s.size() < 8) p &= (std::uint64_t{1} << (8 * s.size())) - 1;
+        } else {
+            std::memcpy(&p, s.data(), s.size());
+        }
         return p;
     }
     static unsigned ozet(std::uint64_t p, std::size_t boy) {
         p ^= boy * 0x9E3779B97F4A7C15ull;
         p *= 0xBF58476D1CE4E5B9ull;
-        return static_cast<unsigned>(p >> 54);  // 10 bits
+        return static_cast<unsigned>(p >> 52);  // 12 bits
     }
     bool ayni(unsigned no, const std::string& s, std::uint64_t p) const {
         const Kayitli& k = anahtarlar_[no - 1];
@@ -152,8 +210,9 @@ private:
         return s.size() <= 8 ? k.paket == p : *k.metin == s;
     }
     void anahtar(const std::string& s) {
+        yer(16);
         const std::uint64_t p = s.size() <= 8 ? paket(s) : 0;
-        const unsigned h = ozet(s.size() <= 8 ? p : std::hash<std::string>{}(s), s.size());
+        const unsigned h = ozet(s.size() <= 8 ? p : std::hash<std::string>{}(s), s.size()) & 1023u;
         if (const unsigned no = onbellek_[h]; no && ayni(no, s, p)) {
             varint(no);
             return;
@@ -166,7 +225,7 @@ private:
             }
         varint(YENI_ANAHTAR);
         varint(s.size());
-        veri.append(s);
+        baytlar(s);
         if (anahtarlar_.size() < EN_COK_ANAHTAR) {
             anahtarlar_.push_back(Kayitli{&s, p});
             onbellek_[h] = static_cast<std::uint16_t>(anahtarlar_.size());
@@ -188,7 +247,16 @@ public:
             case ISARETSIZ: return Deger(ham<std::uint64_t>());
             case ONDALIK: return Deger(ham<double>());
             case BOS_METIN: return Deger(Deger::value_t::string);
-            case METIN: return Deger(dizgi(varint()));
+            case METIN: {
+                std::string s = dizgi(varint());
+                if (s.size() <= KISA && kisalar_.size() < EN_COK_KISA) kisalar_.push_back(s);
+                return Deger(std::move(s));
+            }
+            case TEKRAR: {
+                const auto no = varint();
+                if (no >= kisalar_.size()) throw std::runtime_error("anlık bozuk");
+                return Deger(kisalar_[no]);
+            }
             case DIZI: {
                 const auto n = varint();
                 Deger d(Deger::value_t::array);
@@ -228,6 +296,7 @@ private:
     const char* p_;
     const char* son_;
     std::vector<std::string> anahtarlar_;
+    std::vector<std::string> kisalar_;
 
     void gerek(std::size_t n) {
         if (static_cast<std::size_t>(son_ - p_) < n) throw std::runtime_error("anlık bozuk");
@@ -310,8 +379,7 @@ std::string anlik_ac(const std::string& anlik) {
 }  // namespace
 
 std::string Proje::_anlik() const {
-    Yazici y;
-    y.veri.reserve(anlik_boyu_);
+    Yazici y(anlik_boyu_);
     y.metin(ad);
     y.deger(antet);
     y.deger(sayfalar);
@@ -328,8 +396,9 @@ std::string Proje::_anlik() const {
     y.deger(metraj);
     y.deger(besleme);
     y.tamsayi(_sonraki);
-    anlik_boyu_ = y.veri.size() + y.veri.size() / 8;
-    return sikistir(y.veri);
+    const std::string ham = y.bitir();
+    anlik_boyu_ = ham.size() + ham.size() / 8;
+    return sikistir(ham);
 }
 
 void Proje::_anliga_don(const std::string& anlik) {

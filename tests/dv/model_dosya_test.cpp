@@ -364,6 +364,16 @@ TEST_F(DosyaTest, SayfasizProjeReddedilir) {
               "Proje okunamadı: " + y.toStdString() + " (projede hiç sayfa yok)");
 }
 
+TEST_F(DosyaTest, TekrarlananAnahtarSonDegeriAlir) {
+    const QString y = yol(QStringLiteral("t.tdpr"));
+    yaz(y, QByteArray(R"({"bicim": "tdvs-1", "ad": "ilk", "sayfalar": [{"no": 1, "ad": "A", "no": 2}],
+        "cihazlar": {}, "semboller": [], "noktalar": [], "teller": [], "sonraki": 1, "ad": "son"})"));
+    Proje p = Proje::ac(y);
+    EXPECT_EQ(p.ad, "son");
+    EXPECT_EQ(p.sayfalar[0], (Deger{{"no", 2}, {"ad", "A"}}));
+    EXPECT_EQ(p.sayfalar[0].begin().key(), "no");
+}
+
 TEST_F(DosyaTest, YukleKopyaIcin) {
     // The PLC window checks a change on a copy made through the record.
     Proje p = dolu_proje();
