@@ -277,6 +277,10 @@ public:
     std::vector<std::string> bilinmeyen_alan;
     SiraliHarita<Elips> elipsler;
     SiraliHarita<Spline> splinelar;
+    // Free for a builder that solves sketches on behalf of other records (the
+    // 2D constraint solving keeps, per sketch constraint, the index of the
+    // record it came from). Not part of the key-value form.
+    std::vector<int> kaynak;
 
     // Next free item name with the given prefix (N, C, M, Y, E, S).
     std::string id(const std::string& onek);
