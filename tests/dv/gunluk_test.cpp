@@ -134,6 +134,16 @@ TEST_F(GunlukTest, BeklenmeyenAcikkenKayitOlur) {
     EXPECT_EQ(s[2], QStringLiteral("runtime_error:"));
 }
 
+TEST_F(GunlukTest, KlasorKurulamazsaKapaliKalir) {
+    QFile dosya(kok.filePath(QStringLiteral("dosya")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.close();
+    qputenv("ZQ_DRAVON_GUNLUK", kok.filePath(QStringLiteral("dosya/gunluk")).toUtf8());
+    EXPECT_ANY_THROW(g::kur());
+    EXPECT_FALSE(g::acik());
+    g::bilgi(QStringLiteral("yazılmaz"));
+}
+
 TEST_F(GunlukTest, EskiDosyalarSilinir) {
     ASSERT_TRUE(QDir().mkpath(klasor));
     const QStringList adlar{"2026-10-08.log", "2026-10-09.log", "2026-11-08.log", "notlar.log",

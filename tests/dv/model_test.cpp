@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using namespace dv::model;
@@ -266,6 +268,39 @@ TEST(Islem, AnlikDegerleriTurleriyleKorur) {
     EXPECT_EQ(q.teller.begin()->first, 7);  // map order kept
     EXPECT_TRUE(q.semboller.at(5)["y"].is_number_float());
     EXPECT_TRUE(q.semboller.at(5)["eksi"].is_number_integer());
+}
+
+TEST(Islem, AnlikUcDegerleri) {
+    Proje p;
+    Deger garip = Deger::object();
+    garip["uzun_metin"] = std::string(70000, 'x');
+    garip["sekiz_bayt"] = "12345678";
+    garip["dokuz_bayt"] = "123456789";
+    garip["türkçe anahtar çok uzun bir anahtar"] = "ığüşöç";
+    garip[std::string(300, 'k')] = 1;
+    garip["eksi"] = std::numeric_limits<std::int64_t>::min();
+    garip["buyuk"] = std::numeric_limits<std::uint64_t>::max();
+    garip["sifir"] = -0.0;
+    garip["kucuk"] = 5e-324;
+    garip["ic_ice"] = Deger::array({Deger::array(), Deger::object(), Deger::array({nullptr, true, false, ""})});
+    p.cihazlar["-K1"] = garip;
+    // More distinct keys and short texts than the writer numbers.
+    Deger cok = Deger::object();
+    for (int i = 0; i < 5000; ++i) cok["a" + std::to_string(i)] = "d" + std::to_string(i % 7);
+    p.plc["-A1"] = cok;
+    for (std::int64_t k = 1; k <= 300; ++k) p.noktalar.koy(k, Deger{{"kimlik", k}, {"ad", "N" + std::to_string(k)}});
+    const std::string a = p._anlik();
+    Proje q;
+    q._anliga_don(a);
+    EXPECT_EQ(q.cihazlar, p.cihazlar);
+    EXPECT_EQ(q.plc, p.plc);
+    EXPECT_TRUE(q.noktalar == p.noktalar);
+    EXPECT_TRUE(std::signbit(q.cihazlar["-K1"]["sifir"].get<double>()));
+    // A damaged snapshot changes nothing.
+    const Deger once = q.sozluk();
+    EXPECT_ANY_THROW(q._anliga_don(a.substr(0, a.size() / 2)));
+    EXPECT_ANY_THROW(q._anliga_don(std::string("p") + a.substr(1)));
+    EXPECT_EQ(q.sozluk(), once);
 }
 
 TEST(Islem, KablosuzKalanKabloSilinirGeriAlGetirir) {
