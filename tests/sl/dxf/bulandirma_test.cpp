@@ -83,9 +83,11 @@ std::string bozul(const std::string& s, std::mt19937& r) {
             v.replace(i + 1, ie - i - 1, b);
             break;
         }
-        case 6:  // CRLF / lone CR noise
-            v.insert(sec(v.size()), "\r");
+        case 6: {  // lone CR noise
+            const size_t i = sec(v.size());
+            v = v.substr(0, i) + '\r' + v.substr(i);
             break;
+        }
         default: {  // delete a chunk
             size_t i = sec(v.size());
             v.erase(i, sec(300));
