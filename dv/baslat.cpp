@@ -24,6 +24,7 @@
 #include "dv/gunluk.h"
 #include "dv/kanca.h"
 #include "dv/model.h"
+#include "dv/ornek.h"
 #include "dv/urun.h"
 
 namespace dv::baslat {
@@ -123,7 +124,6 @@ void ekransiz_platform(bool ekran_disi) {
 // Steps after the hook is in place: project, window, start-up options, loop.
 int pencereyle_calis(QApplication& uygulama, const Secenekler& s, bool ekran_disi) {
     std::optional<model::Proje> proje;
-    QString bildiri;
     if (s.proje) {
         // The idea folder brings its own project.
     } else if (s.dosya) {
@@ -137,15 +137,11 @@ int pencereyle_calis(QApplication& uygulama, const Secenekler& s, bool ekran_dis
                 QMessageBox::warning(nullptr, u8(AD), ileti, QMessageBox::Ok);
         }
     } else if (s.ornek) {
-        // The built-in example project is not part of this build yet.
-        gunluk::uyari(QStringLiteral("Örnek proje açılamadı"),
-                      QStringLiteral("örnek proje bu sürümde yok"));
-        bildiri = QStringLiteral("Örnek proje bu sürümde yok; boş proje açıldı.");
+        proje = ornek::ornek_proje();
     }
 
     std::unique_ptr<baslat_pencere::Pencere> pencere =
         baslat_pencere::yap(std::move(proje), ekran_disi);
-    if (!bildiri.isEmpty()) pencere->durum_yaz(bildiri);
     pencere->pencere().show();
 
     if (s.proje) pencere->fikir_ac(*s.proje, ekran_disi);

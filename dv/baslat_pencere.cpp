@@ -44,9 +44,9 @@ public:
                       klasor + QStringLiteral(" · bu sürümde fikir klasörü açılamıyor"));
         durum_yaz(QStringLiteral("Fikir klasörü bu sürümde açılamıyor: ") + klasor);
     }
-    void durum_yaz(const QString& metin) override { pencere_.statusBar()->showMessage(metin); }
 
 private:
+    void durum_yaz(const QString& metin) { pencere_.statusBar()->showMessage(metin); }
     int sayfa_sayisi() const {
         return proje_.sayfalar.is_array() ? int(proje_.sayfalar.size()) : 0;
     }

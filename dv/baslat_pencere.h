@@ -26,8 +26,6 @@ public:
     // Opens an idea folder; with `ilkini_sec` the first candidate project is
     // taken without asking.
     virtual void fikir_ac(const QString& klasor, bool ilkini_sec) = 0;
-    // A start-up notice for the status bar (no time limit).
-    virtual void durum_yaz(const QString& metin) = 0;
 };
 
 // Makes (does not show) the main window on `proje`, or on a new empty project

@@ -313,7 +313,8 @@ TEST_F(BaslatTest, EkrandaAcilamayanProjeKutuylaBildirilir) {
 TEST_F(BaslatTest, OrnekFikirVeSayfaCokmeden) {
     qputenv("ZQ_DRAVON_EKRAN_DISI", "1");
     EXPECT_EQ(bs::main(QStringList{"--ornek", "--sayfa", "3", "--cik"}), 0);
-    EXPECT_TRUE(gunluk_metni().contains(QStringLiteral(" | UYARI | Örnek proje açılamadı | ")));
+    EXPECT_EQ(bs::main(QStringList{"--ornek", "--sayfa", "9", "--cik"}), 0);
+    EXPECT_FALSE(gunluk_metni().contains(QStringLiteral(" | UYARI | ")));
     // --proje wins over a file and --ornek.
     EXPECT_EQ(bs::main(QStringList{"--proje", yol("fikir"), yol("yok.tdpr"), "--ornek", "--cik"}), 0);
     const QString metin = gunluk_metni();
@@ -366,6 +367,7 @@ TEST_F(BaslatTest, CalistirilabilirCikisKodlari) {
     EXPECT_FALSE(QImage(png).isNull());
     ortam.insert("ZQ_DRAVON_EKRAN_DISI", "1");
     EXPECT_EQ(calistir({"--orn", "--cik"}), 0);
+    EXPECT_EQ(calistir({"--ornek", "--duman", "rapor.json"}), 1);
     const QString metin = gunluk_metni();
     EXPECT_EQ(metin.count(QStringLiteral("| Açıldı |")), 2);
     EXPECT_EQ(metin.count(QStringLiteral("Kapandı")), 0);
