@@ -301,6 +301,40 @@ struct KurtarmaSonucu {
     Denetim denetim;
 };
 
+// ---------------------------------------------------------------- INSERT attributes
+// add_attrib: one ATTRIB on the INSERT (insert point in world coordinates).
+Varlik& oznitelik_ekle(Varlik& insert, std::string_view etiket, std::string_view metin, const Vek3& konum,
+                       const Ozellikler& oz = {});
+// add_auto_attribs: one ATTRIB per ATTDEF of the block (constant ones too), with the
+// ATTDEF's attributes except prompt, text = the given value or the default, and the
+// geometry carried through the insert's matrix.
+void otomatik_oznitelikler(Varlik& insert, const std::vector<std::pair<std::string, std::string>>& degerler = {});
+
+// ---------------------------------------------------------------- TEXT placement
+enum class YaziHizasi {
+    Sol, Orta, Sag, Hizali, Merkez, Sigdir,
+    AltSol, AltOrta, AltSag, OrtaSol, OrtaOrta, OrtaSag, UstSol, UstOrta, UstSag
+};
+// set_placement: without a hiza only the insert point moves; with one both
+// points and halign/valign are set (LEFT keeps no align point).
+void yazi_yerlesim(Varlik& yazi, const Vek3& nokta, std::optional<YaziHizasi> hiza = std::nullopt);
+
+// ---------------------------------------------------------------- MTEXT
+// plain_text(split=False): the content without formatting codes; "\P" becomes a line break.
+std::string mtext_duz_metin(std::string_view icerik);
+
+// ---------------------------------------------------------------- VIEWPORT
+// Model-to-paper matrix of a paper space viewport: the model point at view target +
+// view centre goes to the viewport centre, scaled by gorunum_olcegi. The view
+// twist is not in it (the caller turns the view about the centre).
+Matris44 gorunum_matrisi(const Varlik& viewport);
+// height / view_height; 0 when the view height is below 1e-12.
+double gorunum_olcegi(const Varlik& viewport);
+// Corners of the viewport rectangle on paper (lower-left, lower-right, upper-right, upper-left).
+std::vector<Vek3> gorunum_koseleri(const Varlik& viewport);
+// Names of the layers frozen in the viewport (331 handles resolved through the document).
+std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& viewport);
+
 // Caps that keep hostile files from exhausting memory.
 inline constexpr int BLOK_IC_ICE_SINIRI = 16;           // nested INSERT depth
 inline constexpr int64_t MINSERT_SINIRI = 100000;       // placements of one MINSERT

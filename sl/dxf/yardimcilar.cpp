@@ -1,0 +1,155 @@
+// INSERT attributes, text placement, MTEXT plain text and viewport geometry.
+#include <numbers>
+
+#include "sl/dxf/belge.h"
+
+namespace sl::dxf {
+
+namespace {
+constexpr double PI = std::numbers::pi;
+}
+
+Varlik& oznitelik_ekle(Varlik& ins, std::string_view etiket, std::string_view metin, const Vek3& konum,
+                       const Ozellikler& oz) {
+    if (ins.tur() != "INSERT") throw DxfDegerHatasi("Öznitelik yalnız INSERT varlığına eklenir.");
+    auto a = Varlik::yeni("ATTRIB", {{"layer", ins.deger("layer")}, {"insert", konum}, {"height", 2.5},
+                                     {"text", std::string(metin)}, {"tag", std::string(etiket)}, {"flags", int64_t{0}}});
+    a->ata(oz);
+    if (Belge* b = ins.belge()) {
+        b->bagla_(a);
+        a->sahip_ata_(ins.kulp());
+        if (!ins.seqend()) {
+            auto s = Varlik::yeni("SEQEND", {{"layer", ins.deger("layer")}});
+            b->bagla_(s);
+            s->sahip_ata_(ins.kulp());
+            ins.seqend_duzenle_() = s;
+        }
+    }
+    ins.alt_duzenle_().push_back(a);
+    ins.ata("attribs_follow", int64_t{1});
+    return *a;
+}
+
+void otomatik_oznitelikler(Varlik& ins, const std::vector<std::pair<std::string, std::string>>& degerler) {
+    Belge* b = ins.belge();
+    if (!b) throw DxfDegerHatasi("INSERT bir çizime bağlı değil.");
+    Duzen* blok = b->blok(ins.metin("name"));
+    if (!blok) throw DxfTabloHatasi("'" + ins.metin("name") + "' adlı blok yok.");
+    const Matris44 m = ins.matris44();
+    for (const auto& v : blok->varliklar()) {
+        if (v->tur() != "ATTDEF") continue;
+        const std::string etiket = v->metin("tag");
+        std::string metin = v->metin("text");
+        for (const auto& [a, d] : degerler)
+            if (a == etiket) metin = d;
+        Ozellikler oz;
+        for (auto& [ad, d] : v->oznitelikler())
+            if (ad != "prompt" && ad != "version" && std::string_view(ad) != "field_length") oz.emplace_back(ad, d);
+        Varlik& a = oznitelik_ekle(ins, etiket, metin, v->nokta("insert"), oz);
+        a.ata("text", metin);
+        a.donustur(m);
+        // An ATTDEF with embedded MTEXT passes it on (kept as its tags after the subclass).
+    }
+}
+
+void yazi_yerlesim(Varlik& t, const Vek3& p, std::optional<YaziHizasi> hiza) {
+    if (!hiza) {
+        t.ata("insert", p);
+        return;
+    }
+    static constexpr int H[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1},
+                                   {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}};
+    const auto [yatay, dikey] = H[static_cast<int>(*hiza)];
+    t.ata("halign", int64_t{yatay});
+    t.ata("valign", int64_t{dikey});
+    t.ata("insert", p);
+    if (yatay == 0 && dikey == 0)
+        t.sil("align_point");
+    else
+        t.ata("align_point", p);
+}
+
+std::string mtext_duz_metin(std::string_view s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\' || i + 1 >= s.size()) {
+            r += c;
+            continue;
+        }
+        const char k = s[++i];
+        switch (k) {
+        case 'P': r += '\n'; break;
+        case 'N': r += '\n'; break;
+        case '~': r += ' '; break;
+        case '\\': case '{': case '}': r += k; break;
+        case 'U': {
+            const std::string_view kac = s.substr(i - 1, 7);
+            const std::string cozulen = unicode_coz(kac);
+            if (cozulen != kac) {
+                r += cozulen;
+                i += 5;
+            } else {
+                r += "\\U";
+            }
+            break;
+        }
+        case 'S': {  // stacked text "a^b;" / "a/b;" / "a#b;"
+            size_t son = s.find(';', i);
+            if (son == std::string_view::npos) son = s.size();
+            std::string y(s.substr(i + 1, son - i - 1));
+            for (auto& x : y)
+                if (x == '^' || x == '#') x = '/';
+            r += y;
+            i = son;
+            break;
+        }
+        case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
+        case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
+        case 'T': case 't': case 'W': case 'w': case 'p': {
+            size_t son = s.find(';', i);
+            i = son == std::string_view::npos ? s.size() : son;
+            break;
+        }
+        default:
+            r += '\\';
+            r += k;
+        }
+    }
+    return r;
+}
+
+double gorunum_olcegi(const Varlik& v) {
+    const double vh = v.sayi("view_height");
+    if (std::abs(vh) < 1e-12) return 0;
+    return v.sayi("height") / vh;
+}
+
+Matris44 gorunum_matrisi(const Varlik& v) {
+    // Model point shown at the centre: the view target plus the view centre (top view).
+    const Vek3 hedef = v.nokta("view_target_point");
+    const Vek3 vc = v.nokta("view_center_point");
+    const Vek3 model_merkez{hedef.x + vc.x, hedef.y + vc.y, 0};
+    const double k = gorunum_olcegi(v);
+    const Vek3 c = v.nokta("center");
+    return Matris44::oteleme(-model_merkez.x, -model_merkez.y) * Matris44::olcek(k, k, k) * Matris44::oteleme(c.x, c.y);
+}
+
+std::vector<Vek3> gorunum_koseleri(const Varlik& v) {
+    const Vek3 c = v.nokta("center");
+    const double w = v.sayi("width") / 2, h = v.sayi("height") / 2;
+    return {{c.x - w, c.y - h}, {c.x + w, c.y - h}, {c.x + w, c.y + h}, {c.x - w, c.y + h}};
+}
+
+std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& v) {
+    std::vector<std::string> r;
+    Belge* b = v.belge();
+    for (const auto& k : v.tekrarlanan(331)) {
+        if (!b) continue;
+        if (Varlik* l = b->kulp_ile(k); l && l->tur() == "LAYER") r.push_back(l->metin("name"));
+    }
+    return r;
+}
+
+}  // namespace sl::dxf
