@@ -15,21 +15,34 @@
 #define TD_DUMAN_VAR 0
 #endif
 
+namespace {
+
+// Runs the self-test with the report path, in whichever text form it takes.
+template <class Metin>
+int duman(const Metin& rapor) {
+#if TD_DUMAN_VAR
+    if constexpr (requires { int(kurulum::duman::duman(rapor)); })
+        return kurulum::duman::duman(rapor);
+    else if constexpr (requires { int(kurulum::duman::duman(rapor.toStdString())); })
+        return kurulum::duman::duman(rapor.toStdString());
+#endif
+    (void)rapor;
+    std::fputs("--duman: öz sınama bu derlemede yok\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     dv::baslat::surec_argumanlari(argc, argv);
     const QStringList argumanlar = dv::baslat::surec_argumanlari();
-    const qsizetype duman = argumanlar.indexOf(QStringLiteral("--duman"));
-    if (duman >= 0) {
-        if (duman + 1 >= argumanlar.size()) {
+    const qsizetype konum = argumanlar.indexOf(QStringLiteral("--duman"));
+    if (konum >= 0) {
+        if (konum + 1 >= argumanlar.size()) {
             std::fputs("--duman: rapor dosyasının yolu eksik\n", stderr);
             return 1;
         }
-#if TD_DUMAN_VAR
-        return kurulum::duman::duman(argumanlar[duman + 1]);
-#else
-        std::fputs("--duman: öz sınama bu derlemede yok\n", stderr);
-        return 1;
-#endif
+        return duman(argumanlar[konum + 1]);
     }
     return tesmar_dravon::main();
 }
