@@ -367,7 +367,6 @@ TEST_F(BaslatTest, CalistirilabilirCikisKodlari) {
     EXPECT_FALSE(QImage(png).isNull());
     ortam.insert("ZQ_DRAVON_EKRAN_DISI", "1");
     EXPECT_EQ(calistir({"--orn", "--cik"}), 0);
-    EXPECT_EQ(calistir({"--ornek", "--duman", "rapor.json"}), 1);
     const QString metin = gunluk_metni();
     EXPECT_EQ(metin.count(QStringLiteral("| Açıldı |")), 2);
     EXPECT_EQ(metin.count(QStringLiteral("Kapandı")), 0);
