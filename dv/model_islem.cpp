@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -27,6 +28,7 @@ enum Etiket : unsigned char {
     EKSI = 'e',      // negative integer, varint of -(n + 1)
     ISARETSIZ = 'u', // uint64 above int64
     ONDALIK = 'd',   // double, 8 bytes
+    TAM_ONDALIK = 'D', // double holding a whole number: zigzag varint
     BOS_METIN = 'z', // ""
     METIN = 's',     // text: varint length + bytes
     TEKRAR = 'r',    // a short text met before: varint number
@@ -83,7 +85,18 @@ public:
                 }
                 break;
             }
-            case Deger::value_t::number_float: bayt(ONDALIK); ham(d.get<double>()); break;
+            case Deger::value_t::number_float: {
+                const double x = d.get<double>();
+                // Grid coordinates are mostly whole millimetres.
+                if (x == std::trunc(x) && std::fabs(x) < 9007199254740992.0 && !(x == 0 && std::signbit(x))) {
+                    bayt(TAM_ONDALIK);
+                    zigzag(static_cast<std::int64_t>(x));
+                } else {
+                    bayt(ONDALIK);
+                    ham(x);
+                }
+                break;
+            }
             case Deger::value_t::string: metin(d.get_ref<const std::string&>()); break;
             case Deger::value_t::array: {
                 const auto& v = d.get_ref<const Deger::array_t&>();
@@ -117,8 +130,8 @@ public:
         }
     }
     void tamsayi(std::int64_t n) {
-        yer(8);
-        ham(n);
+        yer(10);
+        zigzag(n);
     }
 
 private:
@@ -154,6 +167,9 @@ private:
     void ham(T x) {
         std::memcpy(p_, &x, sizeof(T));
         p_ += sizeof(T);
+    }
+    void zigzag(std::int64_t n) {
+        varint((static_cast<std::uint64_t>(n) << 1) ^ static_cast<std::uint64_t>(n >> 63));
     }
     void varint(std::uint64_t n) {
         while (n >= 0x80) {
@@ -246,6 +262,7 @@ public:
             case EKSI: return Deger(-static_cast<std::int64_t>(varint()) - 1);
             case ISARETSIZ: return Deger(ham<std::uint64_t>());
             case ONDALIK: return Deger(ham<double>());
+            case TAM_ONDALIK: return Deger(static_cast<double>(zigzag()));
             case BOS_METIN: return Deger(Deger::value_t::string);
             case METIN: {
                 std::string s = dizgi(varint());
@@ -290,7 +307,7 @@ public:
         }
         return t;
     }
-    std::int64_t tamsayi() { return ham<std::int64_t>(); }
+    std::int64_t tamsayi() { return zigzag(); }
 
 private:
     const char* p_;
@@ -312,6 +329,10 @@ private:
         std::memcpy(&x, p_, sizeof(T));
         p_ += sizeof(T);
         return x;
+    }
+    std::int64_t zigzag() {
+        const std::uint64_t u = varint();
+        return static_cast<std::int64_t>(u >> 1) ^ -static_cast<std::int64_t>(u & 1);
     }
     std::uint64_t varint() {
         std::uint64_t n = 0;

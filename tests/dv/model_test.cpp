@@ -289,12 +289,15 @@ TEST(Islem, AnlikUcDegerleri) {
     for (int i = 0; i < 5000; ++i) cok["a" + std::to_string(i)] = "d" + std::to_string(i % 7);
     p.plc["-A1"] = cok;
     for (std::int64_t k = 1; k <= 300; ++k) p.noktalar.koy(k, Deger{{"kimlik", k}, {"ad", "N" + std::to_string(k)}});
+    p.pano.koy(-7, Deger{{"kimlik", -7}, {"x", -35.0}, {"y", 1e300}, {"en", 2.5}});
     const std::string a = p._anlik();
     Proje q;
     q._anliga_don(a);
     EXPECT_EQ(q.cihazlar, p.cihazlar);
     EXPECT_EQ(q.plc, p.plc);
     EXPECT_TRUE(q.noktalar == p.noktalar);
+    EXPECT_TRUE(q.pano == p.pano);
+    EXPECT_TRUE(q.pano.at(-7)["x"].is_number_float());
     EXPECT_TRUE(std::signbit(q.cihazlar["-K1"]["sifir"].get<double>()));
     // A damaged snapshot changes nothing.
     const Deger once = q.sozluk();
