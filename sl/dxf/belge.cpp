@@ -190,10 +190,18 @@ VarlikPtr Tablo::ekle(std::string_view ad, const Ozellikler& oz) {
     if (!ad_gecerli(ad)) throw DxfTabloHatasi("Geçersiz tablo girdisi adı: '" + std::string(ad) + "'.");
     if (var_mi(ad)) throw DxfTabloHatasi("'" + std::string(ad) + "' adlı girdi " + ad_ + " tablosunda zaten var.");
     auto v = Varlik::yeni(ad_, {{"name", std::string(ad)}});
-    v->ata(oz);
     if (belge_) {
+        // Bound first: attributes that name other entries resolve through the document.
         belge_->bagla_(v);
         if (bas_) v->sahip_ata_(bas_->kulp());
+        try {
+            v->ata(oz);
+        } catch (...) {
+            belge_->yok_et(*v);
+            throw;
+        }
+    } else {
+        v->ata(oz);
     }
     girdi_ekle_(v);
     return v;

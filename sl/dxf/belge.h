@@ -335,6 +335,18 @@ std::vector<Vek3> gorunum_koseleri(const Varlik& viewport);
 // Names of the layers frozen in the viewport (331 handles resolved through the document).
 std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& viewport);
 
+// ---------------------------------------------------------------- dimension arrows
+// The 23 standard arrow names ("" is the closed filled arrow) and their block names
+// ("_OPEN", "_CLOSEDFILLED", "EZ_ARROW", ...).
+const std::vector<std::string>& standart_oklar();
+std::string ok_blok_adi(std::string_view ok);
+bool standart_ok_mu(std::string_view ok);
+// Creates the block of a standard arrow when missing; returns its block name.
+std::string ok_blogu_olustur(Belge& b, std::string_view ok);
+// set_arrows(blk=ok): sets dimblk, clears dimblk1, dimblk2 and dimldrblk, dimtsz 0.
+// A standard arrow gets its block created; any other name must be an existing block.
+void olcu_okleri_ata(Varlik& olcu_stili, std::string_view ok);
+
 // Caps that keep hostile files from exhausting memory.
 inline constexpr int BLOK_IC_ICE_SINIRI = 16;           // nested INSERT depth
 inline constexpr int64_t MINSERT_SINIRI = 100000;       // placements of one MINSERT

@@ -150,6 +150,9 @@ constexpr OlcuDegiskeni OLCU_DEGISKENLERI[] = {
     {"dimblk_handle", 342, T::Kulp}, {"dimblk1_handle", 343, T::Kulp}, {"dimblk2_handle", 344, T::Kulp},
     {"dimltype_handle", 345, T::Kulp}, {"dimltex1_handle", 346, T::Kulp},
     {"dimltex2_handle", 347, T::Kulp}, {"dimlwd", 371, T::Tam}, {"dimlwe", 372, T::Tam},
+    // By name, through the handles above (negative code: resolved by the entity).
+    {"dimtxsty", -340, T::Metin}, {"dimblk", -342, T::Metin}, {"dimblk1", -343, T::Metin},
+    {"dimblk2", -344, T::Metin}, {"dimldrblk", -341, T::Metin},
 };
 
 std::optional<Deger> olcu_varsayilani(std::string_view ad) {
@@ -171,7 +174,8 @@ std::optional<Deger> olcu_varsayilani(std::string_view ad) {
         {"dimatfit", int64_t{3}}, {"dimlwd", int64_t{-2}}, {"dimlwe", int64_t{-2}}, {"dimpost", std::string()},
         {"dimapost", std::string()}, {"dimtfill", int64_t{0}}, {"dimtfillclr", int64_t{0}},
         {"dimfxl", 1.0}, {"dimfxlon", int64_t{0}}, {"dimjogang", 0.785398163397}, {"dimarcsym", int64_t{0}},
-        {"dimtxtdirection", int64_t{0}},
+        {"dimtxtdirection", int64_t{0}}, {"dimtxsty", std::string("Standard")}, {"dimblk", std::string()},
+        {"dimblk1", std::string()}, {"dimblk2", std::string()}, {"dimldrblk", std::string()},
     };
     auto it = v.find(ad);
     if (it == v.end()) return std::nullopt;
@@ -359,7 +363,7 @@ std::unordered_map<std::string, TurTanimi> tablolar_kur() {
         auto t = tablo_girdisi("DIMSTYLE", "AcDbDimStyleTableRecord", {});
         for (const auto& d : OLCU_DEGISKENLERI)
             t.oz.push_back(O(d.ad, d.kod, d.tip, 1, olcu_varsayilani(d.ad),
-                             d.kod >= 270 && d.kod != 270 ? R2000 : R12));
+                             d.kod >= 271 || d.kod < -300 ? R2000 : R12));
         koy(std::move(t));
     }
     koy(tablo_girdisi("APPID", "AcDbRegAppTableRecord", {}));

@@ -204,7 +204,68 @@ bool Varlik::destekler(std::string_view ad) const { return tanim_ && tanim_->bul
 
 bool Varlik::var_mi(std::string_view ad) const {
     if (tur_ == "MTEXT" && ad == "text") return et_.bul(1) != EtiketListesi::npos || et_.bul(3) != EtiketListesi::npos;
-    return oz_konum_(tanim_bul_(ad)) != EtiketListesi::npos;
+    const OzTanimi& o = tanim_bul_(ad);
+    if (o.kod < 0) return ad_ile_al_(o).has_value();
+    return oz_konum_(o) != EtiketListesi::npos;
+}
+
+namespace {
+bool ok_blogu_mu(std::string_view ad) { return ad.substr(0, 3) == "dim" && ad != "dimtxsty"; }
+// R12 keeps the arrow blocks by name in 5, 6, 7.
+int r12_kodu(int kod) { return kod == -342 ? 5 : kod == -343 ? 6 : kod == -344 ? 7 : 0; }
+}  // namespace
+
+std::optional<Deger> Varlik::ad_ile_al_(const OzTanimi& o) const {
+    auto [b, e] = alt_aralik_(o.alt);
+    if (b == EtiketListesi::npos) { b = 0; e = xdata_basi_(); }
+    if (!belge_ || surum_() == R12) {
+        const int k = r12_kodu(o.kod);
+        if (!k) return std::nullopt;
+        const size_t i = et_.bul(k, b, e);
+        if (i == EtiketListesi::npos) return std::nullopt;
+        return std::string(et_.deger(i));
+    }
+    const size_t i = et_.bul(-o.kod, b, e);
+    if (i == EtiketListesi::npos) return std::nullopt;
+    Varlik* hedef = belge_->kulp_ile(et_.deger(i));
+    if (!hedef || !hedef->destekler("name")) return std::nullopt;
+    std::string ad = hedef->metin("name");
+    if (ok_blogu_mu(o.ad)) {
+        // Arrow names: "_OPEN" reads "OPEN", "_CLOSEDFILLED" reads "".
+        if (ad == "_CLOSEDFILLED") ad.clear();
+        else if (ad.size() > 1 && ad[0] == '_') ad.erase(0, 1);
+    }
+    return ad;
+}
+
+void Varlik::ad_ile_ata_(const OzTanimi& o, const std::string& ad) {
+    auto [b, e] = alt_aralik_(o.alt);
+    if (b == EtiketListesi::npos) { b = 0; e = xdata_basi_(); }
+    if (!belge_ || surum_() == R12) {
+        const int k = r12_kodu(o.kod);
+        if (!k) throw DxfSurumHatasi("'" + std::string(o.ad) + "' bu DXF sürümünde yok.");
+        const size_t i = et_.bul(k, b, e);
+        if (i != EtiketListesi::npos) et_.degistir(i, ad);
+        else et_.araya(e, k, ad);
+        return;
+    }
+    const size_t i = et_.bul(-o.kod, b, e);
+    if (ad.empty() && ok_blogu_mu(o.ad)) {
+        if (i != EtiketListesi::npos) et_.sil(i);
+        return;
+    }
+    Varlik* hedef = nullptr;
+    if (ok_blogu_mu(o.ad)) {
+        Duzen* d = belge_->blok(ad);
+        if (!d) d = belge_->blok("_" + ad);
+        if (d) hedef = d->blok_kaydi_varligi();
+        if (!hedef) throw DxfTabloHatasi("'" + ad + "' adlı ok bloğu yok.");
+    } else {
+        hedef = belge_->yazi_stilleri().bul(ad);
+        if (!hedef) throw DxfTabloHatasi("'" + ad + "' adlı yazı stili yok.");
+    }
+    if (i != EtiketListesi::npos) et_.degistir(i, kulp_metni(hedef->kulp()));
+    else et_.araya(e, -o.kod, kulp_metni(hedef->kulp()));
 }
 
 std::optional<Deger> Varlik::al(std::string_view ad) const {
@@ -213,6 +274,7 @@ std::optional<Deger> Varlik::al(std::string_view ad) const {
         if (!var_mi(ad)) return std::nullopt;
         return mtext_metni();
     }
+    if (o.kod < 0) return ad_ile_al_(o);
     const size_t i = oz_konum_(o);
     if (i == EtiketListesi::npos) return std::nullopt;
     return oz_oku_(o, i);
@@ -266,6 +328,10 @@ void Varlik::ata(std::string_view ad, const Deger& d) {
     }
     if (tur_ == "MTEXT" && ad == "text") {
         mtext_metni_ata(deger_metin(v));
+        return;
+    }
+    if (o.kod < 0) {
+        ad_ile_ata_(o, deger_metin(v));
         return;
     }
     size_t i = oz_konum_(o);
@@ -329,6 +395,15 @@ void Varlik::sil(std::string_view ad) {
     const OzTanimi& o = tanim_bul_(ad);
     if (tur_ == "MTEXT" && ad == "text") {
         mtext_metni_ata("");
+        return;
+    }
+    if (o.kod < 0) {
+        if (ok_blogu_mu(o.ad) && belge_ && surum_() > R12) ad_ile_ata_(o, "");
+        else if (o.kod != -340 || (belge_ && surum_() > R12)) {
+            const int k = (!belge_ || surum_() == R12) ? r12_kodu(o.kod) : -o.kod;
+            const size_t i = k ? et_.bul(k) : EtiketListesi::npos;
+            if (i != EtiketListesi::npos) et_.sil(i);
+        }
         return;
     }
     const size_t i = oz_konum_(o);

@@ -170,6 +170,9 @@ public:
 
 private:
     const OzTanimi& tanim_bul_(std::string_view ad) const;
+    // DIMSTYLE variables kept as handles but read and set by name.
+    std::optional<Deger> ad_ile_al_(const OzTanimi& o) const;
+    void ad_ile_ata_(const OzTanimi& o, const std::string& ad);
     size_t oz_konum_(const OzTanimi& o) const;
     Deger oz_oku_(const OzTanimi& o, size_t i) const;
     std::string surum_() const;

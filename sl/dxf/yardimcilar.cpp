@@ -153,3 +153,112 @@ std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& v) {
 }
 
 }  // namespace sl::dxf
+
+namespace sl::dxf {
+
+const std::vector<std::string>& standart_oklar() {
+    static const std::vector<std::string> o = {
+        "",          "DOT",         "DOTSMALL",   "DOTBLANK",    "ORIGIN",   "ORIGIN2",    "OPEN",     "OPEN90",
+        "OPEN30",    "CLOSED",      "SMALL",      "NONE",        "OBLIQUE",  "BOXFILLED",  "BOXBLANK", "CLOSEDBLANK",
+        "DATUMFILLED", "DATUMBLANK", "INTEGRAL",  "ARCHTICK",    "EZ_ARROW", "EZ_ARROW_BLANK", "EZ_ARROW_FILLED"};
+    return o;
+}
+
+namespace {
+std::string buyuk(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return r;
+}
+}  // namespace
+
+bool standart_ok_mu(std::string_view ok) {
+    const std::string b = buyuk(ok);
+    for (const auto& o : standart_oklar())
+        if (o == b) return true;
+    return false;
+}
+
+std::string ok_blok_adi(std::string_view ok) {
+    const std::string b = buyuk(ok);
+    if (b.empty() || b == "CLOSEDFILLED") return "_CLOSEDFILLED";
+    if (b.starts_with("EZ_")) return b;
+    return "_" + b;
+}
+
+std::string ok_blogu_olustur(Belge& b, std::string_view ok) {
+    const std::string ad = ok_blok_adi(ok);
+    if (b.blok(ad)) return ad;
+    const std::string t = buyuk(ok);
+    Duzen& d = b.blok_olustur(ad);
+    const Ozellikler oz = {{"color", int64_t{0}}, {"linetype", std::string("BYBLOCK")}};
+    auto ucgen = [&](double y, bool dolu) {
+        if (dolu) d.solid_ekle({{0, 0}, {-1, -y}, {-1, y}}, oz);
+        else d.lwpolyline_ekle({{0, 0, 0, 0, 0}, {-1, -y, 0, 0, 0}, {-1, y, 0, 0, 0}}, true, oz);
+    };
+    auto halka = [&](double r, double gen) {
+        d.lwpolyline_ekle({{-r, 0, gen, gen, 1}, {r, 0, gen, gen, 1}}, true, oz);
+    };
+    if (t.empty() || t == "CLOSEDFILLED" || t == "EZ_ARROW_FILLED") {
+        ucgen(1.0 / 6, true);
+    } else if (t == "CLOSEDBLANK" || t == "EZ_ARROW_BLANK") {
+        ucgen(1.0 / 6, false);
+    } else if (t == "CLOSED" || t == "EZ_ARROW") {
+        ucgen(1.0 / 6, false);
+        d.cizgi_ekle({0, 0}, {-1, 0}, oz);
+    } else if (t == "DOT") {
+        halka(0.25, 0.5);
+    } else if (t == "DOTSMALL" || t == "SMALL") {
+        halka(1.0 / 16, 1.0 / 8);
+    } else if (t == "DOTBLANK") {
+        d.cember_ekle({0, 0}, 0.5, oz);
+    } else if (t == "ORIGIN") {
+        d.cember_ekle({0, 0}, 0.5, oz);
+    } else if (t == "ORIGIN2") {
+        d.cember_ekle({0, 0}, 0.5, oz);
+        d.cember_ekle({0, 0}, 0.25, oz);
+    } else if (t == "OPEN" || t == "OPEN90" || t == "OPEN30") {
+        const double y = t == "OPEN" ? 1.0 / 6 : t == "OPEN90" ? 0.5 : std::tan(std::numbers::pi / 12);
+        d.cizgi_ekle({0, 0}, {-1, y}, oz);
+        d.cizgi_ekle({0, 0}, {-1, -y}, oz);
+    } else if (t == "OBLIQUE") {
+        d.cizgi_ekle({-0.5, -0.5}, {0.5, 0.5}, oz);
+    } else if (t == "ARCHTICK") {
+        d.lwpolyline_ekle({{-0.5, -0.5, 0.15, 0.15, 0}, {0.5, 0.5, 0.15, 0.15, 0}}, false, oz);
+    } else if (t == "BOXFILLED") {
+        d.solid_ekle({{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}}, oz);
+    } else if (t == "BOXBLANK") {
+        d.lwpolyline_ekle({{-0.5, -0.5, 0, 0, 0}, {0.5, -0.5, 0, 0, 0}, {0.5, 0.5, 0, 0, 0}, {-0.5, 0.5, 0, 0, 0}}, true, oz);
+    } else if (t == "DATUMFILLED") {
+        d.solid_ekle({{0, 0.5}, {0, -0.5}, {-1, 0}}, oz);
+    } else if (t == "DATUMBLANK") {
+        d.lwpolyline_ekle({{0, 0.5, 0, 0, 0}, {0, -0.5, 0, 0, 0}, {-1, 0, 0, 0, 0}}, true, oz);
+    } else if (t == "INTEGRAL") {
+        d.yay_ekle({0.44, -0.09}, 0.45, 101.24, 168.69, oz);
+        d.yay_ekle({-0.44, 0.09}, 0.45, 281.24, 348.69, oz);
+    }
+    // "NONE": an empty block.
+    return ad;
+}
+
+void olcu_okleri_ata(Varlik& st, std::string_view ok) {
+    if (st.tur() != "DIMSTYLE") throw DxfDegerHatasi("Oklar yalnız ölçü stiline atanır.");
+    Belge* b = st.belge();
+    if (!b) throw DxfDegerHatasi("Ölçü stili bir çizime bağlı değil.");
+    std::string ad(ok);
+    if (standart_ok_mu(ok)) {
+        if (b->surum() > R12) ok_blogu_olustur(*b, ok);
+        ad = buyuk(ok);
+    } else if (!b->blok(ok)) {
+        throw DxfTabloHatasi("'" + std::string(ok) + "' ne standart bir ok ne de çizimdeki bir blok.");
+    }
+    if (b->surum() > R12 && standart_ok_mu(ok)) ad = ok_blok_adi(ok);
+    if (ad == "_CLOSEDFILLED" || ad.empty()) st.ata("dimblk", std::string());
+    else st.ata("dimblk", ad);
+    for (const char* k : {"dimblk1", "dimblk2", "dimldrblk"})
+        if (b->surum() > R12 || std::string_view(k) != "dimldrblk") st.sil(k);
+    st.ata("dimtsz", 0.0);
+}
+
+}  // namespace sl::dxf

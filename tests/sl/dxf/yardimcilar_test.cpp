@@ -117,3 +117,57 @@ TEST(DxfYardimcilar, BlokSilmeVeAdDegistirme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DxfYardimcilar, OlcuStiliAdlaDegiskenlerVeOklar) {
+    auto b = Belge::yeni();
+    b->yazi_stilleri().ekle("TESMAR", {{"font", std::string("arial.ttf")}});
+    Varlik& st = *b->olcu_stilleri().ekle("TESMAR-ISO25");
+    EXPECT_EQ(st.metin("dimtxsty"), "Standard");  // default
+    st.ata("dimtxsty", std::string("tesmar"));
+    EXPECT_EQ(st.metin("dimtxsty"), "TESMAR");
+    EXPECT_THROW(st.ata("dimtxsty", std::string("YOK")), DxfTabloHatasi);
+    EXPECT_THROW(st.ata("dimbilinmeyen", 1.0), DxfOznitelikHatasi);
+    EXPECT_FALSE(st.var_mi("dimblk"));
+    EXPECT_EQ(st.metin("dimblk"), "");
+    st.ata("dimblk1", std::string(""));
+    st.ata("dimtsz", 1.0);
+    olcu_okleri_ata(st, "OPEN");
+    EXPECT_TRUE(b->blok("_OPEN"));
+    EXPECT_EQ(st.metin("dimblk"), "OPEN");
+    EXPECT_DOUBLE_EQ(st.sayi("dimtsz"), 0);
+    EXPECT_FALSE(st.var_mi("dimblk1"));
+    olcu_okleri_ata(st, "");
+    EXPECT_FALSE(st.var_mi("dimblk"));
+    EXPECT_THROW(olcu_okleri_ata(st, "BOYLE_BIR_OK_YOK"), DxfTabloHatasi);
+    b->blok_olustur("BENIM_OKUM");
+    olcu_okleri_ata(st, "BENIM_OKUM");
+    EXPECT_EQ(st.metin("dimblk"), "BENIM_OKUM");
+    EXPECT_EQ(standart_oklar().size(), 23u);
+    for (const auto& o : standart_oklar()) ok_blogu_olustur(*b, o);
+    // Copying every set attribute makes an equal style (yeni_olcu_stili).
+    Ozellikler oz;
+    for (auto& [a, d] : st.oznitelikler())
+        if (a != "name") oz.emplace_back(a, d);
+    Varlik& kopya = *b->olcu_stilleri().ekle("KOPYA", oz);
+    EXPECT_EQ(kopya.metin("dimtxsty"), "TESMAR");
+    EXPECT_EQ(kopya.metin("dimblk"), "BENIM_OKUM");
+    auto c = Belge::metinden(b->yaz());
+    EXPECT_EQ(c->olcu_stilleri().bul("kopya")->metin("dimtxsty"), "TESMAR");
+    if (!dxf_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    const auto yol = dxf_test::gecici_klasor() / "oklar.dxf";
+    b->kaydet(yol);
+    auto [kod, cikti] = dxf_test::python_calistir(
+        "import ezdxf, sys\n"
+        "d = ezdxf.readfile(r'" + yol.string() + "')\n"
+        "a = d.audit()\n"
+        "for e in a.errors: print('HATA', e.code, e.message)\n"
+        "s = d.dimstyles.get('KOPYA')\n"
+        "print(s.dxf.dimtxsty, s.dxf.dimblk)\n"
+        "sys.exit(1 if a.has_errors else 0)\n");
+    EXPECT_EQ(kod, 0) << cikti;
+    EXPECT_NE(cikti.find("TESMAR BENIM_OKUM"), std::string::npos) << cikti;
+}
+
+}  // namespace
