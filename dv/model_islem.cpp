@@ -12,7 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 #include <stdexcept>
 
 namespace dv::model {
@@ -472,15 +473,23 @@ std::optional<std::string> Proje::islemi_ac(const QString& ad_) {
 
 void Proje::sahipsiz_kablolari_sil() {
     if (kablolar.empty()) return;
-    std::set<std::string> adlar;
+    // One pass over the wires; the names stay in the wire records meanwhile.
+    std::unordered_set<std::string_view> adlar;
+    adlar.reserve(kablolar.size() * 2 + 8);
     for (const auto& [kimlik, tel] : teller) {
-        auto it = tel.find("kablo");
-        if (it != tel.end() && it->is_string()) adlar.insert(it->get<std::string>());
-        else if (it == tel.end()) adlar.insert(std::string());
+        const Deger* kablo = nullptr;
+        if (const auto* m = tel.get_ptr<const Deger::object_t*>())
+            for (const auto& [k, v] : *m)
+                if (k == "kablo") {
+                    kablo = &v;
+                    break;
+                }
+        if (!kablo) adlar.insert(std::string_view());
+        else if (const auto* s = kablo->get_ptr<const std::string*>()) adlar.insert(*s);
     }
     std::vector<std::string> silinecek;
-    for (auto it = kablolar.begin(); it != kablolar.end(); ++it)
-        if (!adlar.count(it.key())) silinecek.push_back(it.key());
+    for (const auto& [bmk, kayit] : kablolar.get_ref<const Deger::object_t&>())
+        if (!adlar.count(bmk)) silinecek.push_back(bmk);
     for (const std::string& k : silinecek) kablolar.erase(k);
 }
 
