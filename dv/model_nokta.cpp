@@ -85,6 +85,14 @@ QString sira_sayaci(const KimlikTablosu& teller, char harf) {
     return en_buyuk;
 }
 
+// Highest sequential numbers (W, H) kept across the wires of one paste, so
+// that each new wire need not scan the wire table again.
+struct SiraSayaci {
+    QString w, h;
+};
+
+thread_local SiraSayaci* etkin_sayac = nullptr;
+
 }  // namespace
 
 std::int64_t Proje::_tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger& b, const Deger& ara,
@@ -132,11 +140,26 @@ std::int64_t Proje::_tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger&
         }
         kayit["uzunluk"] = alan("uzunluk");
         teller.koy(k, kayit);
+        if (etkin_sayac) {
+            const std::string& verilen = kayit["no"].get_ref<const std::string&>();
+            if (verilen.size() >= 2 && (verilen[0] == 'W' || verilen[0] == 'H') &&
+                std::all_of(verilen.begin() + 1, verilen.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                QString& son = verilen[0] == 'W' ? etkin_sayac->w : etkin_sayac->h;
+                const QString n = sayi_normal(qm(verilen.substr(1)));
+                if (sayi_karsilastir(n, son) > 0) son = n;
+            }
+        }
         if (kayit["no"].get_ref<const std::string&>().empty()) {
             QString numara;
             if (t == u"hortum" || numara_kurali == u"sirali") {
                 const char harf = t == u"kablo" ? 'W' : 'H';
-                numara = QChar(harf) + sayi_artir(sira_sayaci(teller, harf));
+                if (etkin_sayac) {
+                    QString& son = harf == 'W' ? etkin_sayac->w : etkin_sayac->h;
+                    son = sayi_artir(son);
+                    numara = QChar(harf) + son;
+                } else {
+                    numara = QChar(harf) + sayi_artir(sira_sayaci(teller, harf));
+                }
             } else {
                 const Konum p = uc_konumu(a);
                 const QString on = QString::number(sayfa_no) + u'.' + QString::number(sutun(p.x));
@@ -322,6 +345,12 @@ YapistirSonucu Proje::yapistir(const Deger& kopya, std::int64_t sayfa_no, const 
             if (it == n_ref.end()) hata(QStringLiteral("Uç yok: ") + ref_yazisi(ref));
             return ref_n(it->second);
         };
+        SiraSayaci sayac{sira_sayaci(teller, 'W'), sira_sayaci(teller, 'H')};
+        struct Birak {
+            SiraSayaci* onceki;
+            ~Birak() { etkin_sayac = onceki; }
+        } birak{etkin_sayac};
+        etkin_sayac = &sayac;
         for (const Deger& tel : k_teller) {
             Deger ara = Deger::array();
             for (const Deger& p : tel.value("ara", Deger::array()))

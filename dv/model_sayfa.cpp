@@ -337,10 +337,12 @@ Numaralama Proje::sayfa_sil(std::int64_t no) {
     if (sayfalar.size() == 1) hata(QStringLiteral("Projenin son sayfası silinmez"));
     return islem(QStringLiteral("Sayfa sil"), [&] {
         for (KimlikTablosu* tablo : {&teller, &semboller, &noktalar, &pano}) {
-            std::vector<std::int64_t> silinecek;
-            for (const auto& [kimlik, kayit] : *tablo)
-                if (sayfada(kayit, no)) silinecek.push_back(kimlik);
-            for (std::int64_t k : silinecek) tablo->sil(k);
+            // One pass that keeps the others in order: removing records one by
+            // one would shift the table once per record.
+            KimlikTablosu kalan;
+            for (auto& [kimlik, kayit] : *tablo)
+                if (!sayfada(kayit, no)) kalan.koy(kimlik, std::move(kayit));
+            *tablo = std::move(kalan);
         }
         std::vector<std::int64_t> kalan;
         bool atlandi = false;

@@ -90,41 +90,76 @@ std::optional<std::int64_t> Proje::_sk(const Deger& ref) {
 
 // ---- Designations and addresses -----------------------------------------------------------
 
+namespace {
+
+// Keeps in `en` (normalised ASCII digits) the larger of it and `rakamlar`.
+void en_buyuk_ascii(std::string& en, std::string_view rakamlar) {
+    std::size_t i = 0;
+    while (i + 1 < rakamlar.size() && rakamlar[i] == '0') ++i;
+    const std::string_view n = rakamlar.substr(i);
+    if (en.empty() || n.size() > en.size() || (n.size() == en.size() && n > std::string_view(en))) en = n;
+}
+
+}  // namespace
+
 QString Proje::sonraki_bmk(const QString& harf) const {
     const QString on = u'-' + harf;
+    const std::string on8 = s8(on);
     QString en_buyuk;
-    auto bak = [&](const QString& b) {
-        if (!b.startsWith(on)) return;
-        const QString r = b.mid(on.size());
+    std::string en_buyuk8;
+    auto bak8 = [&](const std::string& b8) {
+        if (b8.size() <= on8.size() || b8.compare(0, on8.size(), on8) != 0) return;
+        const std::string_view kalan = std::string_view(b8).substr(on8.size());
+        if (std::all_of(kalan.begin(), kalan.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            en_buyuk_ascii(en_buyuk8, kalan);
+            return;
+        }
+        const QString r = qm(b8.substr(on8.size()));
         if (!rakamlar_mi(r)) return;
         const QString n = sayi_normal(r);
         if (en_buyuk.isEmpty() || sayi_karsilastir(n, en_buyuk) > 0) en_buyuk = n;
     };
-    for (const auto& [k, s] : semboller) bak(bmk_of(s));
-    for (auto it = cihazlar.begin(); it != cihazlar.end(); ++it) bak(qm(it.key()));
+    for (const auto& [k, s] : semboller) bak8(metin_uyesi(s, "bmk"));
+    for (auto it = cihazlar.begin(); it != cihazlar.end(); ++it) bak8(it.key());
+    if (!en_buyuk8.empty() && (en_buyuk.isEmpty() || sayi_karsilastir(qm(en_buyuk8), en_buyuk) > 0))
+        en_buyuk = qm(en_buyuk8);
     return on + sayi_artir(en_buyuk.isEmpty() ? QStringLiteral("0") : en_buyuk);
 }
 
 QString Proje::_sonraki_ayni(const QString& bmk, const QStringList& ayrica) const {
     const auto bolum = sonek_bol(bmk);
     const QString on = bolum ? bolum->first : bmk;
+    const std::string on8 = s8(on);
     QString en_buyuk;
-    auto bak = [&](const QString& b) {
-        const auto p = sonek_bol(b);
+    std::string en_buyuk8;  // the same for plain ASCII digits, kept without QString
+    auto bak8 = [&](const std::string& b8) {
+        // Only texts that begin with the prefix and are longer can split into it.
+        if (b8.size() <= on8.size() || b8.compare(0, on8.size(), on8) != 0) return;
+        const std::string_view kalan = std::string_view(b8).substr(on8.size());
+        if (std::all_of(kalan.begin(), kalan.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            // ASCII: the prefix matches only when the rest is all digits (the
+            // prefix itself never ends in a digit).
+            if (!std::all_of(kalan.begin(), kalan.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+            en_buyuk_ascii(en_buyuk8, kalan);
+            return;
+        }
+        const auto p = sonek_bol(qm(b8));
         if (!p || p->first != on) return;
         const QString n = sayi_normal(p->second);
         if (en_buyuk.isEmpty() || sayi_karsilastir(n, en_buyuk) > 0) en_buyuk = n;
     };
     for (const auto& [k, s] : semboller) {
-        bak(bmk_of(s));
+        bak8(metin_uyesi(s, "bmk"));
         auto oz = s.find("oz");
         if (oz == s.end() || !oz->is_object()) continue;
         for (auto it = oz->begin(); it != oz->end(); ++it)
             if (!it.key().empty() && it.key()[0] == 'Y' && it->is_string() && !it->get_ref<const std::string&>().empty())
-                bak(qm(it->get<std::string>()));
+                bak8(it->get_ref<const std::string&>());
     }
-    for (auto it = cihazlar.begin(); it != cihazlar.end(); ++it) bak(qm(it.key()));
-    for (const QString& b : ayrica) bak(b);
+    for (auto it = cihazlar.begin(); it != cihazlar.end(); ++it) bak8(it.key());
+    for (const QString& b : ayrica) bak8(s8(b));
+    if (!en_buyuk8.empty() && (en_buyuk.isEmpty() || sayi_karsilastir(qm(en_buyuk8), en_buyuk) > 0))
+        en_buyuk = qm(en_buyuk8);
     return on + sayi_artir(en_buyuk.isEmpty() ? QStringLiteral("0") : en_buyuk);
 }
 
@@ -192,10 +227,12 @@ std::int64_t Proje::sembol_ekle(const QString& tur, std::int64_t sayfa_no, doubl
             bmk = sonraki_bmk(t->harf);
         }
         if (rol == u"klemens" && uclar.empty()) {
+            const std::string bmk8 = s8(bmk);
             QString en_buyuk;
             for (const auto& [k, s] : semboller) {
+                if (metin_uyesi(s, "bmk") != bmk8) continue;
                 const Sembol* d = tanim(s);
-                if (!d || d->rol != u"klemens" || bmk_of(s) != bmk) continue;
+                if (!d || d->rol != u"klemens") continue;
                 const QString ad_ = uc_adi(s, QStringLiteral("U"));
                 if (!rakamlar_mi(ad_)) continue;
                 const QString n = sayi_normal(ad_);
@@ -415,6 +452,58 @@ YaziDegerleri Proje::yazi_degerleri(const Deger& s, const QString& ayna) const {
 
 // ---- Hit test ------------------------------------------------------------------------------------
 
+namespace {
+
+// The members the hit test reads, in one pass over a record's keys.
+struct UcKaydi {
+    const Deger* sayfa = nullptr;
+    const Deger* tur = nullptr;
+    double x = 0, y = 0;
+    int don = 0;
+    bool ayna = false;
+};
+
+double sayi_degeri(const Deger& d) {
+    if (d.is_number()) return d.get<double>();
+    return d.is_boolean() && d.get<bool>() ? 1.0 : 0.0;
+}
+
+bool ayni_sayfa(const Deger* s, std::int64_t no) {
+    if (!s) return false;
+    if (s->is_number_integer()) return s->get<std::int64_t>() == no;
+    return esit(*s, Deger(no));
+}
+
+// False as soon as the record's page is another one.
+bool uyeleri_oku(const Deger& k, std::int64_t sayfa_no, UcKaydi& u) {
+    for (const auto& [ad, deger] : k.get_ref<const Deger::object_t&>()) {
+        switch (ad.size()) {
+        case 1:
+            if (ad[0] == 'x') u.x = sayi_degeri(deger);
+            else if (ad[0] == 'y') u.y = sayi_degeri(deger);
+            break;
+        case 3:
+            if (ad == "tur") u.tur = &deger;
+            else if (ad == "don") u.don = deger.is_number() ? static_cast<int>(deger.get<double>()) : 0;
+            break;
+        case 4:
+            if (ad == "ayna") u.ayna = dogru_mu(deger);
+            break;
+        case 5:
+            if (ad == "sayfa") {
+                u.sayfa = &deger;
+                if (!ayni_sayfa(u.sayfa, sayfa_no)) return false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return ayni_sayfa(u.sayfa, sayfa_no);
+}
+
+}  // namespace
+
 std::optional<Deger> Proje::uc_bul(std::int64_t sayfa_no, double x, double y, double tol) const {
     const double sinir = tol * tol;
     double en_iyi = 0;
@@ -422,37 +511,34 @@ std::optional<Deger> Proje::uc_bul(std::int64_t sayfa_no, double x, double y, do
     const Deger* sembol = nullptr;
     const QString* anahtar = nullptr;
     std::int64_t nokta = 0;
-    auto sayfada = [sayfa_no](const Deger& k) {
-        auto it = k.find("sayfa");
-        if (it == k.end()) return false;
-        if (it->is_number_integer()) return it->get<std::int64_t>() == sayfa_no;
-        return esit(*it, Deger(sayfa_no));
-    };
+    auto aday = [&](double u) { return u <= sinir && (!bulundu || u < en_iyi); };
     for (const auto& [k, s] : semboller) {
-        if (!sayfada(s)) continue;
-        const Sembol& t = tanim_zorunlu(s);
-        const int don = donus_of(s);
-        const bool ayna = ayna_of(s);
-        const double sx = sayi(s, "x"), sy = sayi(s, "y");
-        for (const auto& [ad_, uc] : t.uclar) {
-            const Konum d = semboller::donustur(uc.x, uc.y, don, ayna);
-            const double dx = sx + d.x - x, dy = sy + d.y - y;
-            const double u = dx * dx + dy * dy;
-            if (u <= sinir && (!bulundu || u < en_iyi)) {
+        if (!s.is_object()) continue;
+        UcKaydi u;
+        if (!uyeleri_oku(s, sayfa_no, u)) continue;
+        const Sembol* t = u.tur && u.tur->is_string() ? tanim(u.tur->get_ref<const std::string&>()) : nullptr;
+        if (!t) tanim_zorunlu(s);  // a type the library lacks: missing-entry error
+        for (const auto& [ad_, uc] : t->uclar) {
+            const Konum d = semboller::donustur(uc.x, uc.y, u.don, u.ayna);
+            const double dx = u.x + d.x - x, dy = u.y + d.y - y;
+            const double m = dx * dx + dy * dy;
+            if (aday(m)) {
                 bulundu = true;
-                en_iyi = u;
+                en_iyi = m;
                 sembol = &s;
                 anahtar = &ad_;
             }
         }
     }
     for (const auto& [k, n] : noktalar) {
-        if (!sayfada(n)) continue;
-        const double dx = sayi(n, "x") - x, dy = sayi(n, "y") - y;
-        const double u = dx * dx + dy * dy;
-        if (u <= sinir && (!bulundu || u < en_iyi)) {
+        if (!n.is_object()) continue;
+        UcKaydi u;
+        if (!uyeleri_oku(n, sayfa_no, u)) continue;
+        const double dx = u.x - x, dy = u.y - y;
+        const double m = dx * dx + dy * dy;
+        if (aday(m)) {
             bulundu = true;
-            en_iyi = u;
+            en_iyi = m;
             sembol = nullptr;
             nokta = n.value("kimlik", k);
         }

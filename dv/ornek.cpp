@@ -134,7 +134,7 @@ Proje& _kur(Proje& p, const QString& on) {
         const QString faz = QString::fromUtf8(fazlar[i]);
         const QString x0 = QStringLiteral("x0") + QString::number(i);
         tel(s1, u(u'g' + faz, "U"), u(x0, "U"), guc);
-        tel(s1, u(x0, "A"), u(QStringLiteral("q1"), ("U" + std::to_string(i + 1)).c_str()), guc);
+        tel(s1, u(x0, "A"), u(QStringLiteral("q1"), (std::string("U") += std::to_string(i + 1)).c_str()), guc);
     }
     const QString q1 = QStringLiteral("q1"), f1 = QStringLiteral("f1"), k1g = QStringLiteral("k1g");
     tel(s1, u(q1, "A1"), n(J, QStringLiteral("J1")), guc);
@@ -151,8 +151,8 @@ Proje& _kur(Proje& p, const QString& on) {
     for (int i = 0; i < 3; ++i) {
         const std::string kutup = std::to_string(i + 1);
         const QString x1 = QStringLiteral("x1") + QString::number(i);
-        tel(s1, u(f1, ("A" + kutup).c_str()), u(k1g, ("U" + kutup).c_str()), guc);
-        tel(s1, u(k1g, ("A" + kutup).c_str()), u(x1, "U"), guc);
+        tel(s1, u(f1, (std::string("A") += kutup).c_str()), u(k1g, (std::string("U") += kutup).c_str()), guc);
+        tel(s1, u(k1g, (std::string("A") += kutup).c_str()), u(x1, "U"), guc);
         tel(s1, u(x1, "A"), u(QStringLiteral("m1"), motor_uclari[i]), motor);
     }
     tel(s1, u(QStringLiteral("t1"), "A1"), u(QStringLiteral("g24a"), "U"), cikis24);
@@ -173,11 +173,11 @@ Proje& _kur(Proje& p, const QString& on) {
            QStringLiteral("Motor çalışıyor geri bildirimi"));
     for (int k = 0; k < 5; ++k)
         sembol(QStringLiteral("i") + QString::number(k), "PLC_G", s2, bx[k], 170, QStringLiteral("-A1"),
-               uc_adlari(("I0." + std::to_string(k)).c_str(), nullptr));
+               uc_adlari((std::string("I0.") += std::to_string(k)).c_str(), nullptr));
     const double cx[] = {290, 330, 370};
     for (int k = 0; k < 3; ++k)
         sembol(QStringLiteral("c") + QString::number(k), "PLC_C", s2, cx[k], 210, QStringLiteral("-A1"),
-               uc_adlari(nullptr, ("Q0." + std::to_string(k)).c_str()));
+               uc_adlari(nullptr, (std::string("Q0.") += std::to_string(k)).c_str()));
     sembol(QStringLiteral("k1b"), "BOBIN", s2, 290, 180, QStringLiteral("-K1"), std::nullopt, QStringLiteral("Motor kontaktörü"));
     sembol(QStringLiteral("y1"), "BOBIN", s2, 330, 180, QStringLiteral("-1Y1"), std::nullopt, QStringLiteral("Silindir ileri"));
     sembol(QStringLiteral("h1"), "LAMBA", s2, 370, 180, QStringLiteral("-H1"), std::nullopt, QStringLiteral("Çalışıyor"));
