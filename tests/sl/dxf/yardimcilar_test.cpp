@@ -171,3 +171,42 @@ TEST(DxfYardimcilar, OlcuStiliAdlaDegiskenlerVeOklar) {
 }
 
 }  // namespace
+
+#include "sl/dxf/aktarici.h"
+
+namespace {
+
+TEST(DxfYardimcilar, AktariciBloklarVeTablolar) {
+    auto k = Belge::yeni();
+    k->katmanlar().ekle("KAPI", {{"color", int64_t{1}}, {"linetype", std::string("DASHED")}});
+    k->katmanlar().ekle("ORTAK", {{"color", int64_t{3}}});
+    k->yazi_stilleri().ekle("YAZ", {{"font", std::string("arial.ttf")}});
+    auto& ic = k->blok_olustur("IC");
+    ic.cember_ekle({0, 0}, 1, {{"layer", std::string("KAPI")}});
+    auto& dis = k->blok_olustur("DIS", {2, 3});
+    dis.blok_ref_ekle("IC", {1, 1});
+    dis.yazi_ekle("x", {{"style", std::string("YAZ")}});
+    k->model().blok_ref_ekle("DIS", {0, 0}, {{"layer", std::string("ORTAK")}});
+    k->model().varlik_ekle(std::make_shared<Varlik>("OLE2FRAME"));
+
+    auto h = Belge::yeni();
+    h->katmanlar().ekle("ORTAK", {{"color", int64_t{5}}});
+    h->blok_olustur("IC").cizgi_ekle({0, 0}, {1, 1});
+    Aktarici a(*k, *h);
+    auto yeni = a.varliklari_aktar(k->model().varliklar(), h->model());
+    a.bitir();
+    ASSERT_EQ(yeni.size(), 1u);
+    EXPECT_EQ(a.atlananlar(), std::vector<std::string>{"OLE2FRAME"});
+    EXPECT_EQ(yeni[0]->metin("name"), "DIS");
+    ASSERT_TRUE(h->blok("IC_1"));
+    EXPECT_EQ(h->blok("DIS")->sorgula("INSERT")[0]->metin("name"), "IC_1");
+    EXPECT_EQ(h->blok("DIS")->taban_noktasi(), Vek3(2, 3));
+    EXPECT_EQ(h->blok("IC")->sorgula("LINE").size(), 1u);  // the target's block is untouched
+    EXPECT_EQ(h->katmanlar().bul("KAPI")->tam("color"), 1);
+    EXPECT_EQ(h->katmanlar().bul("ORTAK")->tam("color"), 5);  // existing entry wins
+    EXPECT_TRUE(h->yazi_stilleri().var_mi("YAZ"));
+    EXPECT_TRUE(h->cizgi_tipleri().var_mi("DASHED"));
+    EXPECT_NO_THROW(Belge::metinden(h->yaz()));
+}
+
+}  // namespace
