@@ -229,6 +229,31 @@ void Varlik::donustur(const Matris44& m) {
         }
     } else if (t == "HATCH") {
         tarama_donustur_(m);
+    } else if (t == "DIMENSION") {
+        // The points move; the geometry block keeps the old drawing until the
+        // dimension is drawn again by its owner.
+        OcsDonusum o(nokta("extrusion"), m);
+        if (!o.duzlemde_esit()) reddet(*this, "düzlemde eşit olmayan ölçek.");
+        for (const char* k : {"defpoint", "defpoint2", "defpoint3", "defpoint4"})
+            if (var_mi(k)) wcs_nokta(*this, k, m);
+        for (const char* k : {"text_midpoint", "insert", "defpoint5"})
+            if (var_mi(k)) ata(k, o.nokta(nokta(k)));
+        for (const char* k : {"angle", "text_rotation", "horizontal_direction"})
+            if (var_mi(k)) ata(k, aci_norm(o.aci(sayi(k))));
+        uzanim_ata(*this, o.yeni.uz);
+    } else if (t == "LEADER") {
+        for (size_t i = 0; i + 2 < et_.boyut(); ++i) {
+            if (et_.kod(i) != 10 || et_.kod(i + 1) != 20 || et_.kod(i + 2) != 30) continue;
+            const Vek3 p = m.donustur({sayi_oku(et_.deger(i)).value_or(0), sayi_oku(et_.deger(i + 1)).value_or(0),
+                                       sayi_oku(et_.deger(i + 2)).value_or(0)});
+            et_.degistir(i, sayi_metni(p.x));
+            et_.degistir(i + 1, sayi_metni(p.y));
+            et_.degistir(i + 2, sayi_metni(p.z));
+            i += 2;
+        }
+        for (const char* k : {"horizontal_direction", "leader_offset_block_ref", "leader_offset_annotation_placement"})
+            if (var_mi(k)) ata(k, m.yon_donustur(nokta(k)));
+        if (var_mi("normal_vector")) ata("normal_vector", m.yon_donustur(nokta("normal_vector")).birim());
     } else {
         throw DxfDonusumHatasi("'" + t + "' türündeki varlık dönüştürülemez.");
     }

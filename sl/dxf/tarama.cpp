@@ -265,11 +265,39 @@ void Varlik::tarama_donustur_(const Matris44& m) {
     const Vek3 ox = yeni.ocs_ye(ux), oy = yeni.ocs_ye(uy);
     const bool ters = ox.x * oy.y - ox.y * oy.x < 0;
     auto yollar = tarama_yollari(*this);
-    for (const auto& y : yollar)
-        if (!y.cokgen()) throw DxfDonusumHatasi("'HATCH' dönüştürülemiyor: kenar yolları desteklenmiyor.");
     const double z = nokta("elevation").z;
     auto donustur = [&](double x, double y) { return yeni.ocs_ye(m.donustur(eski.dunyaya({x, y, z}))); };
+    auto yon = [&](double x, double y) { return yeni.ocs_ye(m.yon_donustur(eski.dunyaya({x, y, 0}))); };
     double yz = donustur(0, 0).z;
+    const double aci_fark = std::atan2(ox.y, ox.x) * 180 / PI;
+    for (auto& y : yollar) {
+        if (y.cokgen()) continue;
+        // Edge paths: lines, arcs, ellipses and splines tag by tag.
+        auto& e = y.kenar_etiketleri;
+        int tip = 0;
+        for (size_t i = 0; i < e.size(); ++i) {
+            const int k = e[i].kod;
+            if (k == 72) {
+                tip = static_cast<int>(tam_oku(e[i].deger).value_or(0));
+                if (ters && (tip == 2 || tip == 3))
+                    throw DxfDonusumHatasi("'HATCH' dönüştürülemiyor: yay kenarlı yol aynalanamaz.");
+                continue;
+            }
+            const bool nokta_mi = (k == 10 || k == 11 || k == 12 || k == 13) && i + 1 < e.size() && e[i + 1].kod == k + 10;
+            if (nokta_mi) {
+                const double x = sayi_oku(e[i].deger).value_or(0), yy = sayi_oku(e[i + 1].deger).value_or(0);
+                const bool vektor = (tip == 3 && k == 11) || (tip == 4 && (k == 12 || k == 13));
+                const Vek3 p = vektor ? yon(x, yy) : donustur(x, yy);
+                e[i].deger = sayi_metni(p.x);
+                e[i + 1].deger = sayi_metni(p.y);
+                ++i;
+            } else if (tip == 2 && k == 40) {
+                e[i].deger = sayi_metni(sayi_oku(e[i].deger).value_or(0) * sx);
+            } else if (tip == 2 && (k == 50 || k == 51)) {
+                e[i].deger = sayi_metni(sayi_oku(e[i].deger).value_or(0) + aci_fark);
+            }
+        }
+    }
     for (auto& y : yollar)
         for (auto& k : y.koseler) {
             const Vek3 p = donustur(k.x, k.y);

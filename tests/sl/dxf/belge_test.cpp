@@ -301,3 +301,29 @@ TEST(DxfBelge, EzdxfDenetimindenGecer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DxfBelge, TaramaKenarYoluVeOlcuDonusumu) {
+    auto b = Belge::yeni();
+    auto& h = b->model().tarama_ekle();
+    TaramaYolu y;
+    y.bayrak = 1;
+    y.kenar_etiketleri = {{93, "2"}, {72, "1"}, {10, "0.0"}, {20, "0.0"}, {11, "10.0"}, {21, "0.0"},
+                          {72, "2"}, {10, "5.0"}, {20, "0.0"}, {40, "5.0"}, {50, "0.0"}, {51, "180.0"}, {73, "1"}};
+    tarama_yollarini_yaz(h, {y});
+    h.donustur(Matris44::z_donme(std::numbers::pi / 2) * Matris44::oteleme(1, 1));
+    auto k = tarama_yollari(h)[0].kenar_etiketleri;
+    EXPECT_NEAR(sayi_oku(k[4].deger).value(), 1, 1e-12);  // line end (10,0) → (1,11)
+    EXPECT_NEAR(sayi_oku(k[5].deger).value(), 11, 1e-12);
+    EXPECT_NEAR(sayi_oku(k[10].deger).value(), 90, 1e-9);  // arc start angle turned
+    EXPECT_THROW(h.donustur(Matris44::olcek(-1, 1, 1)), DxfDonusumHatasi);
+    auto d = Varlik::yeni("DIMENSION", {{"defpoint", Vek3{0, 5}}, {"defpoint2", Vek3{0, 0}}, {"defpoint3", Vek3{10, 0}},
+                                        {"text_midpoint", Vek3{5, 6}}, {"angle", 0.0}});
+    b->model().varlik_ekle(d);
+    d->donustur(Matris44::z_donme(std::numbers::pi / 2));
+    EXPECT_TRUE(d->nokta("defpoint3").yakin({0, 10}));
+    EXPECT_NEAR(d->sayi("angle"), 90, 1e-9);
+}
+
+}  // namespace
