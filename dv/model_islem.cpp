@@ -39,7 +39,7 @@ enum Etiket : unsigned char {
 // Object keys repeat in every record: the first time a key is met it is written
 // out and numbered, later it is written as its number.
 constexpr unsigned YENI_ANAHTAR = 0;  // followed by varint length + bytes
-constexpr unsigned EN_COK_ANAHTAR = 4000;
+constexpr unsigned EN_COK_ANAHTAR = 2000;  // at most half of the writer's table
 // Short texts (up to 8 bytes) are numbered in the order they are first written
 // in full; a later one found in the writer's cache is written as its number.
 constexpr std::size_t KISA = 8;
@@ -145,8 +145,8 @@ private:
         std::uint64_t paket;
     };
     std::vector<Kayitli> anahtarlar_;
-    // Direct-mapped cache: hash of a key → its number (0: none).
-    std::array<std::uint16_t, 1024> onbellek_{};
+    // Hash table of the numbered keys: slot → number (0: empty).
+    std::array<std::uint16_t, 4096> onbellek_{};
     struct Kisa {
         std::uint64_t paket = 0;
         std::uint32_t no = 0;  // number + 1; 0: empty slot
@@ -229,23 +229,23 @@ private:
     void anahtar(const std::string& s) {
         yer(16);
         const std::uint64_t p = s.size() <= 8 ? paket(s) : 0;
-        const unsigned h = ozet(s.size() <= 8 ? p : std::hash<std::string>{}(s), s.size()) & 1023u;
-        if (const unsigned no = onbellek_[h]; no && ayni(no, s, p)) {
-            varint(no);
-            return;
-        }
-        for (unsigned i = 0; i < anahtarlar_.size(); ++i)
-            if (ayni(i + 1, s, p)) {
-                onbellek_[h] = static_cast<std::uint16_t>(i + 1);
-                varint(i + 1);
+        unsigned i = ozet(s.size() <= 8 ? p : std::hash<std::string>{}(s), s.size());
+        // Open addressing: a key always finds its own slot, so hot keys never
+        // push each other out.
+        for (;; i = (i + 1) & 4095u) {
+            const unsigned no = onbellek_[i];
+            if (!no) break;
+            if (ayni(no, s, p)) {
+                varint(no);
                 return;
             }
+        }
         varint(YENI_ANAHTAR);
         varint(s.size());
         baytlar(s);
         if (anahtarlar_.size() < EN_COK_ANAHTAR) {
             anahtarlar_.push_back(Kayitli{&s, p});
-            onbellek_[h] = static_cast<std::uint16_t>(anahtarlar_.size());
+            onbellek_[i] = static_cast<std::uint16_t>(anahtarlar_.size());
         }
     }
 };
