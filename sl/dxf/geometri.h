@@ -1,0 +1,51 @@
+// Curve geometry of DXF entities: bulges, arcs, ellipses, splines as point
+// lists within a deviation (the "flattening" of the Python tools), and the
+// AutoCAD colour index palette.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "sl/dxf/varlik.h"
+
+namespace sl::dxf {
+
+// bulge_to_arc: centre, start and end angle (radians, counter-clockwise) and radius
+// of the arc from p1 to p2 with the given bulge (≠ 0).
+struct BombeYayi {
+    Vek3 merkez;
+    double bas_aci, son_aci, yaricap;
+};
+BombeYayi bombe_yayi(const Vek3& p1, const Vek3& p2, double bombe);
+
+// Caps that keep huge curves from exhausting memory.
+inline constexpr int EGRI_DERINLIK_SINIRI = 16;
+inline constexpr size_t EGRI_NOKTA_SINIRI = 1'000'000;
+
+// Points of an arc (angles in degrees, counter-clockwise) with chord-middle
+// deviation at most `sapma`, at least `en_az` segments.
+std::vector<Vek3> yay_noktalari(const Vek3& merkez, double yaricap, double bas_derece, double son_derece,
+                                double sapma, int en_az = 4);
+// World points of ARC, CIRCLE, ELLIPSE, SPLINE, LWPOLYLINE (bulges) and 2D/3D POLYLINE.
+// DxfDegerHatasi for other types or a deviation that is not positive.
+std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az = 4);
+
+// Spline data of a SPLINE entity.
+struct SplineVerisi {
+    int derece = 3;
+    std::vector<double> dugumler;
+    std::vector<Vek3> kontrol;
+    std::vector<double> agirliklar;  // empty when not rational
+    std::vector<Vek3> uydurma;       // fit points
+    bool kapali = false;
+};
+SplineVerisi spline_verisi(const Varlik& s);
+// Point of a B-spline at parameter u (de Boor); rational when weights are given.
+Vek3 spline_noktasi(const SplineVerisi& s, double u);
+
+// aci2rgb: (r, g, b) of an ACI colour 0..255; int2rgb of a true colour value.
+std::array<uint8_t, 3> aci_rgb(int aci);
+std::array<uint8_t, 3> tam_rgb(int64_t renk);
+
+}  // namespace sl::dxf

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "sl/dxf/belge.h"
+#include "sl/dxf/geometri.h"
+
+using namespace sl::dxf;
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+TEST(DxfGeometri, BombeYayi) {
+    // (0,0)→(2,0) bulge 1: half circle below the chord, centre (1,0), 180°..360°.
+    auto y = bombe_yayi({0, 0}, {2, 0}, 1);
+    EXPECT_TRUE(y.merkez.yakin({1, 0}));
+    EXPECT_NEAR(y.yaricap, 1, 1e-12);
+    EXPECT_NEAR(std::fmod(y.bas_aci + 2 * PI, 2 * PI), PI, 1e-12);
+    EXPECT_NEAR(std::fmod(y.son_aci + 2 * PI, 2 * PI), 0, 1e-12);
+    // bulge −1: the upper half, 0°..180°.
+    auto z = bombe_yayi({0, 0}, {2, 0}, -1);
+    EXPECT_NEAR(z.bas_aci, 0, 1e-12);
+    EXPECT_NEAR(z.son_aci, PI, 1e-12);
+    EXPECT_THROW(bombe_yayi({0, 0}, {0, 0}, 1), DxfDegerHatasi);
+}
+
+TEST(DxfGeometri, DuzlestirmeSapmayaUyar) {
+    auto b = Belge::yeni();
+    auto& msp = b->model();
+    const double sapma = 0.01;
+    auto sinama = [&](const Varlik& v, const std::function<double(const Vek3&)>& uzaklik) {
+        auto n = duzlestir(v, sapma);
+        ASSERT_GE(n.size(), 2u);
+        for (size_t i = 0; i + 1 < n.size(); ++i) {
+            EXPECT_NEAR(uzaklik(n[i]), 0, 1e-9) << v.tur();
+            EXPECT_LE(std::abs(uzaklik((n[i] + n[i + 1]) * 0.5)), sapma * 1.01) << v.tur();
+        }
+    };
+    auto& c = msp.cember_ekle({1, 2}, 10);
+    sinama(c, [](const Vek3& p) { return std::hypot(p.x - 1, p.y - 2) - 10; });
+    auto& e = msp.elips_ekle({0, 0}, {10, 0}, 0.5, 0, PI);
+    sinama(e, [](const Vek3& p) { return std::hypot(p.x / 10, p.y / 5) - 1; });
+    auto en = duzlestir(e, sapma);
+    EXPECT_TRUE(en.front().yakin({10, 0}));
+    EXPECT_TRUE(en.back().yakin({-10, 0}, 1e-9));
+    auto& l = msp.lwpolyline_ekle({{0, 0, 0, 0, 1}, {2, 0, 0, 0, 0}});
+    auto ln = duzlestir(l, sapma);
+    EXPECT_TRUE(ln.front().yakin({0, 0}));
+    EXPECT_TRUE(ln.back().yakin({2, 0}, 1e-9));
+    for (auto& p : ln) EXPECT_LE(p.y, 1e-12);  // bulge 1 runs below the chord
+    auto& s = msp.spline_ekle({{0, 0}, {1, 2}, {3, 2}, {4, 0}});
+    auto sn = duzlestir(s, sapma);
+    EXPECT_TRUE(sn.front().yakin({0, 0}));
+    EXPECT_TRUE(sn.back().yakin({4, 0}, 1e-9));
+    EXPECT_THROW(duzlestir(msp.yazi_ekle("x"), sapma), DxfDegerHatasi);
+    EXPECT_THROW(duzlestir(c, 0), DxfDegerHatasi);
+    // A huge circle at a tiny deviation stays bounded.
+    auto& dev = msp.cember_ekle({0, 0}, 1e9);
+    EXPECT_LE(duzlestir(dev, 1e-6).size(), EGRI_NOKTA_SINIRI + 1000);
+}
+
+TEST(DxfGeometri, AciPaleti) {
+    const std::pair<int, std::array<uint8_t, 3>> durumlar[] = {
+        {1, {255, 0, 0}},    {7, {255, 255, 255}}, {8, {128, 128, 128}}, {10, {255, 0, 0}},
+        {11, {255, 127, 127}}, {20, {255, 63, 0}}, {30, {255, 127, 0}},  {70, {127, 255, 0}},
+        {250, {51, 51, 51}}, {255, {255, 255, 255}}};
+    for (auto& [a, r] : durumlar) EXPECT_EQ(aci_rgb(a), r) << a;
+    EXPECT_EQ(tam_rgb(0xFF8000), (std::array<uint8_t, 3>{255, 128, 0}));
+}
+
+}  // namespace
