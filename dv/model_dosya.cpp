@@ -35,35 +35,56 @@ std::filesystem::path yerel_yol(const QString& yol) {
 
 std::string tirnak(std::string_view ad) { return "“" + std::string(ad) + "”"; }
 
+// Where a member stands, for the message of a damaged file; built only when
+// the message is needed.
+struct Yer {
+    const char* tablo = nullptr;           // none: the top level
+    std::size_t sira = 0;                  // record number in an array table
+    const std::string* anahtar = nullptr;  // or the key in a text-keyed table
+    std::string metin() const {
+        if (!tablo) return {};
+        if (anahtar) return tirnak(tablo) + " " + *anahtar + ": ";
+        return tirnak(tablo) + " " + std::to_string(sira + 1) + ". kayıt: ";
+    }
+};
+
+// What is wrong: a member by name (quoted) or a kind of record (plain).
+struct Ne {
+    std::string_view ad;
+    bool uye = true;
+    std::string metin() const { return uye ? tirnak(ad) : std::string(ad); }
+};
+Ne kayit_turu(std::string_view ad) { return Ne{ad, false}; }
+
 // Member `anahtar` of `kayit`, or nullptr when absent.
 const Deger* uye(const Deger& kayit, const char* anahtar) {
     auto it = kayit.find(anahtar);
     return it == kayit.end() ? nullptr : &*it;
 }
 
-const Deger& gerekli(const Deger& kayit, const char* anahtar, const std::string& yer) {
+const Deger& gerekli(const Deger& kayit, const char* anahtar, const Yer& yer = {}) {
     const Deger* d = uye(kayit, anahtar);
-    if (!d) bozuk(yer + tirnak(anahtar) + " eksik");
+    if (!d) bozuk(yer.metin() + tirnak(anahtar) + " eksik");
     return *d;
 }
 
-void nesne_olmali(const Deger& d, const std::string& ne) {
-    if (!d.is_object()) bozuk(ne + " bir eşleme olmalı");
+void nesne_olmali(const Deger& d, const Yer& yer, Ne ne) {
+    if (!d.is_object()) bozuk(yer.metin() + ne.metin() + " bir eşleme olmalı");
 }
 
-void dizi_olmali(const Deger& d, const std::string& ne) {
-    if (!d.is_array()) bozuk(ne + " bir dizi olmalı");
+void dizi_olmali(const Deger& d, const Yer& yer, Ne ne) {
+    if (!d.is_array()) bozuk(yer.metin() + ne.metin() + " bir dizi olmalı");
 }
 
-const Deger& gerekli_dizi(const Deger& kayit, const char* anahtar, const std::string& yer = {}) {
+const Deger& gerekli_dizi(const Deger& kayit, const char* anahtar, const Yer& yer = {}) {
     const Deger& d = gerekli(kayit, anahtar, yer);
-    dizi_olmali(d, yer + tirnak(anahtar));
+    dizi_olmali(d, yer, Ne{anahtar});
     return d;
 }
 
-const Deger& gerekli_nesne(const Deger& kayit, const char* anahtar, const std::string& yer = {}) {
+const Deger& gerekli_nesne(const Deger& kayit, const char* anahtar, const Yer& yer = {}) {
     const Deger& d = gerekli(kayit, anahtar, yer);
-    nesne_olmali(d, yer + tirnak(anahtar));
+    nesne_olmali(d, yer, Ne{anahtar});
     return d;
 }
 
@@ -73,16 +94,18 @@ const Deger* secimli(const Deger& kayit, const char* anahtar) {
     return d && !d->is_null() ? d : nullptr;
 }
 
-std::int64_t kimlik_oku(const Deger& kayit, const std::string& yer) {
+std::int64_t kimlik_oku(const Deger& kayit, const Yer& yer) {
     const Deger& k = gerekli(kayit, "kimlik", yer);
-    if (!k.is_number_integer()) bozuk(yer + tirnak("kimlik") + " bir tamsayı olmalı");
+    if (!k.is_number_integer()) bozuk(yer.metin() + tirnak("kimlik") + " bir tamsayı olmalı");
     return k.get<std::int64_t>();
 }
 
 // Defaults first, every stored member set over them (unknown members stay).
 Deger ustune(Deger varsayilan, Deger& kayit) {
     auto& hedef = varsayilan.get_ref<Deger::object_t&>();
-    for (auto& [k, v] : kayit.get_ref<Deger::object_t&>()) {
+    auto& kaynak = kayit.get_ref<Deger::object_t&>();
+    hedef.reserve(hedef.size() + kaynak.size());
+    for (auto& [k, v] : kaynak) {
         auto it = std::find_if(hedef.begin(), hedef.end(), [&](const auto& c) { return c.first == k; });
         if (it != hedef.end()) it->second = std::move(v);
         else hedef.emplace_back(k, std::move(v));
@@ -92,15 +115,11 @@ Deger ustune(Deger varsayilan, Deger& kayit) {
 
 // `degerler` of a cable or a material entry: a copy when present and not
 // empty, otherwise an empty map (null included).
-Deger degerler_kopyasi(const Deger& kayit, const std::string& yer) {
+Deger degerler_kopyasi(const Deger& kayit, const Yer& yer) {
     const Deger* d = uye(kayit, "degerler");
     if (!d || !dogru_mu(*d)) return Deger::object();
-    nesne_olmali(*d, yer + tirnak("degerler"));
+    nesne_olmali(*d, yer, Ne{"degerler"});
     return *d;
-}
-
-std::string kayit_yeri(const char* tablo, std::size_t sira) {
-    return tirnak(tablo) + " " + std::to_string(sira + 1) + ". kayıt: ";
 }
 
 QString metin_oku(const Deger& d, const char* anahtar, const char* varsayilan) {
@@ -113,9 +132,9 @@ QString metin_oku(const Deger& d, const char* anahtar, const char* varsayilan) {
 Deger sayfalari_oku(Deger& d) {
     Deger& dizi = const_cast<Deger&>(gerekli_dizi(d, "sayfalar"));
     for (std::size_t i = 0; i < dizi.size(); ++i) {
-        const std::string yer = kayit_yeri("sayfalar", i);
-        nesne_olmali(dizi[i], yer + "sayfa");
-        if (const Deger* plaka = uye(dizi[i], "plaka")) nesne_olmali(*plaka, yer + tirnak("plaka"));
+        const Yer yer{"sayfalar", i};
+        nesne_olmali(dizi[i], yer, kayit_turu("sayfa"));
+        if (const Deger* plaka = uye(dizi[i], "plaka")) nesne_olmali(*plaka, yer, Ne{"plaka"});
     }
     return std::move(dizi);
 }
@@ -123,11 +142,11 @@ Deger sayfalari_oku(Deger& d) {
 Deger cihazlari_oku(Deger& d) {
     Deger& tablo = const_cast<Deger&>(gerekli_nesne(d, "cihazlar"));
     for (auto& [bmk, kayit] : tablo.get_ref<Deger::object_t&>()) {
-        const std::string yer = tirnak("cihazlar") + " " + bmk + ": ";
-        nesne_olmali(kayit, yer + "cihaz kaydı");
+        const Yer yer{"cihazlar", 0, &bmk};
+        nesne_olmali(kayit, yer, kayit_turu("cihaz kaydı"));
         const Deger* dg = uye(kayit, "degerler");
         const bool bos = !dg || dg->is_null();
-        if (!bos) nesne_olmali(*dg, yer + tirnak("degerler"));
+        if (!bos) nesne_olmali(*dg, yer, Ne{"degerler"});
         kayit = ustune(cihaz_varsayilani(), kayit);
         if (bos) kayit["degerler"] = Deger::object();
     }
@@ -141,18 +160,18 @@ KimlikTablosu tablo_oku(const Deger* dizi_, const char* ad, F donustur) {
     KimlikTablosu t;
     if (!dizi_) return t;
     Deger* dizi = const_cast<Deger*>(dizi_);
-    dizi_olmali(*dizi, tirnak(ad));
+    dizi_olmali(*dizi, {}, Ne{ad});
     for (std::size_t i = 0; i < dizi->size(); ++i) {
-        const std::string yer = kayit_yeri(ad, i);
+        const Yer yer{ad, i};
         Deger& kayit = (*dizi)[i];
-        nesne_olmali(kayit, yer + "kayıt");
+        nesne_olmali(kayit, yer, kayit_turu("kayıt"));
         const std::int64_t kimlik = kimlik_oku(kayit, yer);
         t.koy(kimlik, donustur(kayit, yer));
     }
     return t;
 }
 
-Deger sembol_oku(Deger& kayit, const std::string& yer) {
+Deger sembol_oku(Deger& kayit, const Yer& yer) {
     gerekli_nesne(kayit, "uclar", yer);
     gerekli_nesne(kayit, "oz", yer);
     Deger v = Deger::object();
@@ -161,11 +180,11 @@ Deger sembol_oku(Deger& kayit, const std::string& yer) {
     return ustune(std::move(v), kayit);
 }
 
-Deger tel_oku(Deger& kayit, const std::string& yer) {
+Deger tel_oku(Deger& kayit, const Yer& yer) {
     gerekli_dizi(kayit, "a", yer);
     gerekli_dizi(kayit, "b", yer);
     const Deger& ara = gerekli_dizi(kayit, "ara", yer);
-    for (const Deger& nokta : ara) dizi_olmali(nokta, yer + tirnak("ara") + " noktası");
+    for (const Deger& nokta : ara) dizi_olmali(nokta, yer, kayit_turu("“ara” noktası"));
     Deger v = Deger::object();
     v["kablo"] = "";
     v["damar"] = "";
@@ -177,13 +196,13 @@ Deger kablolari_oku(const Deger& d) {
     Deger sonuc = Deger::object();
     const Deger* dizi = uye(d, "kablolar");
     if (!dizi) return sonuc;
-    dizi_olmali(*dizi, tirnak("kablolar"));
+    dizi_olmali(*dizi, {}, Ne{"kablolar"});
     for (std::size_t i = 0; i < dizi->size(); ++i) {
-        const std::string yer = kayit_yeri("kablolar", i);
+        const Yer yer{"kablolar", i};
         Deger& kayit = const_cast<Deger&>((*dizi)[i]);
-        nesne_olmali(kayit, yer + "kablo kaydı");
+        nesne_olmali(kayit, yer, kayit_turu("kablo kaydı"));
         const Deger& bmk = gerekli(kayit, "bmk", yer);
-        if (!bmk.is_string()) bozuk(yer + tirnak("bmk") + " bir metin olmalı");
+        if (!bmk.is_string()) bozuk(yer.metin() + tirnak("bmk") + " bir metin olmalı");
         Deger degerler = degerler_kopyasi(kayit, yer);
         const std::string anahtar = bmk.get<std::string>();
         Deger v = kablo_malzemesi_varsayilani();
@@ -200,13 +219,14 @@ Deger tel_malzemesini_oku(const Deger& d) {
     Deger sonuc = Deger::object();
     const Deger* tablo = secimli(d, "tel_malzemesi");
     if (!tablo) return sonuc;
-    nesne_olmali(*tablo, tirnak("tel_malzemesi"));
+    nesne_olmali(*tablo, {}, Ne{"tel_malzemesi"});
     for (auto it = tablo->begin(); it != tablo->end(); ++it) {
-        const std::string yer = tirnak("tel_malzemesi") + " " + it.key() + ": ";
-        nesne_olmali(it.value(), yer + "malzeme kaydı");
+        const std::string& anahtar = it.key();
+        const Yer yer{"tel_malzemesi", 0, &anahtar};
+        nesne_olmali(it.value(), yer, kayit_turu("malzeme kaydı"));
         Deger kayit = it.value();
         kayit["degerler"] = degerler_kopyasi(it.value(), yer);
-        sonuc[it.key()] = std::move(kayit);
+        sonuc[anahtar] = std::move(kayit);
     }
     return sonuc;
 }
@@ -215,18 +235,19 @@ Deger plc_oku(const Deger& d) {
     Deger sonuc = Deger::object();
     const Deger* tablo = secimli(d, "plc");
     if (!tablo) return sonuc;
-    nesne_olmali(*tablo, tirnak("plc"));
+    nesne_olmali(*tablo, {}, Ne{"plc"});
     for (auto it = tablo->begin(); it != tablo->end(); ++it) {
-        const std::string yer = tirnak("plc") + " " + it.key() + ": ";
+        const std::string& anahtar = it.key();
+        const Yer yer{"plc", 0, &anahtar};
         const Deger& t = it.value();
-        nesne_olmali(t, yer + "PLC tablosu");
+        nesne_olmali(t, yer, kayit_turu("PLC tablosu"));
         Deger adimlar = Deger::array();
         if (const Deger* dizi = uye(t, "adimlar")) {
-            dizi_olmali(*dizi, yer + tirnak("adimlar"));
+            dizi_olmali(*dizi, yer, Ne{"adimlar"});
             for (const Deger& adim : *dizi) {
-                nesne_olmali(adim, yer + "adım");
+                nesne_olmali(adim, yer, kayit_turu("adım"));
                 Deger kopya = adim;
-                if (const Deger* c = uye(adim, "cikislar")) dizi_olmali(*c, yer + tirnak("cikislar"));
+                if (const Deger* c = uye(adim, "cikislar")) dizi_olmali(*c, yer, Ne{"cikislar"});
                 else kopya["cikislar"] = Deger::array();
                 adimlar.push_back(std::move(kopya));
             }
@@ -237,11 +258,11 @@ Deger plc_oku(const Deger& d) {
         yeni["sifirlama"] = sifirlama ? *sifirlama : Deger("");
         Deger adlar = Deger::object();
         if (const Deger* a = uye(t, "adlar")) {
-            nesne_olmali(*a, yer + tirnak("adlar"));
+            nesne_olmali(*a, yer, Ne{"adlar"});
             adlar = *a;
         }
         yeni["adlar"] = std::move(adlar);
-        sonuc[it.key()] = std::move(yeni);
+        sonuc[anahtar] = std::move(yeni);
     }
     return sonuc;
 }
@@ -510,13 +531,13 @@ void Proje::_yukle(Deger&& d) {
 
     Deger y_antet = Deger::object();
     if (const Deger* a = secimli(d, "antet")) {
-        nesne_olmali(*a, tirnak("antet"));
+        nesne_olmali(*a, {}, Ne{"antet"});
         y_antet = *a;
     }
     Deger y_sayfalar = sayfalari_oku(d);
     Deger y_cihazlar = cihazlari_oku(d);
     KimlikTablosu y_semboller = tablo_oku(&gerekli(d, "semboller", {}), "semboller", sembol_oku);
-    auto kopya = [](Deger& kayit, const std::string&) { return std::move(kayit); };
+    auto kopya = [](Deger& kayit, const Yer&) { return std::move(kayit); };
     KimlikTablosu y_noktalar = tablo_oku(&gerekli(d, "noktalar", {}), "noktalar", kopya);
     KimlikTablosu y_teller = tablo_oku(&gerekli(d, "teller", {}), "teller", tel_oku);
     KimlikTablosu y_pano = tablo_oku(uye(d, "pano"), "pano", kopya);
@@ -525,12 +546,12 @@ void Proje::_yukle(Deger&& d) {
 
     Deger y_metraj = metraj_varsayilani();
     if (const Deger* m = secimli(d, "metraj")) {
-        nesne_olmali(*m, tirnak("metraj"));
+        nesne_olmali(*m, {}, Ne{"metraj"});
         y_metraj = ustune(std::move(y_metraj), const_cast<Deger&>(*m));
     }
     Deger y_besleme = besleme_varsayilani();
     if (const Deger* b = secimli(d, "besleme"); b && dogru_mu(*b)) {
-        nesne_olmali(*b, tirnak("besleme"));
+        nesne_olmali(*b, {}, Ne{"besleme"});
         for (auto it = b->begin(); it != b->end(); ++it)
             y_besleme[it.key()] = metin_bicimi(it.value()).toStdString();
     }
