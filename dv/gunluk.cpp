@@ -89,12 +89,12 @@ QString klasor() {
     if (!ozel.isEmpty()) return ozel;
     QString kok = ortam("LOCALAPPDATA");
     if (kok.isEmpty()) kok = QDir::homePath();
-    return QDir(kok).filePath(QString::fromUtf8(dv::TEKNIK_AD) + "/gunluk");
+    return QDir::toNativeSeparators(QDir(kok).filePath(QString::fromUtf8(dv::TEKNIK_AD) + "/gunluk"));
 }
 
 QString dosya_yolu(std::optional<QDate> gun) {
     const QDate g = gun.value_or(QDate::currentDate());
-    return QDir(klasor()).filePath(g.toString(QStringLiteral("yyyy-MM-dd")) + ".log");
+    return QDir::toNativeSeparators(QDir(klasor()).filePath(g.toString(QStringLiteral("yyyy-MM-dd")) + ".log"));
 }
 
 bool acik() { return isleyici != nullptr; }
