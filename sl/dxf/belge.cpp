@@ -276,7 +276,8 @@ Varlik& Duzen::varlik_ekle(VarlikPtr v) {
     if (belge_->surum() == R12 && (v->tur() == "LWPOLYLINE" || v->tur() == "MTEXT" || v->tur() == "HATCH" ||
                                    v->tur() == "ELLIPSE" || v->tur() == "SPLINE" || v->tur() == "LEADER"))
         throw DxfSurumHatasi("'" + v->tur() + "' R12 (AC1009) çizimlerinde yok.");
-    if (icerir(*v)) return *v;
+    // Only an entity already bound to the document can be in a layout.
+    if (!v->sanal() && icerir(*v)) return *v;
     if (v->sanal()) belge_->bagla_(v);
     for (auto& a : v->alt_duzenle_()) {
         if (a->sanal()) belge_->bagla_(a);
