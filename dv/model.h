@@ -422,6 +422,9 @@ public:
     bool pano_degistir(std::int64_t kimlik, const Alanlar& alanlar);
     bool pano_tasi(std::int64_t kimlik, double x, double y);
     void pano_sil(std::int64_t kimlik);
+    // Places every device not yet placed (panel page: on its rails; door page: in
+    // rows) in one step; returns the designations that did not fit.
+    QStringList pano_diz(std::int64_t sayfa_no);
 
     // Placed symbols.
     std::int64_t sembol_ekle(const QString& tur, std::int64_t sayfa_no, double x, double y,

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 namespace dv::model {
@@ -485,6 +486,32 @@ bool Proje::pano_tasi(std::int64_t kimlik, double x, double y) {
 void Proje::pano_sil(std::int64_t kimlik) {
     _pano_ogesi(kimlik);
     islem(QStringLiteral("Pano öğesi sil"), [&] { pano.sil(kimlik); });
+}
+
+QStringList Proje::pano_diz(std::int64_t sayfa_no) {
+    const std::string tur = metin_uyesi(sayfa(Deger(sayfa_no)), "tur");
+    std::vector<std::tuple<QString, double, double>> plan;
+    QStringList sigmayan;
+    QString oge_turu;
+    if (tur == kapak::KAPAK) {
+        auto [p, s] = kapak::diz_plani(*this, sayfa_no);
+        for (const auto& y : p) plan.emplace_back(y.bmk, y.x, y.y);
+        sigmayan = s;
+        oge_turu = QString::fromUtf8(kapak::TUR);
+    } else {
+        _pano_sayfasi(sayfa_no);
+        auto [p, s] = pano::diz_plani(*this, sayfa_no);
+        for (const auto& y : p) plan.emplace_back(y.bmk, y.x, y.y);
+        sigmayan = s;
+        oge_turu = QStringLiteral("cihaz");
+        if (plan.empty() && pano::ogeler(*this, sayfa_no, QStringLiteral("ray")).empty())
+            hata(QStringLiteral("Önce ray ekleyin"));
+    }
+    if (!plan.empty())
+        islem(QStringLiteral("Otomatik diz"), [&] {
+            for (const auto& [bmk, x, y] : plan) pano_ekle(sayfa_no, oge_turu, x, y, std::nullopt, std::nullopt, bmk);
+        });
+    return sigmayan;
 }
 
 }  // namespace dv::model

@@ -5,6 +5,7 @@
 #include "dv/model.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -57,5 +58,50 @@ std::vector<std::pair<QString, const Deger*>> yerlesmis(const Proje& proje);
 // Layout items in item order, only of page `sayfa` and kind `tur` when given.
 std::vector<const Deger*> ogeler(const Proje& proje, std::optional<std::int64_t> sayfa = std::nullopt,
                                  const std::optional<QString>& tur = std::nullopt);
+
+// Gap between two groups on one rail, and the tolerance of the fit test, mm.
+inline constexpr double GRUP_ARASI = 10.0;
+inline constexpr double E_PAYI = 0.01;
+
+// Grouping key of a plate device: (1 for a terminal strip else 0, library position).
+using GrupAnahtari = std::pair<int, qsizetype>;
+// Designation → grouping key for every plate-mounted device of the schematic
+// (designations in first-seen order).
+std::vector<std::pair<QString, GrupAnahtari>> _grup(const Proje& proje);
+// Plate devices in mounting order: by grouping key, then natural designation order.
+QStringList pano_cihazlari(const Proje& proje);
+
+// Mounting size of a plate device: width, height, depth (mm) and source
+// ("katalog", "varsayılan" or "<n> klemens").
+struct Olcu {
+    double en = 0;
+    double boy = 0;
+    double derinlik = 0;
+    QString kaynak;
+    friend bool operator==(const Olcu&, const Olcu&) = default;
+};
+std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk);
+
+// Rectangle (x, y, width, height) of a panel item in plate millimetres; a
+// device without a size is 20 × 20.
+struct Kutu {
+    double x = 0, y = 0, en = 0, boy = 0;
+    friend bool operator==(const Kutu&, const Kutu&) = default;
+};
+Kutu kutu(const Proje& proje, const Deger& oge);
+
+// Plate devices that have no device item on any panel page, in mounting order.
+QStringList yerlesmemis(const Proje& proje);
+
+// Placement of the unplaced plate devices on the horizontal rails of a panel
+// page: (designation, lower-left x, y) in planning order, and the designations
+// that do not fit. Changes nothing.
+struct Yerlesim {
+    QString bmk;
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const Yerlesim&, const Yerlesim&) = default;
+};
+std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const Proje& proje, std::int64_t sayfa);
 
 }  // namespace dv::pano
