@@ -64,6 +64,13 @@ std::string Aktarici::blok_aktar(std::string_view ad) {
             if (!h_.blok(kok + "_" + std::to_string(i))) { yeni = kok + "_" + std::to_string(i); break; }
     }
     bloklar_[anahtar] = yeni;  // before the content: a block may refer to itself
+    // Nesting far beyond any real drawing is refused rather than overflowing the stack.
+    if (derinlik_ >= 256) throw DxfYapiHatasi("Blok iç içeliği çok derin: " + std::string(ad));
+    struct Derinlik {
+        int& d;
+        explicit Derinlik(int& x) : d(++x) {}
+        ~Derinlik() { --d; }
+    } derinlik(derinlik_);
     Duzen& d = h_.blok_olustur(yeni, kaynak->taban_noktasi());
     if (kaynak->blok_varligi()) {
         const int64_t bayrak = kaynak->blok_bayraklari();

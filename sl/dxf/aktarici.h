@@ -38,6 +38,7 @@ private:
     std::vector<std::string> atlanan_;
     std::map<std::string, std::string> bloklar_;  // source name (lower case) → target name
     std::set<std::string> katman_, cizgi_, yazi_, olcu_;
+    int derinlik_ = 0;
 };
 
 }  // namespace sl::dxf

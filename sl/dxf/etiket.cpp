@@ -243,13 +243,18 @@ void EtiketListesi::degistir(size_t i, std::string_view deger) {
         e_[i].uzun = static_cast<uint32_t>(deger.size());
         return;
     }
+    const size_t eski = e_[i].uzun;
     e_[i].bas = static_cast<uint32_t>(havuz_.size());
     e_[i].uzun = static_cast<uint32_t>(deger.size());
     havuz_.append(deger);
+    cop_ekle_(eski);
 }
 
 void EtiketListesi::sil(size_t i, size_t n) {
+    size_t bos = 0;
+    for (size_t k = i; k < i + n && k < e_.size(); ++k) bos += e_[k].uzun;
     e_.erase(e_.begin() + static_cast<std::ptrdiff_t>(i), e_.begin() + static_cast<std::ptrdiff_t>(i + n));
+    cop_ekle_(bos);
 }
 
 size_t EtiketListesi::bul(int kod, size_t bas, size_t son) const {
@@ -270,6 +275,7 @@ void EtiketListesi::sikistir() {
         e.bas = b;
     }
     havuz_ = std::move(yeni);
+    cop_ = 0;
 }
 
 // ---------------------------------------------------------------- numbers

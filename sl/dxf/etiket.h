@@ -46,8 +46,15 @@ public:
     static constexpr size_t npos = SIZE_MAX;
 
 private:
+    // Compacts the pool when more than half of it is text no tag uses.
+    void cop_ekle_(size_t n) {
+        cop_ += n;
+        if (havuz_.size() > 1024 && cop_ * 2 > havuz_.size()) sikistir();
+    }
+
     std::vector<Etiket> e_;
     std::string havuz_;
+    size_t cop_ = 0;
 };
 
 // A free-standing tag with its own text (XDATA, XRECORD content, header values).

@@ -327,3 +327,15 @@ TEST(DxfBelge, TaramaKenarYoluVeOlcuDonusumu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DxfBelge, TekrarlananDegisikliklerBellegiSisirmez) {
+    auto b = Belge::yeni();
+    auto& c = b->model().cember_ekle({0, 0}, 1);
+    for (int i = 0; i < 20000; ++i) c.ata("center", Vek3{i * 1.0000001, -i * 3.3333333, 0.1 * i});
+    EXPECT_LT(c.etiketler().bellek(), 8192u);
+    EXPECT_TRUE(c.nokta("center").yakin({19999 * 1.0000001, -19999 * 3.3333333, 1999.9}, 1e-6));
+}
+
+}  // namespace
