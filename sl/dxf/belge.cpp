@@ -694,6 +694,7 @@ void Belge::yok_et(Varlik& v) {
     if (it != vt_.end() && it->second.get() == &v) vt_.erase(it);
     v.oldur_();
     v.sahip_sifirla_();
+    v.belge_ata_(nullptr);  // the document may go before the last holder of a dead entity
 }
 
 void Belge::katman_adini_degistir(std::string_view eski, std::string_view yeni) {
@@ -709,6 +710,9 @@ void Belge::katman_adini_degistir(std::string_view eski, std::string_view yeni) 
         if (!v->destekler("layer") || v->tur() == "LAYER") continue;
         if (auto l = v->al("layer"); l && kucuk_harf(deger_metin(*l)) == ke) v->ata("layer", std::string(yeni));
     }
+    if (auto c = baslik_.al("$CLAYER"); c && std::holds_alternative<std::string>(*c) &&
+                                        kucuk_harf(std::get<std::string>(*c)) == ke)
+        baslik_.ata("$CLAYER", std::string(yeni));
 }
 
 // ---------------------------------------------------------------- standard set-up
