@@ -72,17 +72,22 @@ QString Proje::sonraki_kablo() const {
 
 namespace {
 
-// Highest n of the numbers "<harf><digits>" among the wires.
+// Highest n of the numbers "<harf><digits>" among the wires (normalised digits).
 QString sira_sayaci(const KimlikTablosu& teller, char harf) {
-    QString en_buyuk = QStringLiteral("0");
+    std::string en_buyuk = "0";
     for (const auto& [k, t] : teller) {
-        const std::string no = metin_uyesi(t, "no");
+        auto it = t.find("no");
+        if (it == t.end() || !it->is_string()) continue;
+        const std::string& no = it->get_ref<const std::string&>();
         if (no.size() < 2 || no[0] != harf) continue;
         if (!std::all_of(no.begin() + 1, no.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        const QString n = sayi_normal(qm(no.substr(1)));
-        if (sayi_karsilastir(n, en_buyuk) > 0) en_buyuk = n;
+        std::size_t bas = 1;
+        while (bas + 1 < no.size() && no[bas] == '0') ++bas;
+        const std::size_t boy = no.size() - bas;
+        if (boy > en_buyuk.size() || (boy == en_buyuk.size() && no.compare(bas, boy, en_buyuk) > 0))
+            en_buyuk = no.substr(bas);
     }
-    return en_buyuk;
+    return qm(en_buyuk);
 }
 
 // Highest sequential numbers (W, H) kept across the wires of one paste, so
