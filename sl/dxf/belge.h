@@ -335,6 +335,13 @@ std::vector<Vek3> gorunum_koseleri(const Varlik& viewport);
 // Names of the layers frozen in the viewport (331 handles resolved through the document).
 std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& viewport);
 
+// ---------------------------------------------------------------- upright
+// upright(): an entity drawn in an OCS whose extrusion is (0, 0, −1) is rewritten
+// with extrusion (0, 0, 1) and the same look (CIRCLE, ARC, ELLIPSE, LWPOLYLINE,
+// 2D POLYLINE, SOLID, TRACE, HATCH with polyline paths). Returns false when
+// nothing was to be done or the type is not handled.
+bool yukari_cevir(Varlik& v);
+
 // ---------------------------------------------------------------- dimension arrows
 // The 23 standard arrow names ("" is the closed filled arrow) and their block names
 // ("_OPEN", "_CLOSEDFILLED", "EZ_ARROW", ...).

@@ -260,3 +260,65 @@ void Varlik::donustur(const Matris44& m) {
 }
 
 }  // namespace sl::dxf
+
+#include "sl/dxf/tarama.h"
+
+namespace sl::dxf {
+
+bool yukari_cevir(Varlik& v) {
+    const std::string& t = v.tur();
+    if (!v.destekler("extrusion") || !v.nokta("extrusion").yakin({0, 0, -1}, 1e-12)) return false;
+    // OCS of (0, 0, −1): x runs along world −x, y along world y, z along world −z.
+    auto cevir = [](const Vek3& p) { return Vek3{-p.x, p.y, -p.z}; };
+    if (t == "CIRCLE" || t == "ARC") {
+        v.ata("center", cevir(v.nokta("center")));
+        if (t == "ARC") {
+            const double s = v.sayi("start_angle"), e = v.sayi("end_angle");
+            v.ata("start_angle", aci_norm(180 - e));
+            v.ata("end_angle", aci_norm(180 - s));
+        }
+    } else if (t == "ELLIPSE") {
+        const double s = v.sayi("start_param"), e = v.sayi("end_param");
+        const double tam = 2 * std::numbers::pi;
+        v.ata("start_param", std::fmod(tam - e + tam, tam));
+        double yeni_son = std::fmod(tam - s + tam, tam);
+        if (yeni_son == 0 && s == 0) yeni_son = tam;
+        v.ata("end_param", yeni_son);
+    } else if (t == "LWPOLYLINE") {
+        auto n = v.lw_noktalar();
+        for (auto& k : n) {
+            k.x = -k.x;
+            k.bombe = -k.bombe;
+        }
+        v.lw_noktalar_ata(n);
+        if (v.var_mi("elevation")) v.ata("elevation", -v.sayi("elevation"));
+    } else if (t == "POLYLINE") {
+        if ((v.tam("flags") & (8 | 16 | 64)) != 0) return false;
+        for (auto& k : v.alt_duzenle_()) {
+            const Vek3 p = k->nokta("location");
+            k->ata("location", Vek3{-p.x, p.y, p.z});
+            if (k->var_mi("bulge")) k->ata("bulge", -k->sayi("bulge"));
+        }
+        v.ata("elevation", cevir(v.nokta("elevation")));
+    } else if (t == "SOLID" || t == "TRACE") {
+        for (const char* k : {"vtx0", "vtx1", "vtx2", "vtx3"})
+            if (v.var_mi(k)) v.ata(k, cevir(v.nokta(k)));
+    } else if (t == "HATCH") {
+        auto yollar = tarama_yollari(v);
+        for (const auto& y : yollar)
+            if (!y.cokgen()) return false;
+        for (auto& y : yollar)
+            for (auto& k : y.koseler) {
+                k.x = -k.x;
+                k.bombe = -k.bombe;
+            }
+        tarama_yollarini_yaz(v, yollar);
+        v.ata("elevation", cevir(v.nokta("elevation")));
+    } else {
+        return false;
+    }
+    v.ata("extrusion", Vek3{0, 0, 1});
+    return true;
+}
+
+}  // namespace sl::dxf

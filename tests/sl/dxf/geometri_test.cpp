@@ -70,3 +70,34 @@ TEST(DxfGeometri, AciPaleti) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DxfGeometri, YukariCevirGorunumuKorur) {
+    auto b = Belge::yeni();
+    auto& msp = b->model();
+    const Ozellikler ters = {{"extrusion", Vek3{0, 0, -1}}};
+    std::vector<Varlik*> v = {&msp.yay_ekle({3, 1}, 2, 10, 100, ters), &msp.cember_ekle({3, 1}, 2, ters),
+                              &msp.elips_ekle({1, 2}, {4, 1}, 0.5, 0.3, 2.0, ters),
+                              &msp.lwpolyline_ekle({{0, 0, 0, 0, 0.4}, {5, 1, 0, 0, -0.2}, {2, 4, 0, 0, 0}}, true,
+                                                   {{"extrusion", Vek3{0, 0, -1}}, {"elevation", 1.5}})};
+    for (Varlik* e : v) {
+        const auto once = duzlestir(*e, 0.001);
+        ASSERT_TRUE(yukari_cevir(*e)) << e->tur();
+        EXPECT_FALSE(e->var_mi("extrusion") && !e->nokta("extrusion").yakin({0, 0, 1}));
+        auto sonra = duzlestir(*e, 0.001);
+        // Same curve: every point of one lies on the other (ends may swap).
+        for (const auto& p : once) {
+            double en_yakin = 1e9;
+            for (size_t i = 0; i + 1 < sonra.size(); ++i) {
+                const Vek3 a = sonra[i], d = sonra[i + 1] - a;
+                const double t = std::clamp((p - a).nokta(d) / std::max(1e-300, d.nokta(d)), 0.0, 1.0);
+                en_yakin = std::min(en_yakin, (a + d * t - p).uzunluk());
+            }
+            EXPECT_LT(en_yakin, 0.01) << e->tur();
+        }
+        EXPECT_FALSE(yukari_cevir(*e));
+    }
+}
+
+}  // namespace
