@@ -1,0 +1,73 @@
+// Helpers of the 2D document tests: temporary folders and the outside DXF checker.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace belge_test {
+
+inline std::filesystem::path gecici_klasor() {
+    static std::filesystem::path k = [] {
+        std::random_device rd;
+        auto p = std::filesystem::temp_directory_path() / ("sl_belge_test_" + std::to_string(rd()));
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    return k;
+}
+
+// A fresh empty folder for one test.
+inline std::filesystem::path yeni_klasor(const std::string& ad) {
+    auto p = gecici_klasor() / ad;
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+inline std::string dosya_oku(const std::filesystem::path& y) {
+    std::ifstream f(y, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline void dosya_yaz(const std::filesystem::path& y, const std::string& veri) {
+    std::ofstream f(y, std::ios::binary);
+    f << veri;
+}
+
+inline bool ezdxf_var() {
+    static const bool var = std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+    return var;
+}
+
+// Reads the file with ezdxf and audits it; returns "" when clean, else the report.
+inline std::string ezdxf_denetle(const std::filesystem::path& yol) {
+    const auto betik = gecici_klasor() / "denetle.py";
+    {
+        std::ofstream f(betik);
+        f << "import sys, ezdxf\n"
+             "doc = ezdxf.readfile(sys.argv[1])\n"
+             "a = doc.audit()\n"
+             "if a.has_errors:\n"
+             "    print('HATA', [str(e.message) for e in a.errors])\n"
+             "    sys.exit(1)\n"
+             "print('TAMAM')\n";
+    }
+    std::string cikti;
+    FILE* p = popen(("python3 '" + betik.string() + "' '" + yol.string() + "' 2>&1").c_str(), "r");
+    if (!p) return "python3 başlatılamadı";
+    char tampon[4096];
+    size_t n;
+    while ((n = fread(tampon, 1, sizeof tampon, p)) > 0) cikti.append(tampon, n);
+    const int kod = pclose(p);
+    if (kod == 0 && cikti.find("TAMAM") != std::string::npos) return "";
+    return cikti.empty() ? "çıkış kodu " + std::to_string(kod) : cikti;
+}
+
+}  // namespace belge_test
