@@ -473,6 +473,9 @@ public:
 private:
     // Size of the last snapshot before compression: the next one reserves it.
     mutable std::size_t anlik_boyu_ = 1 << 16;
+    // Compressed pieces of the last snapshot: pieces whose bytes did not
+    // change are not compressed again.
+    mutable std::shared_ptr<struct AnlikOnbellegi> anlik_onbellegi_;
 
     // Opens a level; returns the snapshot when it is the outermost one.
     std::optional<std::string> islemi_ac(const QString& ad_);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <memory>
 #include <unordered_set>
 #include <stdexcept>
 
@@ -44,6 +45,8 @@ constexpr unsigned EN_COK_ANAHTAR = 2000;  // at most half of the writer's table
 // in full; a later one found in the writer's cache is written as its number.
 constexpr std::size_t KISA = 8;
 constexpr std::uint32_t EN_COK_KISA = 1u << 20;
+// Records of an id table per piece of the snapshot.
+constexpr std::size_t PARCA_KAYDI = 256;
 
 class Yazici {
 public:
@@ -52,6 +55,18 @@ public:
         p_ = b_.data();
         son_ = p_ + b_.size();
     }
+
+    // Starts a piece: a piece is compressed on its own, so numbering starts
+    // afresh in it.
+    void bolum() {
+        sinirlar.push_back(static_cast<std::size_t>(p_ - b_.data()));
+        anahtarlar_.clear();
+        onbellek_.fill(0);
+        std::fill(kisa_onbellek_.begin(), kisa_onbellek_.end(), Kisa{});
+        kisa_sayisi_ = 0;
+    }
+    // Start offsets of the pieces.
+    std::vector<std::size_t> sinirlar;
 
     // The bytes written.
     std::string bitir() {
@@ -125,7 +140,9 @@ public:
     void tablo(const KimlikTablosu& t) {
         yer(16);
         varint(t.size());
+        std::size_t i = 0;
         for (const auto& [kimlik, kayit] : t) {
+            if (i++ % PARCA_KAYDI == 0) bolum();
             tamsayi(kimlik);
             deger(kayit);
         }
@@ -152,7 +169,7 @@ private:
         std::uint32_t no = 0;  // number + 1; 0: empty slot
         std::uint32_t boy = 0;
     };
-    std::vector<Kisa> kisa_onbellek_ = std::vector<Kisa>(4096);
+    std::vector<Kisa> kisa_onbellek_ = std::vector<Kisa>(1024);
     std::uint32_t kisa_sayisi_ = 0;
 
     // Room for `n` more bytes; the writers below assume it.
@@ -191,7 +208,7 @@ private:
         }
         if (s.size() <= KISA) {
             const std::uint64_t p = paket(s);
-            const unsigned h = ozet(p, s.size()) & 4095u;
+            const unsigned h = ozet(p, s.size()) & 1023u;
             Kisa& k = kisa_onbellek_[h];
             if (k.no && k.boy == s.size() && k.paket == p) {
                 bayt(TEKRAR);
@@ -299,10 +316,16 @@ public:
         }
     }
     QString metin() { return QString::fromStdString(deger().get<std::string>()); }
+    // Same boundaries as the writer's pieces.
+    void bolum() {
+        anahtarlar_.clear();
+        kisalar_.clear();
+    }
     KimlikTablosu tablo() {
         const auto n = varint();
         KimlikTablosu t;
         for (std::uint64_t i = 0; i < n; ++i) {
+            if (i % PARCA_KAYDI == 0) bolum();
             const auto kimlik = tamsayi();
             t.koy(kimlik, deger());
         }
@@ -362,15 +385,75 @@ private:
     }
 };
 
-std::string sikistir(const std::string& ham) {
-    uLongf boy = compressBound(static_cast<uLong>(ham.size()));
-    std::string cikti(1 + boy, '\0');
-    cikti[0] = KOMPAKT;
-    const int sonuc = compress2(reinterpret_cast<Bytef*>(cikti.data() + 1), &boy,
-                                reinterpret_cast<const Bytef*>(ham.data()),
-                                static_cast<uLong>(ham.size()), 1);
-    if (sonuc != Z_OK) throw std::runtime_error("anlık sıkıştırılamadı");
-    cikti.resize(1 + boy);
+}  // namespace
+
+// Pieces of the last snapshot: their bytes, compressed form and checksum.
+struct AnlikOnbellegi {
+    struct Parca {
+        std::string ham;
+        std::string sikisik;
+        uLong adler = 1;
+    };
+    std::vector<Parca> parcalar;
+};
+
+namespace {
+
+// One zlib stream (level 1) of `ham`, built from pieces that are each
+// compressed on their own and end on a byte boundary (a full flush), so a
+// piece whose bytes equal those of the same piece last time is taken from the
+// cache instead of being compressed again.
+std::string sikistir(const std::string& ham, const std::vector<std::size_t>& sinirlar,
+                     AnlikOnbellegi& onbellek) {
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("anlık sıkıştırılamadı");
+    struct Son {
+        z_stream& z;
+        ~Son() { deflateEnd(&z); }
+    } son{z};
+    auto sikistir_parca = [&](std::string_view girdi, int bitis) {
+        if (deflateReset(&z) != Z_OK) throw std::runtime_error("anlık sıkıştırılamadı");
+        std::string cikti(deflateBound(&z, static_cast<uLong>(girdi.size())) + 16, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.data()));
+        z.avail_in = static_cast<uInt>(girdi.size());
+        z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+        z.avail_out = static_cast<uInt>(cikti.size());
+        const int sonuc = deflate(&z, bitis);
+        if ((bitis == Z_FINISH && sonuc != Z_STREAM_END) || (bitis != Z_FINISH && sonuc != Z_OK) ||
+            z.avail_in != 0)
+            throw std::runtime_error("anlık sıkıştırılamadı");
+        cikti.resize(cikti.size() - z.avail_out);
+        return cikti;
+    };
+
+    std::string cikti;
+    cikti.reserve(ham.size() / 4 + 64);
+    cikti.push_back(KOMPAKT);
+    cikti.push_back(static_cast<char>(0x78));  // zlib header: deflate, 32K window,
+    cikti.push_back(static_cast<char>(0x01));  // fastest level
+    uLong adler = adler32(0L, Z_NULL, 0);
+    std::vector<AnlikOnbellegi::Parca> yeni;
+    yeni.reserve(sinirlar.size());
+    for (std::size_t i = 0; i < sinirlar.size(); ++i) {
+        const std::size_t bas = sinirlar[i];
+        const std::size_t bit = i + 1 < sinirlar.size() ? sinirlar[i + 1] : ham.size();
+        const std::string_view parca(ham.data() + bas, bit - bas);
+        AnlikOnbellegi::Parca p;
+        if (i < onbellek.parcalar.size() && onbellek.parcalar[i].ham == parca) {
+            p = std::move(onbellek.parcalar[i]);
+        } else {
+            p.ham.assign(parca);
+            if (!parca.empty()) p.sikisik = sikistir_parca(parca, Z_FULL_FLUSH);
+            p.adler = adler32(1L, reinterpret_cast<const Bytef*>(parca.data()), static_cast<uInt>(parca.size()));
+        }
+        cikti += p.sikisik;
+        adler = adler32_combine(adler, p.adler, static_cast<z_off_t>(parca.size()));
+        yeni.push_back(std::move(p));
+    }
+    cikti += sikistir_parca({}, Z_FINISH);  // the final, empty block
+    for (int k = 3; k >= 0; --k) cikti.push_back(static_cast<char>((adler >> (8 * k)) & 0xff));
+    onbellek.parcalar = std::move(yeni);
     cikti.shrink_to_fit();
     return cikti;
 }
@@ -402,25 +485,42 @@ std::string anlik_ac(const std::string& anlik) {
 
 std::string Proje::_anlik() const {
     Yazici y(anlik_boyu_);
+    y.bolum();
     y.metin(ad);
+    y.bolum();
     y.deger(antet);
+    y.bolum();
     y.deger(sayfalar);
+    y.bolum();
     y.deger(cihazlar);
+    y.bolum();
     y.tablo(semboller);
+    y.bolum();
     y.tablo(noktalar);
+    y.bolum();
     y.tablo(teller);
+    y.bolum();
     y.tablo(pano);
+    y.bolum();
     y.deger(kablolar);
+    y.bolum();
     y.metin(numara_kurali);
+    y.bolum();
     y.deger(plc);
+    y.bolum();
     y.metin(plc_adres_duzeni);
+    y.bolum();
     y.deger(tel_malzemesi);
+    y.bolum();
     y.deger(metraj);
+    y.bolum();
     y.deger(besleme);
+    y.bolum();
     y.tamsayi(_sonraki);
     const std::string ham = y.bitir();
     anlik_boyu_ = ham.size() + ham.size() / 8;
-    return sikistir(ham);
+    if (!anlik_onbellegi_) anlik_onbellegi_ = std::make_shared<AnlikOnbellegi>();
+    return sikistir(ham, y.sinirlar, *anlik_onbellegi_);
 }
 
 void Proje::_anliga_don(const std::string& anlik) {
@@ -428,21 +528,37 @@ void Proje::_anliga_don(const std::string& anlik) {
     const std::string ham = anlik_ac(anlik);
     Okuyucu o(ham);
     // Read everything first so a damaged snapshot changes nothing.
+    o.bolum();
     QString y_ad = o.metin();
+    o.bolum();
     Deger y_antet = o.deger();
+    o.bolum();
     Deger y_sayfalar = o.deger();
+    o.bolum();
     Deger y_cihazlar = o.deger();
+    o.bolum();
     KimlikTablosu y_semboller = o.tablo();
+    o.bolum();
     KimlikTablosu y_noktalar = o.tablo();
+    o.bolum();
     KimlikTablosu y_teller = o.tablo();
+    o.bolum();
     KimlikTablosu y_pano = o.tablo();
+    o.bolum();
     Deger y_kablolar = o.deger();
+    o.bolum();
     QString y_kural = o.metin();
+    o.bolum();
     Deger y_plc = o.deger();
+    o.bolum();
     QString y_duzen = o.metin();
+    o.bolum();
     Deger y_tel_malzemesi = o.deger();
+    o.bolum();
     Deger y_metraj = o.deger();
+    o.bolum();
     Deger y_besleme = o.deger();
+    o.bolum();
     const std::int64_t y_sonraki = o.tamsayi();
 
     ad = std::move(y_ad);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 using namespace dv::model;
@@ -304,6 +305,58 @@ TEST(Islem, AnlikUcDegerleri) {
     EXPECT_ANY_THROW(q._anliga_don(a.substr(0, a.size() / 2)));
     EXPECT_ANY_THROW(q._anliga_don(std::string("p") + a.substr(1)));
     EXPECT_EQ(q.sozluk(), once);
+}
+
+TEST(Islem, RastgeleAdimlarGeriVeIleri) {
+    // Enough records for several snapshot pieces; edits anywhere, removals that
+    // shift later records, new short texts: every undo and redo gives back
+    // exactly the data of its step.
+    Proje p;
+    p.islem(QStringLiteral("Kayıtlar"), [&] {
+        for (int i = 0; i < 300; ++i) {
+            const auto k = p._kimlik();
+            p.semboller.koy(k, sembol(k));
+        }
+        for (int i = 0; i < 300; ++i) {
+            const auto k = p._kimlik();
+            p.teller.koy(k, tel(k, i % 50 == 0 ? "-W" + std::to_string(i) : ""));
+            if (i % 50 == 0) p.kablolar["-W" + std::to_string(i)] = Deger{{"bmk", "-W" + std::to_string(i)}};
+        }
+    });
+    std::mt19937 rng(7);
+    std::vector<Deger> durumlar{p.sozluk()};
+    for (int adim = 0; adim < 40; ++adim) {
+        p.islem(QStringLiteral("Adım"), [&] {
+            const int tur = static_cast<int>(rng() % 5);
+            std::vector<std::int64_t> kimlikler;
+            for (const auto& [k, v] : p.semboller) kimlikler.push_back(k);
+            const std::int64_t k = kimlikler[rng() % kimlikler.size()];
+            switch (tur) {
+                case 0: p.semboller.at(k)["x"] = static_cast<double>(rng() % 400) + 0.5; break;
+                case 1: p.semboller.at(k)["bmk"] = "-K" + std::to_string(rng() % 5000); break;
+                case 2: p.semboller.sil(k); break;
+                case 3: {
+                    const auto yeni = p._kimlik();
+                    p.semboller.koy(yeni, sembol(yeni));
+                    break;
+                }
+                default: {
+                    std::vector<std::int64_t> teller;
+                    for (const auto& [t, v] : p.teller) teller.push_back(t);
+                    p.teller.sil(teller[rng() % teller.size()]);
+                }
+            }
+        });
+        durumlar.push_back(p.sozluk());
+    }
+    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
+        ASSERT_TRUE(p.geri_al());
+        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
+    }
+    for (std::size_t i = 1; i < durumlar.size(); ++i) {
+        ASSERT_TRUE(p.yinele());
+        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
+    }
 }
 
 TEST(Islem, KablosuzKalanKabloSilinirGeriAlGetirir) {
