@@ -110,8 +110,10 @@ std::optional<Deger> olcu_degiskeni(const dxf::Belge& doc, const Varlik& st, con
             }
             return std::nullopt;
         }
-        if (o->isim) return oz_oku(st, o->isim);
-        return std::nullopt;
+        if (o->isim)
+            if (auto d = oz_oku(st, o->isim)) return d;
+        // No arrow block named: the closed filled arrow, whose name is empty.
+        return Deger(std::string());
     }
     if (ad == "dimtxsty") {
         auto k = oz_oku(st, "dimtxsty_handle");
