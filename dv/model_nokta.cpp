@@ -90,15 +90,20 @@ QString sira_sayaci(const KimlikTablosu& teller, char harf) {
     return qm(en_buyuk);
 }
 
-// Highest sequential numbers (W, H) kept across the wires of one paste, so
-// that each new wire need not scan the wire table again.
-struct SiraSayaci {
-    QString w, h;
-};
-
-thread_local SiraSayaci* etkin_sayac = nullptr;
+thread_local ic::SiraSayaci* etkin_sayac = nullptr;
 
 }  // namespace
+
+namespace ic {
+
+TelSayaciKapsami::TelSayaciKapsami(const Proje& p)
+    : sayac_{sira_sayaci(p.teller, 'W'), sira_sayaci(p.teller, 'H')}, onceki_(etkin_sayac) {
+    etkin_sayac = &sayac_;
+}
+
+TelSayaciKapsami::~TelSayaciKapsami() { etkin_sayac = onceki_; }
+
+}  // namespace ic
 
 std::int64_t Proje::_tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger& b, const Deger& ara,
                              const std::optional<QString>& tur, const Alanlar& alanlar) {
@@ -350,12 +355,7 @@ YapistirSonucu Proje::yapistir(const Deger& kopya, std::int64_t sayfa_no, const 
             if (it == n_ref.end()) hata(QStringLiteral("Uç yok: ") + ref_yazisi(ref));
             return ref_n(it->second);
         };
-        SiraSayaci sayac{sira_sayaci(teller, 'W'), sira_sayaci(teller, 'H')};
-        struct Birak {
-            SiraSayaci* onceki;
-            ~Birak() { etkin_sayac = onceki; }
-        } birak{etkin_sayac};
-        etkin_sayac = &sayac;
+        const TelSayaciKapsami sayac(*this);
         for (const Deger& tel : k_teller) {
             Deger ara = Deger::array();
             for (const Deger& p : tel.value("ara", Deger::array()))

@@ -1,5 +1,7 @@
 #include "dv/ornek.h"
 
+#include "dv/model_yer_ic.h"
+
 #include <map>
 
 namespace dv::ornek {
@@ -87,6 +89,9 @@ Proje& _kur(Proje& p, const QString& on) {
         return d;
     };
     auto nokta = [](int x, int y) { return Deger::array({x, y}); };
+
+    // Only this build adds wires here: number them from counters taken once.
+    const model::ic::TelSayaciKapsami sayac(p);
 
     auto sayfa_adi = [&](const char* metin) { return (on + QString::fromUtf8(metin)).trimmed(); };
     const std::int64_t s1 = p.sayfa_ekle(sayfa_adi(" Güç devresi"), QStringLiteral("elektrik"));
