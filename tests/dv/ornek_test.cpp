@@ -165,6 +165,13 @@ TEST(OrnekProje, Cogalt) {
     EXPECT_TRUE(p._geri.empty());
     EXPECT_TRUE(p.degisti());
 
+    const Proje yuz = cogalt(100);
+    EXPECT_EQ(yuz.sayfalar.size(), 300u);
+    EXPECT_EQ(yuz.sayfalar[299]["ad"], "=M100 Pnömatik devre");
+    EXPECT_EQ(yuz.sayfalar[297]["no"], 298);
+    EXPECT_EQ(yuz._sonraki, 11601);
+    EXPECT_EQ(yuz.teller.at(11600)["no"], "H500");
+
     const Proje bos = cogalt(0);
     EXPECT_EQ(bos.ad, u"Çoğaltma ölçümü (0 birim)");
     EXPECT_TRUE(bos.sayfalar.empty());
