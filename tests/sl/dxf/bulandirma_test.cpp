@@ -6,6 +6,8 @@
 #include <random>
 
 #include "sl/dxf/belge.h"
+#include "sl/dxf/geometri.h"
+#include "sl/dxf/olcu.h"
 #include "sl/dxf/tarama.h"
 
 using namespace sl::dxf;
@@ -112,6 +114,20 @@ TEST(DxfBulandirma, BozukGirdiCokmezTakilmaz) {
         try {
             auto sonuc = Belge::kurtar_metinden(girdi);
             ++kurtarilan;
+            // The typed accessors must cope with whatever values the file held.
+            for (const auto& d : sonuc.belge->bloklar())
+                for (const auto& v : d->varliklar()) {
+                    try {
+                        v->oznitelikler();
+                        v->xdata_uygulamalari();
+                        if (v->tur() == "HATCH") tarama_yollari(*v);
+                        if (v->tur() == "MTEXT") mtext_duz_metin(v->mtext_metni());
+                        if (v->tur() == "INSERT") v->matris44();
+                        if (v->tur() == "DIMENSION") olcu_metni(*v);
+                        duzlestir(*v, 0.01);
+                    } catch (const DxfHatasi&) {
+                    }
+                }
             // A recovered drawing must be writable and read back by the strict reader.
             const std::string yazilan = sonuc.belge->yaz();
             std::unique_ptr<Belge> c;
