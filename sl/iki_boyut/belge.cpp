@@ -179,13 +179,21 @@ VarlikPtr Belge::kulp(const std::string& h) const {
     if (!k) return nullptr;
     VarlikPtr e = doc->kulp_ile_ptr(*k);
     if (!e || !e->canli()) return nullptr;
-    if (e->sahip() != 0) return e;
+    if (e->sahip() != 0) {
+        // Attributes and vertices live as long as the entity that holds them is linked.
+        if (e->tur() == "ATTRIB" || e->tur() == "VERTEX" || e->tur() == "SEQEND") {
+            const dxf::Varlik* ust = doc->kulp_ile(e->sahip());
+            if (ust && (ust->tur() == "INSERT" || ust->tur() == "POLYLINE"))
+                return kulp(dxf::kulp_metni(ust->kulp())) ? e : nullptr;
+        }
+        return e;
+    }
     // Drawings without owner tags (R12): linked means held by a layout.
     if (doc->surum() <= std::string(dxf::R12)) {
         for (const auto& d : doc->bloklar())
             if (d->icerir(*e)) return e;
     }
-    if (e.get() == doc->nesneler().front().get()) return e;  // the root dictionary
+    if (!doc->nesneler().empty() && e.get() == doc->nesneler().front().get()) return e;  // the root dictionary
     return nullptr;
 }
 
