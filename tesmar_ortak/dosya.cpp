@@ -28,7 +28,7 @@ int gecici_ac(const fs::path& hedef, GeciciAd ad, fs::path& gecici) {
     const fs::path klasor = hedef.has_parent_path() ? hedef.parent_path() : fs::path(".");
     for (int deneme = 0; deneme < 100; ++deneme) {
         if (ad == GeciciAd::KayitOnEki) {
-            gecici = klasor / (".kayit_" + rastgele_ek());
+            gecici = klasor / (".kayit_" + rastgele_ek() + hedef.extension().string());
         } else {
             gecici = hedef;
             gecici += ".yaziliyor";

@@ -9,7 +9,7 @@
 namespace tesmar_ortak::dosya {
 
 enum class GeciciAd {
-    KayitOnEki,  // ".kayit_" + random part, in the target folder (project, catalogue, drawings)
+    KayitOnEki,  // ".kayit_" + random part + the target's extension (project, catalogue, drawings)
     Yaziliyor,   // the target name + ".yaziliyor" (exchange files, workbook, STEP, PDF update)
 };
 
