@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "sl/iki_boyut/kisit.h"
 #include "tesmar_ortak/sayi.h"
@@ -23,11 +24,6 @@ const std::vector<std::pair<std::string, Deger>> OLCU_STILI_OZ{
     {"dimdsep", int64_t{44}},  {"dimzin", int64_t{8}}, {"dimazin", int64_t{2}},  {"dimlunit", int64_t{2}},
     {"dimtxsty", std::string(YAZI_STILI)},
 };
-const std::array<const char*, 23> OK_BLOKLARI{
-    "_DOT",       "_DOTSMALL",  "_DOTBLANK",     "_ORIGIN",     "_ORIGIN2",     "_OPEN",
-    "_OPEN90",    "_OPEN30",    "_CLOSED",       "_SMALL",      "_NONE",        "_OBLIQUE",
-    "_BOXFILLED", "_BOXBLANK",  "_CLOSEDBLANK",  "_DATUMFILLED", "_DATUMBLANK", "_INTEGRAL",
-    "_ARCHTICK",  "_CLOSEDFILLED", "EZ_ARROW",   "EZ_ARROW_BLANK", "EZ_ARROW_FILLED"};
 
 const std::vector<std::pair<std::string, std::string>> Belge::ANTET_ANAHTARLARI{
     {"ad", "Resim adı"},     {"kod", "Resim no"},   {"malzeme", "Malzeme"},

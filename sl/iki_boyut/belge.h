@@ -65,8 +65,6 @@ extern const std::array<const char*, 12> TURKCE;
 extern const std::array<const char*, 4> YAZI_TURLERI;
 // Variables of the program's own dimension style, in order.
 extern const std::vector<std::pair<std::string, dxf::Deger>> OLCU_STILI_OZ;
-// Names of the arrow blocks of dimension styles (upper case).
-extern const std::array<const char*, 23> OK_BLOKLARI;
 
 // ---------------------------------------------------------------- lineweights
 std::string kalinlik_metni(std::optional<int> lw);

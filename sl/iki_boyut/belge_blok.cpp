@@ -57,7 +57,7 @@ std::array<double, 3> ekleme_olcekleri(const Varlik& e) {
 // ---------------------------------------------------------------- block table
 std::vector<std::string> Belge::bloklar() const {
     std::set<std::string> oklar;
-    for (const char* o : OK_BLOKLARI) oklar.insert(o);
+    for (const auto& o : dxf::standart_oklar()) oklar.insert(dxf::ok_blok_adi(o));
     std::vector<std::string> adlar;
     for (const auto& d : doc->bloklar()) {
         const std::string ad = d->ad();

@@ -236,36 +236,9 @@ bool _ters_duzlem(const Varlik& e) {
 }
 
 void dik_cevir(Varlik& e) {
-    if (!e.var_mi("extrusion")) return;
-    const dxf::Vek3 u = e.nokta("extrusion");
-    const double l = u.uzunluk();
-    if (l == 0 || !dxf::Vek3(u.x / l, u.y / l, u.z / l).yakin({0, 0, -1}, 1e-12)) return;
-    auto tersle = [&](const char* ad) {
-        if (e.destekler(ad) && e.var_mi(ad)) e.ata(ad, -e.sayi(ad));
-    };
-    const std::string& t = e.tur();
-    if (t == "CIRCLE" || t == "ARC") {
-        const dxf::Vek3 c = e.nokta("center");
-        e.ata("center", dxf::Vek3(-c.x, c.y, -c.z));
-        if (t == "ARC") {
-            auto f = [](double a) { return a >= 0 ? 180.0 - a : -180.0 - a; };
-            const double a0 = e.sayi("start_angle"), a1 = e.sayi("end_angle");
-            e.ata("start_angle", f(a1));
-            e.ata("end_angle", f(a0));
-        }
-    } else if (t == "LWPOLYLINE") {
-        auto n = e.lw_noktalar();
-        for (auto& k : n) {
-            k.x = -k.x;
-            k.bombe = -k.bombe;
-        }
-        e.lw_noktalar_ata(n);
-        tersle("elevation");
-    } else {
-        return;
-    }
-    tersle("thickness");
-    e.sil("extrusion");
+    // The default +Z extrusion is left unwritten, as on entities drawn upright.
+    if (dxf::yukari_cevir(e) && e.var_mi("extrusion") && e.nokta("extrusion").yakin({0, 0, 1}, 1e-12))
+        e.sil("extrusion");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sl/dxf/olcu.h"
 #include "sl/iki_boyut/belge.h"
 #include "tesmar_ortak/sayi.h"
 
@@ -54,111 +55,32 @@ std::vector<std::string> sirali(std::vector<std::string> v) {
 
 std::string buyuk(const std::string& s) { return QString::fromUtf8(s.c_str()).toUpper().toStdString(); }
 
-// Arrow variables of a dimension style as handles to BLOCK_RECORD entries
-// (R2000 and later) or block names (R12).
-struct OkDegiskeni {
-    const char* ad;
-    const char* kulp;
-    const char* isim;  // nullptr when R12 has no name attribute for it
-};
-constexpr OkDegiskeni OK_DEGISKENLERI[] = {{"dimblk", "dimblk_handle", "dimblk_name"},
-                                           {"dimblk1", "dimblk1_handle", "dimblk1_name"},
-                                           {"dimblk2", "dimblk2_handle", "dimblk2_name"},
-                                           {"dimldrblk", "dimldrblk_handle", nullptr}};
-
-const OkDegiskeni* ok_degiskeni(const std::string& ad) {
-    for (const auto& o : OK_DEGISKENLERI)
-        if (ad == o.ad) return &o;
-    return nullptr;
-}
-
-// The block name of an arrow name ("" → "_CLOSEDFILLED", "dot" → "_DOT", "EZ_ARROW" → itself).
-std::string ok_blok_adi(const std::string& ok) {
-    std::string b = buyuk(ok);
-    if (b.empty()) return "_CLOSEDFILLED";
-    if (b.rfind("EZ_", 0) == 0) return b;
-    return "_" + b;
-}
-
-bool standart_ok(const std::string& blok) {
-    for (const char* n : OK_BLOKLARI)
-        if (blok == n) return true;
-    return false;
-}
-
-// Standard arrow blocks are made on demand: a filled unit arrowhead pointing at the origin.
-dxf::Duzen& ok_blogu(dxf::Belge& doc, const std::string& ok) {
-    const std::string ad = ok_blok_adi(ok);
-    if (dxf::Duzen* d = doc.blok(ad)) return *d;
-    if (!standart_ok(ad)) throw dxf::DxfDegerHatasi("'" + ok + "' adlı ok bloğu yok.");
-    dxf::Duzen& d = doc.blok_olustur(ad);
-    d.solid_ekle({{0, 0}, {-1, -1.0 / 6}, {-1, 1.0 / 6}}, {{"layer", std::string("0")}, {"color", int64_t{0}}});
-    return d;
+bool ok_degiskeni(const std::string& ad) {
+    return ad == "dimblk" || ad == "dimblk1" || ad == "dimblk2" || ad == "dimldrblk";
 }
 
 }  // namespace
 
-std::optional<Deger> olcu_degiskeni(const dxf::Belge& doc, const Varlik& st, const std::string& ad) {
-    if (const OkDegiskeni* o = ok_degiskeni(ad)) {
-        if (auto k = oz_oku(st, o->kulp)) {
-            const Varlik* kayit = doc.kulp_ile(dxf::deger_metin(*k));
-            if (kayit && kayit->destekler("name")) {
-                const std::string b = kayit->metin("name");
-                if (b == "_CLOSEDFILLED") return Deger(std::string());
-                if (!b.empty() && b[0] == '_') return Deger(b.substr(1));
-                return Deger(b);
-            }
-            return std::nullopt;
-        }
-        if (o->isim)
-            if (auto d = oz_oku(st, o->isim)) return d;
-        // No arrow block named: the closed filled arrow, whose name is empty.
-        return Deger(std::string());
-    }
-    if (ad == "dimtxsty") {
-        auto k = oz_oku(st, "dimtxsty_handle");
-        if (!k) return std::nullopt;
-        const Varlik* s = doc.kulp_ile(dxf::deger_metin(*k));
-        if (!s) return std::nullopt;
-        return Deger(s->metin("name"));
-    }
+std::optional<Deger> olcu_degiskeni(const dxf::Belge&, const Varlik& st, const std::string& ad) {
     if (!st.destekler(ad)) throw dxf::DxfOznitelikHatasi("'" + ad + "' ölçü stilinin bir değişkeni değil.");
-    return oz_oku(st, ad);
+    if (st.var_mi(ad)) return st.al(ad);
+    // No arrow block named: the closed filled arrow, whose name is empty.
+    if (ok_degiskeni(ad)) return Deger(std::string());
+    return std::nullopt;
 }
 
 void olcu_degiskeni_ata(dxf::Belge& doc, Varlik& st, const std::string& ad, const std::optional<Deger>& d) {
-    auto sil = [&](const char* n) {
-        if (n && st.var_mi(n)) st.sil(n);
-    };
-    if (const OkDegiskeni* o = ok_degiskeni(ad)) {
-        const std::string ok = d ? dxf::deger_metin(*d) : std::string();
-        if (!d || ok.empty()) {
-            sil(o->kulp);
-            sil(o->isim);
-            return;
-        }
-        dxf::Duzen& blok = ok_blogu(doc, ok);
-        if (doc.surum() > std::string(dxf::R12) && blok.blok_kaydi()) {
-            st.ata(o->kulp, dxf::kulp_metni(blok.blok_kaydi()));
-            sil(o->isim);
-        } else if (o->isim) {
-            st.ata(o->isim, blok.ad());
-        }
-        return;
-    }
-    if (ad == "dimtxsty") {
-        if (!d) {
-            sil("dimtxsty_handle");
-            return;
-        }
-        Varlik* s = doc.yazi_stilleri().bul(dxf::deger_metin(*d));
-        if (!s) throw dxf::DxfDegerHatasi("'" + dxf::deger_metin(*d) + "' adlı yazı stili yok.");
-        st.ata("dimtxsty_handle", dxf::kulp_metni(s->kulp()));
-        return;
-    }
     if (!st.destekler(ad)) throw dxf::DxfOznitelikHatasi("'" + ad + "' ölçü stilinin bir değişkeni değil.");
-    if (!d) sil(ad.c_str());
-    else st.ata(ad, *d);
+    if (!d || (ok_degiskeni(ad) && dxf::deger_metin(*d).empty())) {
+        if (st.var_mi(ad)) st.sil(ad);
+        return;
+    }
+    if (ok_degiskeni(ad) && dxf::standart_ok_mu(dxf::deger_metin(*d)) && doc.surum() > std::string(dxf::R12)) {
+        // A standard arrow gets its block on demand, as the arrow setter does.
+        st.ata(ad, dxf::ok_blogu_olustur(doc, dxf::deger_metin(*d)));
+        return;
+    }
+    st.ata(ad, *d);
 }
 
 void _yazi_tipi_yaz(Varlik& st, const YaziTipi& durum) {
@@ -340,9 +262,8 @@ int Belge::olcu_stili_degistir(const std::string& ad, const OzHaritasi& oz) {
 int Belge::_olcu_stili_uygula(Varlik& st, const OzHaritasi& oz) {
     for (const auto& [n, d] : oz) {
         if (n == "dimblk") {
-            olcu_degiskeni_ata(*doc, st, "dimblk", d ? *d : Deger(std::string()));
-            for (const char* k : {"dimblk1", "dimblk2", "dimldrblk"}) olcu_degiskeni_ata(*doc, st, k, std::nullopt);
-            st.ata("dimtsz", 0.0);
+            // The arrow setter also clears dimblk1, dimblk2, dimldrblk and sets dimtsz 0.
+            dxf::olcu_okleri_ata(st, d ? dxf::deger_metin(*d) : std::string());
         } else {
             olcu_degiskeni_ata(*doc, st, n, d);
         }
@@ -358,10 +279,22 @@ int Belge::_olcu_stili_uygula(Varlik& st, const OzHaritasi& oz) {
     return sayi;
 }
 
-bool Belge::_olcu_yeniden_ciz(Varlik&) {
-    // The dimension renderer of the document is not part of it yet: the old
-    // geometry block stays until dimensions can be drawn again.
-    return false;
+bool Belge::_olcu_yeniden_ciz(Varlik& d) {
+    auto geometri = [&]() -> std::string {
+        if (!d.var_mi("geometry")) return {};
+        return dxf::deger_metin(*d.al("geometry"));
+    };
+    const std::string eski = geometri();
+    dxf::olcu_ciz(d);
+    const std::string yeni = geometri();
+    if (eski.empty() || eski == yeni || !doc->blok(eski)) return true;
+    // The old geometry goes only when no dimension of the drawing shows it any more.
+    for (const auto& duzen : doc->bloklar())
+        for (const auto& e : duzen->varliklar())
+            if (e->tur() == "DIMENSION" && e->var_mi("geometry") && dxf::deger_metin(*e->al("geometry")) == eski)
+                return true;
+    doc->blok_sil(eski, false);
+    return true;
 }
 
 }  // namespace sl::iki_boyut::belge

@@ -72,7 +72,9 @@ TEST(Acma, BozukDosyaKurtarilir) {
     auto b = Belge::ac((k / "bozuk.dxf").string());
     ASSERT_GE(b->uyarilar.size(), 1u);
     EXPECT_EQ(b->uyarilar[0], "Dosyanın yapısı bozuktu, kurtarılarak açıldı — kaydetmeden önce çizimi gözden geçirin");
-    if (b->uyarilar.size() > 1) EXPECT_EQ(b->uyarilar[1].rfind("Kurtarmada ", 0), 0u);
+    if (b->uyarilar.size() > 1) {
+        EXPECT_EQ(b->uyarilar[1].rfind("Kurtarmada ", 0), 0u);
+    }
     ASSERT_EQ(b->teknik.size(), 1u);
     EXPECT_EQ(b->teknik[0].rfind("DxfYapiHatasi: ", 0), 0u);
     EXPECT_FALSE(b->degisti());

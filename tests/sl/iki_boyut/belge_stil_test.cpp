@@ -206,7 +206,8 @@ TEST(Katman, EklemeKurallari) {
     EXPECT_EQ(dxf::kucuk_harf(b.doc->katmanlar().bul("Kesikli")->metin("linetype")), "continuous");
     const std::vector<std::pair<int, int64_t>> kal{{33, -3}, {25, 25}, {-1, -1}};
     for (const auto& [girdi, beklenen] : kal) {
-        const std::string ad = "K" + std::to_string(girdi);
+        std::string ad = "K";
+        ad += std::to_string(girdi);
         b.katman_ekle(ad, 7, "CONTINUOUS", girdi);
         EXPECT_EQ(b.doc->katmanlar().bul(ad)->tam("lineweight"), beklenen);
     }

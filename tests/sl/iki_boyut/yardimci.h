@@ -41,8 +41,13 @@ inline void dosya_yaz(const std::filesystem::path& y, const std::string& veri) {
     f << veri;
 }
 
+// Debian's interpreter first: python3-ezdxf is installed for it.
+inline std::string python() {
+    return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+}
+
 inline bool ezdxf_var() {
-    static const bool var = std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+    static const bool var = std::system((python() + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0;
     return var;
 }
 
@@ -60,7 +65,7 @@ inline std::string ezdxf_denetle(const std::filesystem::path& yol) {
              "print('TAMAM')\n";
     }
     std::string cikti;
-    FILE* p = popen(("python3 '" + betik.string() + "' '" + yol.string() + "' 2>&1").c_str(), "r");
+    FILE* p = popen((python() + " '" + betik.string() + "' '" + yol.string() + "' 2>&1").c_str(), "r");
     if (!p) return "python3 başlatılamadı";
     char tampon[4096];
     size_t n;
