@@ -322,7 +322,13 @@ std::optional<std::string> Belge::geri_al() {
     if (geri.empty()) return std::nullopt;
     IslemPtr i = geri.back();
     geri.pop_back();
-    _uygula(*i, true);
+    try {
+        _uygula(*i, true);
+    } catch (...) {
+        // Part of the operation is undone: the drawing differs from the saved one.
+        ++surum;
+        throw;
+    }
     ileri.push_back(i);
     ++surum;
     if (i->oturum_ac) blok_oturumu = nullptr;
@@ -334,7 +340,12 @@ std::optional<std::string> Belge::yinele() {
     if (ileri.empty()) return std::nullopt;
     IslemPtr i = ileri.back();
     ileri.pop_back();
-    _uygula(*i, false);
+    try {
+        _uygula(*i, false);
+    } catch (...) {
+        ++surum;
+        throw;
+    }
     geri.push_back(i);
     ++surum;
     if (i->oturum_ac) blok_oturumu = i->oturum_ac;

@@ -120,6 +120,18 @@ TEST(DisOkuyucu, KaydedilenCizimlerTemizOkunur) {
     EXPECT_TRUE(geri->doc->katmanlar().var_mi("Çatı"));
     EXPECT_EQ(geri->katman, "Çatı");
 
+    Belge r12(dxf::Belge::yeni(dxf::R12));
+    r12.katman_ekle("Kapı");
+    r12.katman_sec("Kapı");
+    const std::string rl = r12.cizgi({0, 0}, {5, 5});
+    r12.yazi("Şaft", {0, 0}, 2.5);
+    r12.kisitlar = nlohmann::ordered_json::array(
+        {{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({rl, "cizgi"})})}}});
+    const auto r12_yol = k / "r12.dxf";
+    r12.kaydet(r12_yol.string());
+    EXPECT_EQ(belge_test::ezdxf_denetle(r12_yol), "");
+    EXPECT_TRUE(Belge::ac(r12_yol.string())->kisitlar.empty());  // R12 keeps no constraint record
+
     const auto kopya = k / "kopya.dxf";
     c.kopya_yaz(kopya.string());
     EXPECT_EQ(belge_test::ezdxf_denetle(kopya), "");

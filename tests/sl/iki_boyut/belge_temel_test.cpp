@@ -157,6 +157,20 @@ TEST(BelgeNesnesi, KulpCanliVeBagliVarligiVerir) {
     EXPECT_FALSE(b.kulp("zz"));
 }
 
+TEST(BelgeNesnesi, R12CiziminKulplari) {
+    // R12 drawings carry no owners: a linked entity is one a layout holds.
+    Belge b(dxf::Belge::yeni(dxf::R12));
+    const std::string h = b.cizgi({0, 0}, {1, 0});
+    auto e = b.kulp(h);
+    ASSERT_TRUE(e);
+    b.sil({h});
+    EXPECT_FALSE(b.kulp(h));
+    b.geri_al();
+    EXPECT_EQ(b.kulp(h).get(), e.get());
+    b.donustur({h}, dxf::Matris44::oteleme(1, 1), true);
+    EXPECT_EQ(b.msp().varliklar().size(), 2u);
+}
+
 TEST(BelgeNesnesi, AyriGecmisListeleriVeHataAyrintisi) {
     Belge a, b;
     a.cizgi({0, 0}, {1, 0});
