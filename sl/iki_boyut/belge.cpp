@@ -188,6 +188,9 @@ VarlikPtr Belge::kulp(const std::string& h) const {
     if (doc->surum() <= std::string(dxf::R12)) {
         for (const auto& d : doc->bloklar())
             if (d->icerir(*e)) return e;
+        for (const auto& t : doc->tablolar())
+            for (const auto& g : t->girdiler())
+                if (g == e) return e;
     }
     if (!doc->nesneler().empty() && e.get() == doc->nesneler().front().get()) return e;  // the root dictionary
     return nullptr;

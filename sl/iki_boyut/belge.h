@@ -288,7 +288,7 @@ public:
     dxf::Ozellikler _oznitelik(const dxf::Ozellikler& ek = {}) const;
     std::string _yeni(const dxf::VarlikPtr& e);
     std::string cizgi(const Nokta& p1, const Nokta& p2);
-    // Vertices: x, y [, start width, end width] [, bulge] → as given ("xyseb"); see coklu_cizgi in .cpp.
+    // Each vertex in "xyseb" order: x, y, then optionally start width, end width, bulge (missing: 0).
     std::string coklu_cizgi(const std::vector<std::vector<double>>& noktalar, bool kapali = false);
     std::string cember(const Nokta& merkez, double r);
     std::string yay(const Nokta& merkez, double r, double a0, double a1);

@@ -210,6 +210,12 @@ TEST(Tarama, DesenVeDongular) {
     Belge b;
     auto t = b.kulp(b.tarama({kare(0, 0, 10)}, std::string("  ansi31 "), 2.0, 45.0));
     EXPECT_EQ(t->metin("pattern_name"), "ANSI31");
+    EXPECT_EQ(t->tam("solid_fill"), 0);
+    EXPECT_DOUBLE_EQ(t->sayi("pattern_scale"), 2.0);
+    EXPECT_DOUBLE_EQ(t->sayi("pattern_angle"), 45.0);
+    EXPECT_EQ(t->tam("hatch_style"), 1);
+    EXPECT_EQ(t->tam("pattern_type"), 1);
+    EXPECT_GT(dxf::desen_cizgi_sayisi(*t), 0);
     auto yollar = yollari_oku(*t);
     ASSERT_EQ(yollar.size(), 1u);
     EXPECT_EQ(yollar[0].bayrak, 3);

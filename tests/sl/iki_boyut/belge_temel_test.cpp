@@ -169,6 +169,9 @@ TEST(BelgeNesnesi, R12CiziminKulplari) {
     EXPECT_EQ(b.kulp(h).get(), e.get());
     b.donustur({h}, dxf::Matris44::oteleme(1, 1), true);
     EXPECT_EQ(b.msp().varliklar().size(), 2u);
+    b.katman_ekle("K");
+    auto k = b.doc->katmanlar().bul_ptr("K");
+    EXPECT_EQ(b.kulp(dxf::kulp_metni(k->kulp())).get(), k.get());
 }
 
 TEST(BelgeNesnesi, AyriGecmisListeleriVeHataAyrintisi) {
