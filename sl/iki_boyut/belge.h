@@ -348,6 +348,9 @@ public:
     void _xdata_degistir(Islem& i, const dxf::VarlikPtr& e, const std::optional<Iliski>& iliski);
     void _iliski_kaldir(Islem& i, const dxf::VarlikPtr& e, const std::string& neden);
     void _iliskileri_guncelle(Islem& i);
+    // Boundary paths of an association recomputed from its boundary entities;
+    // no value while the boundary search is not at hand.
+    std::optional<std::vector<YolKaydi>> _iliski_yollari(const Iliski& iliski);
 
 private:
     void islem_sonu_(Islem& i);

@@ -226,10 +226,29 @@ void Belge::_iliskileri_guncelle(Islem& i) {
                 }
             if (!(yeni == *iliski)) _xdata_degistir(i, t, yeni);
         }
-        // Recomputing the paths from changed boundary entities needs the
-        // boundary search; until it is part of the document the paths stay
-        // as the operation left them.
+        if (!sinir_degisti) continue;
+        std::optional<std::vector<YolKaydi>> yeni_yollar;
+        try {
+            yeni_yollar = _iliski_yollari(*_iliski_oku(*t));
+        } catch (const std::exception& x) {
+            _iliski_kaldir(i, t, std::string("sınırda kapalı alan kalmadı (") + x.what() + ")");
+            continue;
+        }
+        if (!yeni_yollar) continue;
+        Adim a;
+        a.tur = "tarama_yollari";
+        a.varlik = t;
+        a.eski_yol = yollari_oku(*t);
+        a.yeni_yol = *yeni_yollar;
+        i.adimlar.push_back(a);
+        _yollari_yaz(*t, a.yeni_yol);
     }
+}
+
+std::optional<std::vector<YolKaydi>> Belge::_iliski_yollari(const Iliski&) {
+    // The boundary search that rebuilds the loops from the boundary entities is
+    // not part of the document yet: the paths stay as the operation left them.
+    return std::nullopt;
 }
 
 }  // namespace sl::iki_boyut::belge

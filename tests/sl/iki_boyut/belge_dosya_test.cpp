@@ -32,12 +32,17 @@ std::string kacisli_r2000(bool cakisan_katman) {
     d->model().cizgi_ekle({0, 0}, {1, 0}, {{"layer", std::string("KATXX")}});
     d->model().yazi_ekle("TXX", {{"layer", std::string("KATXX")}});
     d->model().mtext_ekle("AYY\\PBZZ");
+    d->blok_olustur("BLKXX").attdef_ekle("ETIKET", {0, 0}, "");
+    auto& e = d->model().blok_ref_ekle("BLKXX", {0, 0});
+    dxf::otomatik_oznitelikler(e, {{"ETIKET", "QXX"}});
     std::string v = d->yaz();
     // With a clash the escape decodes to ç, whose capital the other layer bears.
     degistir_hepsi(v, "KATXX", cakisan_katman ? "KAT\\U+00E7" : "KAT\\U+0131");
     degistir_hepsi(v, "TXX", "Ta\\U+015F");
     degistir_hepsi(v, "AYY", "\\U+015Fa");
     degistir_hepsi(v, "BZZ", "\\U+0131b");
+    degistir_hepsi(v, "BLKXX", "BL\\U+0131");
+    degistir_hepsi(v, "QXX", "\\U+0130");
     return v;
 }
 
@@ -94,19 +99,21 @@ TEST(Acma, EskiSurumdekiKacislarCozulur) {
     dosya_yaz(k / "r2000.dxf", kacisli_r2000(false));
     auto b = Belge::ac((k / "r2000.dxf").string());
     ASSERT_EQ(b->uyarilar.size(), 1u);
-    // Layer, TEXT and the MTEXT with two escapes (counted once).
-    EXPECT_EQ(b->uyarilar[0], "Eski DXF'teki kaçışlı Türkçe harfler çözüldü (3 yazı / katman adı)");
+    // Layer, TEXT, the MTEXT with two escapes (counted once) and the attribute value.
+    EXPECT_EQ(b->uyarilar[0], "Eski DXF'teki kaçışlı Türkçe harfler çözüldü (4 yazı / katman adı)");
     EXPECT_TRUE(b->doc->katmanlar().var_mi("KATı"));
     const auto& v = b->msp().varliklar();
     EXPECT_EQ(v[0]->metin("layer"), "KATı");
     EXPECT_EQ(v[1]->metin("text"), "Taş");
     EXPECT_EQ(v[2]->mtext_metni(), "şa\\Pıb");
+    EXPECT_EQ(v[3]->alt()[0]->metin("text"), "İ");
+    EXPECT_TRUE(b->doc->blok("BL\\U+0131"));  // block names are not decoded
     EXPECT_FALSE(b->degisti());
 
     // A layer of the decoded name exists: the escaped one keeps its name.
     dosya_yaz(k / "cakisan.dxf", kacisli_r2000(true));
     auto c = Belge::ac((k / "cakisan.dxf").string());
-    EXPECT_EQ(c->uyarilar.back(), "Eski DXF'teki kaçışlı Türkçe harfler çözüldü (2 yazı / katman adı)");
+    EXPECT_EQ(c->uyarilar.back(), "Eski DXF'teki kaçışlı Türkçe harfler çözüldü (3 yazı / katman adı)");
     EXPECT_TRUE(c->doc->katmanlar().var_mi("KAT\\U+00E7"));
     EXPECT_EQ(c->msp().varliklar()[0]->metin("layer"), "KAT\\U+00E7");
 
