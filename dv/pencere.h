@@ -1,0 +1,419 @@
+// The main window of the schematic editor and the module-wide tables it draws
+// and edits with. One `AnaPencere` owns the open project and the editing state
+// between two user actions; after every change it refreshes itself from the
+// model (`degisti`).
+//
+// The implementation is split by area: pencere.cpp (tables and free functions),
+// pencere_kur.cpp (construction, right dock, close), pencere_yenile.cpp
+// (refresh, title, status line), pencere_komut.cpp (command table),
+// pencere_dok.cpp (left dock, palette, panel tools), pencere_sayfa.cpp (page
+// commands), pencere_liste.cpp (list tabs), pencere_duzen.cpp (editing modes),
+// pencere_sahne.cpp (page scene and view), pencere_ozellik.cpp (property
+// panel), pencere_dosya.cpp (file and output commands).
+#pragma once
+
+#include "dv/listeler.h"
+#include "dv/model.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsView>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTableView>
+
+#include <array>
+#include <exception>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class QCloseEvent;
+class QDockWidget;
+class QGraphicsItem;
+class QGraphicsScene;
+class QKeyEvent;
+class QMouseEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPainter;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class QWidget;
+
+namespace dv::pencere {
+
+using model::Deger;
+using model::ModelHatasi;
+using model::Proje;
+
+// ---- Scene transform -----------------------------------------------------------
+
+// Page height: model y (up, from the bottom edge) ↔ scene y (down).
+inline constexpr double H = model::SAYFA_BOY;
+QPointF sahne(double x, double y);
+std::pair<double, double> modele(const QPointF& p);
+
+// ---- Colours (plain values: need no running application) -------------------------
+
+inline const QColor SIYAH{25, 25, 25};
+inline const QColor TURUNCU{230, 120, 0};
+inline const QColor KIRMIZI{200, 0, 0};
+inline const QColor GRI{150, 150, 150};
+inline const QColor KAPAK_RENGI{236, 236, 231};
+inline const QColor ETIKET_RENGI{252, 250, 226};
+inline const QColor DELIK_RENGI{30, 60, 190};
+// Line colour of a wire ("kablo") or hose ("hortum").
+QColor TEL_RENGI(QStringView tur);
+// Fill and outline of a panel item kind ("ray", "kanal", "cihaz").
+std::pair<QColor, QColor> PANO_RENK(QStringView tur);
+
+// ---- Editing modes ---------------------------------------------------------------
+
+struct Kip {
+    QStringView anahtar;
+    QStringView ad;
+};
+inline constexpr std::array<Kip, 7> KIPLER{{
+    {u"sec", u"Seç"},
+    {u"yerlestir", u"Yerleştir"},
+    {u"tel", u"Tel çek"},
+    {u"pano_cihaz", u"Cihaz yerleştir"},
+    {u"pano_ray", u"Ray çiz"},
+    {u"pano_kanal", u"Kanal çiz"},
+    {u"pano_kapak", u"Kapak cihazı yerleştir"},
+}};
+// Display name of a mode key; a key that is not in KIPLER is a programming error
+// and gives the key itself.
+QString kip_adi(QStringView anahtar);
+
+// Modes allowed on the layout page kinds besides "sec". A page is a layout page
+// exactly when its kind is a key here.
+struct SayfaKipleri {
+    QStringView tur;
+    std::array<QStringView, 3> kipler;
+    int sayi;
+};
+inline constexpr std::array<SayfaKipleri, 2> SAYFA_KIPLERI{{
+    {u"pano", {u"pano_cihaz", u"pano_ray", u"pano_kanal"}, 3},
+    {u"kapak", {u"pano_kapak", {}, {}}, 1},
+}};
+// The entry of a page kind, or none for a schematic kind.
+const SayfaKipleri* sayfa_kipleri(QStringView tur);
+// Whether mode `kip` may stay on a page of kind `tur` ("sec" always; a kind
+// without an entry allows "yerlestir" and "tel").
+bool kip_izinli(QStringView kip, QStringView tur);
+
+// ---- Clipboard (in memory only, shared by every window) ----------------------------
+
+struct Kopya {
+    std::optional<Deger> kopya;  // last record of Copy or Cut ("tdvs-parca-1")
+    bool kes = false;            // it came from Cut and was not pasted yet
+};
+inline Kopya KOPYA;
+
+// ---- Form rows and help texts ------------------------------------------------------
+
+inline constexpr std::array<QStringView, 7> PROJE_ALANLARI{
+    u"Makine", u"Firma", u"Çizen", u"Kontrol", u"Proje kodu", u"Montaj kodu", u"Revizyon"};
+struct HavaSatiri {
+    QStringView etiket;
+    QStringView anahtar;
+};
+inline constexpr std::array<HavaSatiri, 5> HAVA_SATIRLARI{{
+    {u"Çevrim / dk", u"cevrim_dk"},
+    {u"Çalışma basıncı (bar)", u"basinc"},
+    {u"Silindir çapı (mm)", u"cap"},
+    {u"Mil çapı (mm)", u"mil_capi"},
+    {u"Strok (mm)", u"strok"},
+}};
+inline constexpr QStringView PANO_BILGISI =
+    u"<small>Sürükleyin: cihaz raya ve komşusuna yapışır. Kesik çizgi: ölçü varsayılan "
+    u"(katalogdan malzeme seçin). Kırmızı: üst üste / plaka dışı. Plaka ölçüsü: hiçbir şey "
+    u"seçili değilken özelliklerde.</small>";
+inline constexpr QStringView KAPAK_BILGISI =
+    u"<small>Kapağı önden (dışarıdan) görürsünüz. Sürükleyin: 5 mm ızgara, komşunun delik "
+    u"merkezine hizalanır. Kesik çizgi: delik ölçüsü varsayılan (katalogdan Kapak cihazı seçin). "
+    u"Kırmızı: üst üste / kapak dışı / kenara yakın. Kapak ölçüsü: hiçbir şey seçili değilken "
+    u"özelliklerde.</small>";
+
+// Filter of the Open dialog: "TESMAR DRAVON (*.tdpr *.tdvs)".
+const QString& DOSYA_SUZGECI();
+
+// ---- Free functions ------------------------------------------------------------------
+
+// Text made safe for a rich-text label; line feeds become "<br>".
+QString _html(const QString& metin);
+// Length field text: none → "", else %.6g with a decimal comma (12.5 → "12,5").
+QString _m_metni(std::optional<double> m);
+// Font "Arial" of `px` pixels and its metrics, made once per size.
+struct YaziOlcusu {
+    QFont font;
+    QFontMetricsF olcu;
+};
+const YaziOlcusu& _olcu(int px);
+// Round-capped pen `mm` wide; dashed 6, 4 when asked.
+QPen kalem(const QColor& renk, double mm = 0.3, bool kesik = false);
+// Palette icon: the symbol centred on a transparent square of `boyut` pixels.
+QIcon sembol_simgesi(QStringView tur, int boyut = 28);
+// Turkish lower-case fold: "I" → "ı", "İ" → "i", then lower case.
+QString _kucuk(const QString& metin);
+// Window title on `proje`: "AD SURUM — <file name>|Adsız[ *]".
+QString pencere_basligi(const Proje& proje);
+
+// ---- List tabs ----------------------------------------------------------------------
+
+class ListeModeli : public QAbstractTableModel {
+public:
+    explicit ListeModeli(QObject* ust = nullptr);
+    void doldur(const QStringList& baslik, std::vector<listeler::Satir> satirlar, bool denetim = false);
+    int rowCount(const QModelIndex& ust = QModelIndex()) const override;
+    int columnCount(const QModelIndex& ust = QModelIndex()) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int b, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+
+    QStringList baslik;
+    std::vector<listeler::Satir> satirlar;
+    bool denetim = false;
+};
+
+class ListeTablosu : public QTableView {
+public:
+    static constexpr int OLCULEN = 200;
+    static constexpr int EN_GENIS = 600;
+
+    explicit ListeTablosu(QWidget* ust = nullptr);
+    void doldur(const QStringList& baslik, std::vector<listeler::Satir> satirlar, bool denetim = false);
+    void genislikleri_ayarla();
+    int rowCount() const;
+    QString metin(int satir, int sutun) const;
+    ListeModeli* modeli() const { return model_; }
+
+private:
+    ListeModeli* model_;
+};
+
+// ---- Drawing view ---------------------------------------------------------------------
+
+class AnaPencere;
+
+// The drawing view of the current page.
+class Gorunum : public QGraphicsView {
+public:
+    explicit Gorunum(AnaPencere* pen);
+    // Fits the A3 sheet with 5 mm around it into the view.
+    void sigdir();
+
+    AnaPencere* pen;
+
+protected:
+    void keyPressEvent(QKeyEvent* olay) override;
+    void mouseMoveEvent(QMouseEvent* olay) override;
+};
+
+// ---- Main window ------------------------------------------------------------------------
+
+class AnaPencere : public QMainWindow {
+public:
+    explicit AnaPencere(std::optional<Proje> proje = std::nullopt, bool ekran_disi = false);
+    ~AnaPencere() override;
+
+    // The open project; assigning only stores it (the caller refreshes).
+    Proje& proje() { return _proje; }
+    const Proje& proje() const { return _proje; }
+    void proje(Proje yeni) { _proje = std::move(yeni); }
+
+    // A new project with one page "Güç devresi", nothing to undo, saved.
+    static Proje _bos_proje();
+
+    // ---- construction and docks
+    void _sol_panel();
+    void palet_suz(const QString& metin);
+    void _sag_panel();
+    void _alt_panel();
+    void _menuler();
+
+    // ---- refresh, lists, status
+    void yenile();
+    void liste_yenile();
+    void degisti();
+    void _durum_yaz(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
+
+    // ---- page commands and page kind. `ad` and `olcu` given: no dialog opens.
+    void sayfa_ekle(const QString& tur, const std::optional<QString>& ad = std::nullopt,
+                    const std::optional<QString>& olcu = std::nullopt);
+    bool sayfa_adlandir(const std::optional<QString>& ad = std::nullopt);
+    std::optional<std::int64_t> sayfa_kopyala();
+    void sayfa_tasi(int d);
+    std::optional<model::Numaralama> sayfa_sil(bool sor = true);
+    void _sayfa_menusu(const QPoint& konum);
+    void _sayfa_secildi(int i);
+    void _sayfa_kaydir(int d);
+    const Deger& _sayfa() const;
+    bool _pano_mu() const;
+    bool _kapak_mu() const;
+    bool _yerlesim_mu() const;
+    void _pano_paneli();
+
+    // ---- page scene, editing modes
+    void sayfa_ciz();
+    void _kip(const QString& kip, const QString& ileti = {});
+    void kip_sec();
+    void kip_tel();
+    void _palet_tiklandi(QTreeWidgetItem* oge, int sutun);
+    void fare(double x, double y);
+    // Runs a model operation; a ModelHatasi becomes "Yapılamadı: …" in the status
+    // bar (8 s) with a beep, and the result is empty (false for a void operation).
+    template <class F>
+    auto _dene(F&& islev);
+    void geri_al();
+    void yinele();
+    void kes();
+    void kopyala();
+    void yapistir();
+    void tumunu_sec();
+    void sil();
+    void dondur();
+    void aynala();
+    void kablo_yap();
+    void kablodan_cikar();
+    void yolu_duzle();
+    void tel_numaralari();
+    void _pano_cihaz_secildi(QListWidgetItem* satir);
+    void pano_sec(const QString& bmk);
+    void kip_pano_ray();
+    void kip_pano_kanal();
+    void pano_diz();
+
+    // ---- property panel
+    void secim_degisti();
+
+    // ---- file, output and tool windows
+    std::optional<std::int64_t> delik_plani_aktar(const std::optional<QString>& yol = std::nullopt,
+                                                  std::optional<std::int64_t> sayfa = std::nullopt,
+                                                  bool iceriden = false);
+    void pano_3b_aktar();
+    void katalog_ac();
+    void sicil_ac();
+    void tel_malzemesi_ac();
+    bool _kaydetsin_mi();
+    void yeni();
+    void _fikri_bul();
+    QString fikir_ac(const QString& klasor,
+                     std::function<std::optional<QString>(const QStringList&)> sec = {});
+    void ac(const std::optional<QString>& yol = std::nullopt);
+    // Write errors leave `kaydet` and `farkli_kaydet` as exceptions;
+    // `_kaydedilemedi` reports one (log, status bar, message box unless silent).
+    bool kaydet();
+    void _kaydedilemedi(const std::exception& e);
+    bool farkli_kaydet(const std::optional<QString>& yol = std::nullopt);
+    void yeni_proje_olarak_kaydet();
+    void tml_aktar();
+    void ttn_aktar();
+    void pdf_aktar();
+    void yazdir();
+    void plc_ac();
+    void plc_aktar(const QString& bicim);
+    void dxf_aktar();
+    void xlsx_aktar();
+    void csv_aktar();
+
+    // "Yapılamadı: <neden>" in the status bar for 8 s: a command whose part of
+    // the program is not built yet.
+    void _yapilamadi(const QString& neden);
+
+    // ---- state record
+    bool sessiz = false;
+    std::optional<QString> fikir_klasoru;
+    std::optional<Deger> devir;
+    std::optional<QString> onerilen_yol;
+    std::int64_t sayfa_no = 1;
+    QString kip = QStringLiteral("sec");
+    std::optional<QString> yerlestirilecek;
+    std::optional<Deger> tel_bas;
+    std::optional<QString> pano_bmk;
+    std::optional<QPointF> pano_bas;
+    std::map<std::int64_t, QGraphicsItem*> pano_ogeleri;
+    int yer_don = 0;
+    bool yer_ayna = false;
+    std::map<std::int64_t, QGraphicsItem*> sembol_ogeleri;
+    std::map<std::int64_t, QGraphicsItem*> tel_ogeleri;
+    QGraphicsItem* _lastik = nullptr;
+    QGraphicsItem* _isaret = nullptr;
+    QGraphicsItem* _onizleme = nullptr;
+    std::int64_t _cizilen_surum = -1;
+    std::optional<Deger> tel_suruk;
+    std::optional<std::pair<double, double>> _fare;
+
+    QGraphicsScene* sahne = nullptr;
+    Gorunum* gorunum = nullptr;
+    QWidget* ozellik = nullptr;
+    QVBoxLayout* ozellik_lay = nullptr;
+    QToolBar* arac = nullptr;
+    QLabel* durum = nullptr;
+
+    QListWidget* sayfa_listesi = nullptr;
+    QLabel* palet_baslik = nullptr;
+    QLineEdit* palet_ara = nullptr;
+    QTreeWidget* palet = nullptr;
+    std::array<QWidget*, 3> _palet_ogeleri{};
+    QWidget* pano_kutu = nullptr;
+    QLabel* pano_baslik = nullptr;
+    QListWidget* pano_liste = nullptr;
+    std::vector<std::pair<QString, QPushButton*>> pano_dugmeleri;  // in creation order
+    QLabel* pano_bilgi = nullptr;
+
+    QTabWidget* sekmeler = nullptr;
+    std::vector<std::pair<QString, ListeTablosu*>> tablolar;  // in tab order
+
+protected:
+    void closeEvent(QCloseEvent* olay) override;
+
+private:
+    // Makes sure the project has a page to show: a project without pages gets
+    // the page of the empty project, without an undo step.
+    void _sayfa_sagla();
+    void _reddedildi(const ModelHatasi& e);
+
+    Proje _proje;
+};
+
+template <class F>
+auto AnaPencere::_dene(F&& islev) {
+    using R = std::invoke_result_t<F&>;
+    if constexpr (std::is_void_v<R>) {
+        try {
+            std::invoke(islev);
+            return true;
+        } catch (const ModelHatasi& e) {
+            _reddedildi(e);
+            return false;
+        }
+    } else {
+        try {
+            return std::optional<R>(std::invoke(islev));
+        } catch (const ModelHatasi& e) {
+            _reddedildi(e);
+            return std::optional<R>();
+        }
+    }
+}
+
+}  // namespace dv::pencere
