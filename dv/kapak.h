@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -81,5 +83,68 @@ struct Yerlesim {
     friend bool operator==(const Yerlesim&, const Yerlesim&) = default;
 };
 std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const model::Proje& proje, std::int64_t sayfa_no);
+
+// ---- Door on the page: drawing, snapping, holes, checks, notes -----------------
+
+inline constexpr double IZGARA = 5.0;
+inline constexpr double YAKALAMA = 5.0;
+// Hole table columns (header, x offset mm), row pitch and lowest row y (page mm).
+struct TabloSutunu {
+    const char* baslik;
+    double dx;
+};
+inline constexpr std::array<TabloSutunu, 5> TABLO_SUTUNLARI{{
+    {"No", 0}, {"Tanıtma", 10}, {"Delik", 45}, {"X", 88}, {"Y", 113}}};
+inline constexpr double TABLO_SATIRI = 4.5;
+inline constexpr double TABLO_ALTI = 65.0;
+
+// Lower-left corner of the occupied box for a hole centre (x, y).
+semboller::Nokta merkezden(const std::optional<Olcu>& olc, double x, double y);
+// Stored hole centre of a door item.
+semboller::Nokta delik_merkezi(const nlohmann::ordered_json& oge);
+// "Ø22" or "Kesim 92 × 92".
+QString delik_metni(const std::variant<double, semboller::Olcu2>& delik);
+// `v` on the nearest multiple of `adim`, halves to the even multiple.
+double izgaraya(double v, double adim = IZGARA);
+// Label text of a door device: the first description of its door symbols.
+QString etiket_metni(const model::Proje& proje, const QString& bmk);
+
+// One drawing primitive of a door device in page mm from the occupied box's
+// lower-left corner, y up. `tur` 'R' (x, y, w, h), 'C' (x, y, r), 'L' (x0, y0,
+// x1, y1), 'T' (x, y, boy; text in `metin`); `rol` "yer", "on", "delik",
+// "merkez", "etiket", "yazi" or "no".
+struct Ilkel {
+    char tur = 'R';
+    std::array<double, 4> s{};
+    QString metin;
+    QString rol;
+};
+std::vector<Ilkel> cihaz_cizimi(const model::Proje& proje, const nlohmann::ordered_json& sayfa,
+                                const nlohmann::ordered_json& oge, std::optional<int> no);
+// Snapped lower-left corner of a dragged door device (grid, hole row and
+// column of a neighbour, side sticking); rounded to 3 decimals.
+semboller::Nokta yakala(const model::Proje& proje, std::int64_t sayfa_no, const Olcu& olc, double x, double y,
+                        std::optional<std::int64_t> haric = std::nullopt);
+// Numbered holes of a door page, top to bottom, left to right.
+struct Delik {
+    std::int64_t kimlik = 0;
+    QString bmk;
+    std::variant<double, semboller::Olcu2> delik;
+    double x = 0, y = 0;
+    bool varsayilan = false;
+    int no = 0;
+};
+std::vector<Delik> delikler(const model::Proje& proje, std::int64_t sayfa_no);
+// Ids of the page's door items named by the door check (outside the door,
+// overlapping, no longer a door device); empty on other page kinds.
+std::set<std::int64_t> hatalilar(const model::Proje& proje, std::int64_t sayfa_no);
+// The six note lines and the texts right of the door: (x, y, text, height).
+QStringList aciklama(const model::Proje& proje, const nlohmann::ordered_json& sayfa);
+struct YaziYeri {
+    double x = 0, y = 0;
+    QString metin;
+    double boy = 0;
+};
+std::vector<YaziYeri> yazilar(const model::Proje& proje, const nlohmann::ordered_json& sayfa);
 
 }  // namespace dv::kapak

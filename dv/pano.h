@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <set>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -103,5 +104,46 @@ struct Yerlesim {
     friend bool operator==(const Yerlesim&, const Yerlesim&) = default;
 };
 std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const Proje& proje, std::int64_t sayfa);
+
+// ---- Plate on the page: scale, coordinates, snapping, checks, notes --------------
+
+// Standard duct width, grid step, snap distance and tolerance (mm).
+inline constexpr double KANAL_ENI = 40.0;
+inline constexpr double IZGARA = 5.0;
+inline constexpr double YAKALAMA = 5.0;
+inline constexpr double _E = 0.01;
+// Drawing area of a layout page on the A3 sheet: left, bottom, right, top (page mm).
+inline constexpr std::array<double, 4> ALAN{30.0, 20.0, 220.0, 277.0};
+// Standard scale divisors, smallest first.
+inline constexpr std::array<double, 6> OLCEKLER{1, 2, 2.5, 5, 10, 20};
+
+// First divisor at which a plate `en` × `boy` fits the drawing area; 20 when none.
+double olcek(double en, double boy);
+// "1:" and the divisor (1:2,5).
+QString olcek_metni(double o);
+// Page point of the plate's lower-left corner (top edge on the area's top edge).
+model::Konum koken(const Deger& sayfa);
+// Plate mm → page mm and back, unrounded.
+model::Konum sayfaya(const Deger& sayfa, double x, double y);
+model::Konum plakaya(const Deger& sayfa, double px, double py);
+// `v` on the nearest multiple of `adim`, halves to the even multiple.
+double izgaraya(double v, double adim = IZGARA);
+// Centre line y of a rail record.
+double _ray_ortasi(const Deger& ray);
+// Snapped lower-left corner of a device `en` × `boy` proposed at (x, y):
+// centred on a nearby horizontal rail, x to 0.5 mm, stuck to a neighbour or the
+// rail start within YAKALAMA. `haric`: the dragged item's own id.
+model::Konum yakala(const Proje& proje, std::int64_t sayfa, double en, double boy, double x, double y,
+                    std::optional<std::int64_t> haric = std::nullopt);
+// Ids of the page's items that the layout check names (drawn red): outside
+// the plate, overlapping devices, devices over a duct, devices no longer on the
+// schematic's plate. Empty on pages that are not panel pages.
+std::set<std::int64_t> hatalilar(const Proje& proje, std::int64_t sayfa);
+// Label height for a box `en` wide: max(0.8, min(en_cok, en / max(len, 1) / 0.7)).
+double etiket_boyu(double en, const QString& metin, double en_cok = 2.5);
+// At most 6 significant digits, decimal comma (600, 22,5).
+QString sayi_metni(double x);
+// The six note lines written right of the plate.
+QStringList aciklama(const Proje& proje, const Deger& sayfa);
 
 }  // namespace dv::pano
