@@ -1,0 +1,66 @@
+// Main window costs on the example project: from nothing to a shown, laid-out
+// window (start-up's share), a full refresh after a change, a page switch, and
+// the palette filter.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "dv/ornek.h"
+#include "dv/pencere.h"
+
+namespace {
+
+using dv::pencere::AnaPencere;
+
+// Example project, window made, shown and laid out; what start-up does before
+// its event loop runs.
+void BM_AcilisGosterilmisPencere(benchmark::State& durum) {
+    for (auto _ : durum) {
+        AnaPencere p(dv::ornek::ornek_proje(), true);
+        p.show();
+        QApplication::processEvents();
+        p.gorunum->sigdir();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(p.isVisible());
+    }
+}
+BENCHMARK(BM_AcilisGosterilmisPencere)->Unit(benchmark::kMillisecond);
+
+void BM_Yenile(benchmark::State& durum) {
+    AnaPencere p(dv::ornek::ornek_proje(), true);
+    p.show();
+    QApplication::processEvents();
+    for (auto _ : durum) p.degisti();
+}
+BENCHMARK(BM_Yenile)->Unit(benchmark::kMillisecond);
+
+void BM_SayfaDegistir(benchmark::State& durum) {
+    AnaPencere p(dv::ornek::ornek_proje(), true);
+    p.show();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : durum) p.sayfa_listesi->setCurrentRow(++i % p.sayfa_listesi->count());
+}
+BENCHMARK(BM_SayfaDegistir)->Unit(benchmark::kMicrosecond);
+
+void BM_PaletSuz(benchmark::State& durum) {
+    AnaPencere p(dv::ornek::ornek_proje(), true);
+    const QStringList metinler{"k", "-K", "pnö", "", "valf"};
+    int i = 0;
+    for (auto _ : durum) p.palet_ara->setText(metinler[i++ % metinler.size()]);
+}
+BENCHMARK(BM_PaletSuz)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QApplication uygulama(qt_argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
