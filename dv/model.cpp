@@ -4,6 +4,7 @@
 
 #include <QUuid>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -121,6 +122,27 @@ std::string metin_uyesi(const Deger& kayit, const char* anahtar) {
 }
 
 // ---- KimlikTablosu ----------------------------------------------------------------
+
+std::uint64_t KimlikTablosu::yeni_nesil() {
+    static std::atomic<std::uint64_t> sayac{0};
+    return ++sayac;
+}
+
+KimlikTablosu& KimlikTablosu::operator=(const KimlikTablosu& o) {
+    if (this != &o) {
+        ogeler_ = o.ogeler_;
+        dizin_ = o.dizin_;
+    }
+    nesil_ = yeni_nesil();
+    return *this;
+}
+
+KimlikTablosu& KimlikTablosu::operator=(KimlikTablosu&& o) noexcept {
+    ogeler_ = std::move(o.ogeler_);
+    dizin_ = std::move(o.dizin_);
+    nesil_ = yeni_nesil();
+    return *this;
+}
 
 Deger* KimlikTablosu::bul(std::int64_t kimlik) {
     auto it = dizin_.find(kimlik);

@@ -9,18 +9,23 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -172,6 +177,17 @@ public:
     using iterator = std::vector<Oge>::iterator;
     using const_iterator = std::vector<Oge>::const_iterator;
 
+    KimlikTablosu() = default;
+    // Copies and assignments make another table: it gets a token of its own.
+    KimlikTablosu(const KimlikTablosu& o) : ogeler_(o.ogeler_), dizin_(o.dizin_) {}
+    KimlikTablosu(KimlikTablosu&& o) noexcept : ogeler_(std::move(o.ogeler_)), dizin_(std::move(o.dizin_)) {}
+    KimlikTablosu& operator=(const KimlikTablosu& o);
+    KimlikTablosu& operator=(KimlikTablosu&& o) noexcept;
+    // Token of this table object, new whenever the table is replaced as a
+    // whole (assignment, as restoring a snapshot does), so caches built from
+    // it can tell.
+    std::uint64_t nesil() const { return nesil_; }
+
     iterator begin() { return ogeler_.begin(); }
     iterator end() { return ogeler_.end(); }
     const_iterator begin() const { return ogeler_.begin(); }
@@ -199,6 +215,8 @@ public:
 private:
     std::vector<Oge> ogeler_;
     std::unordered_map<std::int64_t, std::size_t> dizin_;
+    std::uint64_t nesil_ = yeni_nesil();
+    static std::uint64_t yeni_nesil();
 };
 
 // ---- Project -------------------------------------------------------------------
@@ -299,6 +317,71 @@ struct YapistirSonucu {
     std::vector<std::int64_t> teller;
 };
 // ==== end of pages and placed items ============================================
+
+// ==== Wires, cables and clipboard =============================================
+
+// Tolerance of route and designation-line geometry, mm.
+inline constexpr double YOL_TOLERANSI = 1e-9;
+
+// A wire route: points from end `a` to end `b`; segment i joins points i, i + 1.
+using Yol = std::vector<Konum>;
+
+// Wire order key: (page, column of end a, -y of end a, x of end a, id).
+using TelSirasi = std::tuple<std::int64_t, int, double, double, std::int64_t>;
+
+// Numbers and nets of the wire index (defined by the wire operations).
+struct TelNumaraBilgisi;
+
+// Index of the wires, kept between consecutive wire additions of one operation.
+struct TelDizini {
+    const KimlikTablosu* teller = nullptr;  // the table it was built from
+    std::uint64_t teller_nesli = 0;         // ... and that table's token
+    // Unordered pairs of wire ends (see `cift_anahtari`).
+    std::unordered_set<std::string> ciftler;
+    // Highest n of the numbers "W<n>" and "H<n>", as decimal digits ("0": none).
+    std::map<QString, QString> sayac{{QStringLiteral("W"), QStringLiteral("0")},
+                                     {QStringLiteral("H"), QStringLiteral("0")}};
+    // Numbers and nets for the page-column and net rules, built on first need
+    // and kept up to date by the following additions.
+    std::shared_ptr<TelNumaraBilgisi> numaralar;
+
+    bool bagli(const Deger& a, const Deger& b) const;
+};
+
+// Key of the unordered pair of two terminal references (equal for a, b and b, a).
+std::string cift_anahtari(const Deger& a, const Deger& b);
+
+// Length typed by the user: none for none or blank text, else metres rounded to
+// 3 decimals; "12,5" reads 12.5. Refuses what is no number or not in (0, 10000].
+std::optional<double> _uzunluk(const Deger& v);
+
+// A route without repeated points and without points inside straight runs.
+Yol _temizle(const Yol& yol);
+
+// Squared distance from (x, y) to the box spanned by p0 and p1.
+double _uzaklik2(Konum p0, Konum p1, double x, double y);
+
+// Natural sort key of a core name: text, number, text, ... (numbers of any
+// length; text by code point).
+struct DogalAnahtar {
+    std::vector<std::u32string> metinler;  // one more than `sayilar`
+    std::vector<std::string> sayilar;      // decimal digits without leading zeros
+    friend std::strong_ordering operator<=>(const DogalAnahtar& a, const DogalAnahtar& b);
+    friend bool operator==(const DogalAnahtar& a, const DogalAnahtar& b) = default;
+};
+DogalAnahtar _dogal(const Deger& s);
+DogalAnahtar _dogal(const QString& s);
+
+// Designation line of a cable on a page: the line from `bas` to `son`, its text
+// and the left end of the text's baseline.
+struct KabloCizgisi {
+    Konum bas;
+    Konum son;
+    Konum yazi_yeri;
+    QString yazi;
+    friend bool operator==(const KabloCizgisi&, const KabloCizgisi&) = default;
+};
+// ==== end of wires, cables and clipboard ========================================
 
 class Proje {
 public:
@@ -464,11 +547,60 @@ public:
                             const std::optional<Konum>& konum = std::nullopt,
                             Konum kaydir = Konum{10.0, -10.0}, bool yeni_tanitma = true);
     QString sonraki_kablo() const;
-    // Writes one wire record as the wire operations store it (ends and via
-    // points unchecked; number by the project's rule when `no` is not given).
-    std::int64_t _tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger& b, const Deger& ara,
-                          const std::optional<QString>& tur, const Alanlar& alanlar);
     // ==== end of pages and placed items ==========================================
+
+    // ==== Wires, cables and clipboard ============================================
+    // Wires and hoses. `oz`: further wire fields by name (no, kesit, renk, cap,
+    // kablo, damar, uzunluk); `no` missing, null or empty: numbered by the rule.
+    std::int64_t tel_ekle(std::int64_t sayfa_no, const Deger& a, const Deger& b,
+                          const Deger& ara = Deger::array(), const std::optional<QString>& tur = std::nullopt,
+                          const Alanlar& oz = {});
+    Deger& _tel(std::int64_t kimlik);
+    const Deger& _tel(std::int64_t kimlik) const;
+    void tel_degistir(std::int64_t kimlik, const Alanlar& oz);
+    void tel_sil(std::int64_t kimlik);
+
+    // Wire index: the kept one while only wires are being added, else a new one.
+    std::shared_ptr<TelDizini> _teller_dizini();
+    static void _sayaca_yaz(TelDizini& dizin, const QString& no);
+
+    // Numbering.
+    QString _sayfa_sutun(const Deger& t) const;
+    static QString _bos_net_no(const QString& on, const QSet<QString>& kullanilan);
+    QString _yeni_tel_no(const Deger& t, TelDizini& dizin);
+    TelSirasi _tel_sirasi(const Deger& t) const;
+    // Renumbers every wire and hose under `kural` (empty: the project's rule),
+    // which becomes the project's rule; returns how many numbers changed.
+    int tel_numaralari_ver(const QString& kural = {});
+
+    // Routes, hit test, splitting and route editing.
+    Yol tel_yolu(const Deger& t) const;
+    std::optional<std::int64_t> tel_bul(std::int64_t sayfa_no, double x, double y, double tol = 1.5) const;
+    std::int64_t tel_bol(std::int64_t kimlik, double x, double y);
+    int tel_parcasi(std::int64_t kimlik, double x, double y) const;
+    Yol kaydirilmis_yol(const Deger& t, int i, double d) const;
+    bool tel_parca_kaydir(std::int64_t kimlik, int i, double d);
+    bool tel_yolu_sifirla(std::int64_t kimlik);
+    void tel_ara_kaydir(std::int64_t kimlik, double dx, double dy);
+
+    // Multi-core cables.
+    int _damar_sayisi(const QString& bmk) const;
+    // The cable's wires (the project's own records) in core order.
+    std::vector<const Deger*> kablo_damarlari(const QString& bmk) const;
+    // `alanlar`: fields of KABLO_ALANLARI in the caller's order.
+    void kablo_degistir(const QString& bmk, const std::optional<QString>& yeni_bmk = std::nullopt,
+                        const Alanlar& alanlar = {});
+    // `kayit` null clears the material.
+    bool kablo_malzemesi_ata(const QString& bmk, const Deger& kayit = Deger());
+    void kablo_coz(const QString& bmk);
+    // `damar` null or empty text: as many cores as listed ids.
+    QString kablo_olustur(const std::vector<std::int64_t>& tel_kimlikleri,
+                          const std::optional<QString>& bmk = std::nullopt, const QString& tip = {},
+                          const Deger& damar = Deger(), const QString& kesit = {}, const QString& aciklama = {});
+    void kabloya_ekle(const QString& bmk, const std::vector<std::int64_t>& tel_kimlikleri, bool _buyut = false);
+    void kablodan_cikar(const std::vector<std::int64_t>& tel_kimlikleri);
+    std::optional<KabloCizgisi> kablo_cizgisi(const QString& bmk, std::int64_t sayfa_no) const;
+    // ==== end of wires, cables and clipboard =====================================
 
 private:
     // Size of the last snapshot before compression: the next one reserves it.

@@ -1,5 +1,4 @@
-// Connection points; the copy record of schematic parts and its paste (what
-// page copy needs); cable tags; the writer of wire records.
+// Connection points; the copy record of schematic parts and its paste; cable tags.
 
 #include "dv/model.h"
 #include "dv/model_yer_ic.h"
@@ -66,138 +65,6 @@ QString Proje::sonraki_kablo() const {
     for (auto it = kablolar.begin(); it != kablolar.end(); ++it) bak(it.key());
     for (auto it = cihazlar.begin(); it != cihazlar.end(); ++it) bak(it.key());
     return QStringLiteral("-W") + sayi_artir(en_buyuk.isEmpty() ? QStringLiteral("0") : en_buyuk);
-}
-
-// ---- Wire records ----------------------------------------------------------------------------------
-
-namespace {
-
-// Highest n of the numbers "<harf><digits>" among the wires (normalised digits).
-QString sira_sayaci(const KimlikTablosu& teller, char harf) {
-    std::string en_buyuk = "0";
-    for (const auto& [k, t] : teller) {
-        auto it = t.find("no");
-        if (it == t.end() || !it->is_string()) continue;
-        const std::string& no = it->get_ref<const std::string&>();
-        if (no.size() < 2 || no[0] != harf) continue;
-        if (!std::all_of(no.begin() + 1, no.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        std::size_t bas = 1;
-        while (bas + 1 < no.size() && no[bas] == '0') ++bas;
-        const std::size_t boy = no.size() - bas;
-        if (boy > en_buyuk.size() || (boy == en_buyuk.size() && no.compare(bas, boy, en_buyuk) > 0))
-            en_buyuk = no.substr(bas);
-    }
-    return qm(en_buyuk);
-}
-
-thread_local ic::SiraSayaci* etkin_sayac = nullptr;
-
-}  // namespace
-
-namespace ic {
-
-TelSayaciKapsami::TelSayaciKapsami(const Proje& p)
-    : sayac_{sira_sayaci(p.teller, 'W'), sira_sayaci(p.teller, 'H')}, onceki_(etkin_sayac) {
-    etkin_sayac = &sayac_;
-}
-
-TelSayaciKapsami::~TelSayaciKapsami() { etkin_sayac = onceki_; }
-
-}  // namespace ic
-
-std::int64_t Proje::_tel_yaz(std::int64_t sayfa_no, const Deger& a, const Deger& b, const Deger& ara,
-                             const std::optional<QString>& tur, const Alanlar& alanlar) {
-    return islem(QString::fromUtf8(TEL_CEK), [&] {
-        QString t;
-        if (tur) {
-            t = *tur;
-        } else {
-            const auto aa = ref_alan(a), ba = ref_alan(b);
-            if (!aa && !ba) {
-                t = QStringLiteral("kablo");
-                for (const auto& [k, tel] : teller) {
-                    auto ta = tel.find("a"), tb = tel.find("b");
-                    const bool degiyor = (ta != tel.end() && (esit(*ta, a) || esit(*ta, b))) ||
-                                         (tb != tel.end() && (esit(*tb, a) || esit(*tb, b)));
-                    if (degiyor) {
-                        t = qm(metin_uyesi(tel, "tur"));
-                        break;
-                    }
-                }
-            } else {
-                t = (aa == PNOMATIK.toString() || ba == PNOMATIK.toString()) ? QStringLiteral("hortum")
-                                                                         : QStringLiteral("kablo");
-            }
-        }
-        auto alan = [&](const char* ad_) -> Deger {
-            for (const auto& [k, v] : alanlar)
-                if (k == QLatin1String(ad_)) return v;
-            return Deger();
-        };
-        const std::int64_t k = _kimlik();
-        Deger kayit = Deger::object();
-        kayit["kimlik"] = k;
-        kayit["sayfa"] = sayfa_no;
-        kayit["a"] = a;
-        kayit["b"] = b;
-        kayit["ara"] = ara.is_array() ? ara : Deger::array();
-        kayit["tur"] = s8(t);
-        const Deger no = alan("no");
-        kayit["no"] = no.is_string() ? no : Deger("");
-        for (const char* ad_ : {"kesit", "renk", "cap", "kablo", "damar"}) {
-            const Deger v = alan(ad_);
-            kayit[ad_] = v.is_null() ? Deger("") : v;
-        }
-        kayit["uzunluk"] = alan("uzunluk");
-        teller.koy(k, kayit);
-        if (etkin_sayac) {
-            const std::string& verilen = kayit["no"].get_ref<const std::string&>();
-            if (verilen.size() >= 2 && (verilen[0] == 'W' || verilen[0] == 'H') &&
-                std::all_of(verilen.begin() + 1, verilen.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-                QString& son = verilen[0] == 'W' ? etkin_sayac->w : etkin_sayac->h;
-                const QString n = sayi_normal(qm(verilen.substr(1)));
-                if (sayi_karsilastir(n, son) > 0) son = n;
-            }
-        }
-        if (kayit["no"].get_ref<const std::string&>().empty()) {
-            QString numara;
-            if (t == u"hortum" || numara_kurali == u"sirali") {
-                const char harf = t == u"kablo" ? 'W' : 'H';
-                if (etkin_sayac) {
-                    QString& son = harf == 'W' ? etkin_sayac->w : etkin_sayac->h;
-                    son = sayi_artir(son);
-                    numara = QChar(harf) + son;
-                } else {
-                    numara = QChar(harf) + sayi_artir(sira_sayaci(teller, harf));
-                }
-            } else {
-                const Konum p = uc_konumu(a);
-                const QString on = QString::number(sayfa_no) + u'.' + QString::number(sutun(p.x));
-                if (numara_kurali == u"sayfa_sutun") {
-                    QString en_buyuk = QStringLiteral("0");
-                    for (const auto& [kk, tel] : teller) {
-                        const QString n = qm(metin_uyesi(tel, "no"));
-                        if (!n.startsWith(on + u'.')) continue;
-                        const QString r = n.mid(on.size() + 1);
-                        bool ascii = !r.isEmpty();
-                        for (QChar c : r) ascii = ascii && c >= u'0' && c <= u'9';
-                        if (!ascii) continue;
-                        const QString v = sayi_normal(r);
-                        if (sayi_karsilastir(v, en_buyuk) > 0) en_buyuk = v;
-                    }
-                    numara = on + u'.' + sayi_artir(en_buyuk);
-                } else {
-                    // Net numbers need the nets; until then a free net number of the column.
-                    std::set<QString> kullanilan;
-                    for (const auto& [kk, tel] : teller) kullanilan.insert(qm(metin_uyesi(tel, "no")));
-                    numara = on;
-                    for (int i = 2; kullanilan.count(numara); ++i) numara = on + u'.' + QString::number(i);
-                }
-            }
-            teller.at(k)["no"] = s8(numara);
-        }
-        return k;
-    });
 }
 
 // ---- Copy and paste ----------------------------------------------------------------------------------
@@ -355,7 +222,6 @@ YapistirSonucu Proje::yapistir(const Deger& kopya, std::int64_t sayfa_no, const 
             if (it == n_ref.end()) hata(QStringLiteral("Uç yok: ") + ref_yazisi(ref));
             return ref_n(it->second);
         };
-        const TelSayaciKapsami sayac(*this);
         for (const Deger& tel : k_teller) {
             Deger ara = Deger::array();
             for (const Deger& p : tel.value("ara", Deger::array()))
@@ -374,8 +240,7 @@ YapistirSonucu Proje::yapistir(const Deger& kopya, std::int64_t sayfa_no, const 
             const auto tur = tel.contains("tur") && tel["tur"].is_string()
                                  ? std::optional<QString>(qm(tel["tur"].get<std::string>()))
                                  : std::nullopt;
-            yeni.teller.push_back(
-                _tel_yaz(sayfa_no, uc(tel.at("a")), uc(tel.at("b")), ara, tur, alanlar));
+            yeni.teller.push_back(tel_ekle(sayfa_no, uc(tel.at("a")), uc(tel.at("b")), ara, tur, alanlar));
         }
     });
     return yeni;

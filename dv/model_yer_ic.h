@@ -40,24 +40,4 @@ QString sayi_artir(const QString& a);
 // Member of a record as a double (0 when missing or not a number).
 double sayi(const Deger& kayit, const char* anahtar);
 
-// Highest sequential wire numbers (W, H), normalised digits.
-struct SiraSayaci {
-    QString w, h;
-};
-
-// While it lives, `_tel_yaz` numbers sequential wires from counters taken once
-// at its start instead of scanning the wire table for every wire. Only for a
-// block in which no other operation writes wire numbers (a paste, a build).
-class TelSayaciKapsami {
-public:
-    explicit TelSayaciKapsami(const Proje& p);
-    ~TelSayaciKapsami();
-    TelSayaciKapsami(const TelSayaciKapsami&) = delete;
-    TelSayaciKapsami& operator=(const TelSayaciKapsami&) = delete;
-
-private:
-    SiraSayaci sayac_;
-    SiraSayaci* onceki_;
-};
-
 }  // namespace dv::model::ic

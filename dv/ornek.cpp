@@ -1,7 +1,5 @@
 #include "dv/ornek.h"
 
-#include "dv/model_yer_ic.h"
-
 #include <map>
 
 namespace dv::ornek {
@@ -81,7 +79,7 @@ Proje& _kur(Proje& p, const QString& on) {
         p.cihaz_yaz(onek(bmk), {{QStringLiteral("malzeme"), q(malzeme)}, {QStringLiteral("aciklama"), q(aciklama)}});
     };
     auto tel = [&](std::int64_t sayfa, const Deger& a, const Deger& b, const Alanlar& oz,
-                   Deger ara = Deger::array()) { p._tel_yaz(sayfa, a, b, ara, std::nullopt, oz); };
+                   Deger ara = Deger::array()) { p.tel_ekle(sayfa, a, b, ara, std::nullopt, oz); };
     auto uc_adlari = [](const char* u_, const char* a_) {
         Deger d = Deger::object();
         if (u_) d["U"] = u_;
@@ -89,9 +87,6 @@ Proje& _kur(Proje& p, const QString& on) {
         return d;
     };
     auto nokta = [](int x, int y) { return Deger::array({x, y}); };
-
-    // Only this build adds wires here: number them from counters taken once.
-    const model::ic::TelSayaciKapsami sayac(p);
 
     auto sayfa_adi = [&](const char* metin) { return (on + QString::fromUtf8(metin)).trimmed(); };
     const std::int64_t s1 = p.sayfa_ekle(sayfa_adi(" Güç devresi"), QStringLiteral("elektrik"));

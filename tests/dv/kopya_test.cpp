@@ -39,11 +39,11 @@ TEST(KopyaYapistir, KayitVeYeniTanitmalar) {
     const auto n = p.nokta_ekle(1, 80, 120);
     p.cihaz_yaz(QStringLiteral("-Q2"), {{QStringLiteral("malzeme"), "Röle"}});
     p.kablolar["-W4"] = Deger{{"bmk", "-W4"}, {"tip", "LiYY"}};
-    p._tel_yaz(1, ref_s(bobin, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt,
+    p.tel_ekle(1, ref_s(bobin, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt,
                {{QStringLiteral("kablo"), "-W4"}, {QStringLiteral("damar"), "1"}});
-    p._tel_yaz(1, ref_s(kontak, QStringLiteral("U")), ref_n(n), Deger::array({Deger::array({150, 120})}), std::nullopt,
+    p.tel_ekle(1, ref_s(kontak, QStringLiteral("U")), ref_n(n), Deger::array({Deger::array({150, 120})}), std::nullopt,
                {{QStringLiteral("kablo"), "-W4"}, {QStringLiteral("damar"), "2"}});
-    p._tel_yaz(1, ref_s(disarida, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, ref_s(disarida, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
 
     const Deger kopya = p.kopya_al({bobin, kontak, kontak3, valf, klemens}, {n});
     EXPECT_EQ(kopya["bicim"], "tdvs-parca-1");

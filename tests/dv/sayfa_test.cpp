@@ -181,7 +181,7 @@ TEST(Sayfalar, AdlandirmaVeTasima) {
     // Items follow their pages.
     const auto s3 = p.sembol_ekle(QStringLiteral("BOBIN"), 3, 100, 100);
     const auto n1 = p.nokta_ekle(1, 50, 50);
-    const auto t3 = p._tel_yaz(3, ref_s(s3, QStringLiteral("A")), ref_s(s3, QStringLiteral("U")), Deger::array(),
+    const auto t3 = p.tel_ekle(3, ref_s(s3, QStringLiteral("A")), ref_s(s3, QStringLiteral("U")), Deger::array(),
                                std::nullopt, {});
     EXPECT_EQ(p.sayfa_tasi(3, 0), 1);
     EXPECT_EQ(p._geri.back().ad, u"Sayfa sırası");
@@ -220,12 +220,10 @@ TEST(Sayfalar, SilmeVeGeriAlma) {
     const auto s2 = p.sembol_ekle(QStringLiteral("BOBIN"), 2, 100, 100);
     const auto s3 = p.sembol_ekle(QStringLiteral("BOBIN"), 3, 100, 100);
     const auto n2 = p.nokta_ekle(2, 200, 100);
-    const auto t2 = p._tel_yaz(2, ref_s(s2, QStringLiteral("A")), ref_n(n2), Deger::array(), std::nullopt,
-                               {{QStringLiteral("kablo"), "-W1"}});
-    p.kablolar["-W1"] = Deger{{"bmk", "-W1"}};
-    p.kablolar["-W2"] = Deger{{"bmk", "-W2"}};
-    const auto t3 = p._tel_yaz(3, ref_s(s3, QStringLiteral("A")), ref_s(s3, QStringLiteral("U")), Deger::array(),
-                               std::nullopt, {{QStringLiteral("kablo"), "-W2"}});
+    const auto t2 = p.tel_ekle(2, ref_s(s2, QStringLiteral("A")), ref_n(n2));
+    const auto t3 = p.tel_ekle(3, ref_s(s3, QStringLiteral("A")), ref_s(s3, QStringLiteral("U")));
+    p.kablo_olustur({t2}, QStringLiteral("-W1"));
+    p.kablo_olustur({t3}, QStringLiteral("-W2"));
     p.cihaz_yaz(QStringLiteral("-K1"), {{QStringLiteral("malzeme"), "Kontaktör"}});
     const std::string once = p._metin().toStdString();
 
@@ -252,8 +250,8 @@ TEST(Sayfalar, KopyalamaSemaPanoKapak) {
     const auto bobin = p.sembol_ekle(QStringLiteral("BOBIN"), 2, 100, 100, tanitma(QStringLiteral("-K1")));
     const auto kontak = p.sembol_ekle(QStringLiteral("KONTAK_NO"), 2, 150, 100, tanitma(QStringLiteral("-K1")));
     const auto n = p.nokta_ekle(2, 100, 150);
-    p._tel_yaz(2, ref_s(bobin, QStringLiteral("U")), ref_n(n), Deger::array({Deger::array({100, 160})}), std::nullopt, {});
-    p._tel_yaz(2, ref_s(kontak, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
+    p.tel_ekle(2, ref_s(bobin, QStringLiteral("U")), ref_n(n), Deger::array({Deger::array({100, 160})}), std::nullopt, {});
+    p.tel_ekle(2, ref_s(kontak, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
     p.cihaz_yaz(QStringLiteral("-K1"), {{QStringLiteral("malzeme"), "Kontaktör"}});
     const auto s4 = p.sembol_ekle(QStringLiteral("BOBIN"), 4, 100, 100, tanitma(QString()));
     const std::string kaynak = p.sayfa(Deger(2)).dump();
@@ -431,10 +429,10 @@ TEST(BaglantiNoktalari, EklemeSilmeTasima) {
     // Deleting removes the wires on either end, in one step.
     const auto s = p.sembol_ekle(QStringLiteral("BOBIN"), 1, 200, 200);
     const auto diger = p.nokta_ekle(1, 300, 300);
-    p._tel_yaz(1, ref_n(n), ref_s(s, QStringLiteral("A")), Deger::array(), std::nullopt, {});
-    p._tel_yaz(1, ref_s(s, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
-    p._tel_yaz(1, ref_n(n), ref_n(diger), Deger::array(), std::nullopt, {});
-    const auto kalan = p._tel_yaz(1, ref_n(diger), ref_s(s, QStringLiteral("A")), Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, ref_n(n), ref_s(s, QStringLiteral("A")), Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, ref_s(s, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, ref_n(n), ref_n(diger), Deger::array(), std::nullopt, {});
+    const auto kalan = p.tel_ekle(1, ref_n(diger), ref_s(s, QStringLiteral("A")), Deger::array(), std::nullopt, {});
     const std::string once_sil = p._metin().toStdString();
     p.nokta_sil(n);
     EXPECT_EQ(p._geri.back().ad, u"Bağlantı noktası sil");

@@ -294,10 +294,10 @@ TEST(SembolDegistirme, SilmeTelleriyle) {
     p.cihaz_yaz(QStringLiteral("-K1"));
     p.kablolar["-W1"] = Deger{{"bmk", "-W1"}};
     const auto U = ref_s(s, QStringLiteral("U")), A = ref_s(s, QStringLiteral("A"));
-    p._tel_yaz(1, U, ref_n(n), Deger::array(), std::nullopt, {{QStringLiteral("kablo"), "-W1"}});
-    p._tel_yaz(1, ref_s(d, QStringLiteral("A")), A, Deger::array(), std::nullopt, {});
-    p._tel_yaz(1, U, A, Deger::array(), std::nullopt, {});
-    const auto kalan = p._tel_yaz(1, ref_s(d, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, U, ref_n(n), Deger::array(), std::nullopt, {{QStringLiteral("kablo"), "-W1"}});
+    p.tel_ekle(1, ref_s(d, QStringLiteral("A")), A, Deger::array(), std::nullopt, {});
+    p.tel_ekle(1, U, A, Deger::array(), std::nullopt, {});
+    const auto kalan = p.tel_ekle(1, ref_s(d, QStringLiteral("U")), ref_n(n), Deger::array(), std::nullopt, {});
     const std::string once = p._metin().toStdString();
     p.sembol_sil(s);
     EXPECT_EQ(p._geri.back().ad, u"Sembol sil");
