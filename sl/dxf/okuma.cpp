@@ -228,6 +228,8 @@ VarlikPtr Yukleyici::varlik_oku() {
     auto& et = v->etiketler_duzenle();
     bool isaret = false, kulp_var = false, sahip_var = false;
     int grup = 0;
+    size_t grup_basi = 0;
+    long grup_satiri = 0;
     const long satir0 = t_.satir;
     ilerle();
     while (var_ && t_.kod != 0) {
@@ -238,9 +240,25 @@ VarlikPtr Yukleyici::varlik_oku() {
         }
         if (t.kod == 100) isaret = true;
         if (t.kod == 102) {
+            // Application groups "{NAME" … "}" are stored trimmed so that reading
+            // and writing agree on where a group starts and ends; they do not nest.
             const auto d = kirp(t.deger);
-            if (d.starts_with("{")) ++grup;
-            else if (d == "}" && grup > 0) --grup;
+            if (grup == 0 && d.starts_with("{")) {
+                grup = 1;
+                grup_basi = et.boyut();
+                grup_satiri = t.satir;
+                Ham k = t;
+                k.deger = d;
+                deger_ekle(et, k);
+                ilerle();
+                continue;
+            }
+            if (grup == 1 && d == "}") {
+                grup = 0;
+                et.ekle(102, "}");
+                ilerle();
+                continue;
+            }
         }
         if (!isaret && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
             kulp_var = true;
@@ -260,6 +278,26 @@ VarlikPtr Yukleyici::varlik_oku() {
         }
         deger_ekle(et, t);
         ilerle();
+    }
+    if (grup != 0) {
+        // A group that never closes: its opening tag goes, its tags stay.
+        hata("102 grubu kapanmıyor.", grup_satiri);
+        et.sil(grup_basi);
+        duzeltme("Kapanmayan 102 grubu açılışı kaldırıldı.", grup_satiri);
+        // The tags it held are plain now: the owner may be among them.
+        if (!sahip_var && surum_ > R12) {
+            for (size_t i = 0; i < et.boyut() && et.kod(i) != 100; ++i) {
+                if (et.kod(i) == 102 && et.deger(i).starts_with("{")) {
+                    while (i < et.boyut() && !(et.kod(i) == 102 && et.deger(i) == "}")) ++i;
+                    continue;
+                }
+                if (et.kod(i) == 330) {
+                    v->sahip_ata_(kulp_oku(et.deger(i)).value_or(0));
+                    et.sil(i);
+                    break;
+                }
+            }
+        }
     }
     if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
         kulpsuz_.emplace_back(v, satir0);
@@ -694,6 +732,28 @@ void Yukleyici::tamamla() {
         }
         hedef->varliklar_duzenle_().push_back(v);
     }
+    // The paper space flag (67) must agree with the layout an entity sits in,
+    // as R12 files place entities by it.
+    auto bayrak_uydur = [&](Duzen& d, bool kagit) {
+        for (auto& v : d.varliklar_duzenle_()) {
+            auto& et = v->etiketler_duzenle();
+            size_t i = et.bul(67, 0, v->xdata_basi_());
+            const bool var = i != EtiketListesi::npos && tam_oku(et.deger(i)).value_or(0) == 1;
+            if (var == kagit) continue;
+            if (kagit) {
+                if (i != EtiketListesi::npos) et.degistir(i, "1");
+                else {
+                    size_t k = et.bul(8, 0, v->xdata_basi_());
+                    et.araya(k == EtiketListesi::npos ? 0 : k + 1, 67, "1");
+                }
+            } else {
+                et.sil(i);
+            }
+            duzeltme("Varlığın kağıt düzeni bayrağı düzeltildi (" + kulp_metni(v->kulp()) + ").");
+        }
+    };
+    bayrak_uydur(*msp, false);
+    bayrak_uydur(*psp, true);
     // Objects start with the root dictionary.
     if (surum_ > R12) {
         auto& n = b.nesneler_duzenle_();

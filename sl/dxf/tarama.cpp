@@ -50,7 +50,8 @@ struct Yerler {
 
 Yerler yerler(const Varlik& h) {
     Yerler y;
-    auto [b, e] = h.alt_aralik_(1);
+    const auto aralik = h.alt_aralik_(1);
+    const size_t b = aralik.first, e = aralik.second;
     if (b == EtiketListesi::npos) return y;
     const auto& et = h.etiketler();
     const size_t i = et.bul(91, b, e);

@@ -49,11 +49,10 @@ public:
         }
         if (v.kulp()) etiket(v.tur() == "DIMSTYLE" ? 105 : 5, kulp_metni(v.kulp()));
         if (!r12_) {
-            while (i < n && et.kod(i) == 102) {
-                const bool ac = et.deger(i).starts_with("{");
+            // Leading application groups, then the owner.
+            while (i < n && et.kod(i) == 102 && et.deger(i).starts_with("{")) {
                 etiket(102, et.deger(i));
                 ++i;
-                if (!ac) continue;
                 while (i < n) {
                     const bool kapa = et.kod(i) == 102 && et.deger(i) == "}";
                     etiket(et.kod(i), et.deger(i));
