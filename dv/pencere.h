@@ -45,6 +45,8 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -57,6 +59,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
+
+namespace dv::listeler {
+class Capraz;
+}
 
 namespace dv::pencere {
 
@@ -214,6 +220,32 @@ private:
 
 class AnaPencere;
 
+// The object that built a page scene: its items ask it for project data and
+// report drags to it. The main window and the print context serve as host.
+class OgeSahibi {
+public:
+    virtual ~OgeSahibi() = default;
+    virtual Proje& sahip_proje() = 0;
+    // Key of the editing mode; the print context always answers "sec".
+    virtual QString sahip_kip() const { return QStringLiteral("sec"); }
+    // Monochrome output.
+    virtual bool sahip_tek_renk() const { return false; }
+    // Cross-reference computed once for a whole output, or none.
+    virtual const ::dv::listeler::Capraz* sahip_capraz() const { return nullptr; }
+    // A symbol or junction-point item changed its position.
+    virtual void surukleniyor(QGraphicsItem*) {}
+};
+
+// A running drag of one wire segment: wire, segment, press point, and whether
+// the segment is horizontal.
+struct TelSuruk {
+    std::int64_t tel = 0;
+    int parca = 0;
+    double x = 0;
+    double y = 0;
+    bool yatay = false;
+};
+
 // The drawing view of the current page.
 class Gorunum : public QGraphicsView {
 public:
@@ -222,15 +254,22 @@ public:
     void sigdir();
 
     AnaPencere* pen;
+    // Last mouse position while a middle-button pan runs.
+    std::optional<QPoint> _kaydir;
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    void mousePressEvent(QMouseEvent* olay) override;
     void mouseMoveEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+    void wheelEvent(QWheelEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
+    bool event(QEvent* olay) override;
 };
 
 // ---- Main window ------------------------------------------------------------------------
 
-class AnaPencere : public QMainWindow {
+class AnaPencere : public QMainWindow, public OgeSahibi {
 public:
     explicit AnaPencere(std::optional<Proje> proje = std::nullopt, bool ekran_disi = false);
     ~AnaPencere() override;
@@ -286,8 +325,8 @@ public:
     void geri_al();
     void yinele();
     void kes();
-    void kopyala();
-    void yapistir();
+    void kopyala(bool kes = false);
+    void yapistir(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
     void tumunu_sec();
     void sil();
     void dondur();
@@ -300,7 +339,32 @@ public:
     void pano_sec(const QString& bmk);
     void kip_pano_ray();
     void kip_pano_kanal();
-    void pano_diz();
+    std::optional<QStringList> pano_diz();
+
+    // ---- drawing view: clicks, drags and the commands on the selection
+    Proje& sahip_proje() override { return _proje; }
+    QString sahip_kip() const override { return kip; }
+    void surukleniyor(QGraphicsItem* o) override;
+    std::optional<Deger> tel_tikla(double x, double y);
+    void yerlestir(double x, double y);
+    void pano_tikla(double x, double y);
+    std::optional<std::array<double, 4>> _pano_dikdortgen(double x, double y) const;
+    void _pano_cizgi(const QString& tur);
+    void pano_tasi(std::int64_t kimlik, double x, double y);
+    void _onizlemeyi_tazele();
+    double _tel_suruk_kaymasi(double x, double y) const;
+    void tel_surukle_basla(std::int64_t tel, double x, double y);
+    void tel_surukle(double x, double y);
+    void tel_surukle_bitir(double x, double y);
+    void tel_parcasi_surukle(std::int64_t tel, std::pair<double, double> bas, std::pair<double, double> son);
+    void tasi(std::int64_t kimlik, double x, double y);
+    void tasima_bitir();
+    // A drag whose release never came (grab or focus lost): dragged positions
+    // go back to where the press found them and the page is drawn again.
+    void suruklemeyi_birak();
+    std::vector<std::int64_t> _secili_semboller() const;
+    std::vector<std::int64_t> _secili_teller() const;
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> _secili_kimlikler() const;
 
     // ---- property panel
     void secim_degisti();
@@ -359,7 +423,7 @@ public:
     QGraphicsItem* _isaret = nullptr;
     QGraphicsItem* _onizleme = nullptr;
     std::int64_t _cizilen_surum = -1;
-    std::optional<Deger> tel_suruk;
+    std::optional<TelSuruk> tel_suruk;
     std::optional<std::pair<double, double>> _fare;
 
     QGraphicsScene* sahne = nullptr;

@@ -1,13 +1,11 @@
-// Main window: editing modes and editing commands.
-//
-// Only what the window shell needs stands here so far: the mode switches, the
-// guard of model operations, undo and redo, the panel commands that need no
-// scene, and paste. Commands that work on the selection of the page scene say
-// in the status bar that they cannot run yet; the drawing view and its
-// editing modes take their place.
+// Main window: editing modes and the editing commands on the page (wire
+// clicks, rotate, mirror, delete, copy, cut, paste, undo, redo, cable removal,
+// route straightening, rails and ducts, automatic arrangement).
 #include "dv/pencere.h"
 
+#include "dv/kapak.h"
 #include "dv/pano.h"
+#include "dv/pencere_ogeler.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -16,12 +14,27 @@
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace dv::pencere {
 namespace {
 
 const QString SECIM_YOK = QStringLiteral("şemada seçim bu sürümde henüz yok");
 
+// Whether a terminal reference still names a symbol terminal or a point.
+bool uc_var(const Proje& p, const Deger& ref) {
+    if (!ref.is_array() || ref.size() < 2 || !ref[1].is_number_integer()) return false;
+    const std::int64_t k = ref[1].get<std::int64_t>();
+    if (ref[0] == "N") return p.noktalar.icerir(k);
+    const Deger* s = p.semboller.bul(k);
+    if (!s || ref.size() < 3 || !ref[2].is_string()) return false;
+    const auto* t = semboller::SEMBOLLER.bul(QString::fromStdString(s->value("tur", std::string())));
+    return t && t->uclar.contains(QString::fromStdString(ref[2].get<std::string>()));
+}
+
 }  // namespace
+
+// ---- Modes ------------------------------------------------------------------------
 
 void AnaPencere::_kip(const QString& kip_, const QString& ileti) {
     kip = kip_;
@@ -29,7 +42,7 @@ void AnaPencere::_kip(const QString& kip_, const QString& ileti) {
     pano_bas.reset();
     for (QGraphicsItem** o : {&_lastik, &_isaret, &_onizleme}) {
         if (*o) {
-            sahne->removeItem(*o);
+            if ((*o)->scene()) sahne->removeItem(*o);
             delete *o;
             *o = nullptr;
         }
@@ -51,7 +64,8 @@ void AnaPencere::kip_sec() {
 
 void AnaPencere::kip_tel() {
     _kip(QStringLiteral("tel"),
-         QStringLiteral("Tel çek: bir uca, sonra öbür uca tıklayın (kırmızı halkalar uçlardır); Esc bitirir."));
+         QStringLiteral("Tel çek: bir uca tıklayın, sonra öbür uca. Boş yere tıklarsanız bağlantı noktası koyup "
+                        "sürer; telin üstüne tıklarsanız T bağlantısı. Esc / sağ tık bitirir."));
 }
 
 void AnaPencere::_palet_tiklandi(QTreeWidgetItem* oge, int) {
@@ -65,69 +79,6 @@ void AnaPencere::_palet_tiklandi(QTreeWidgetItem* oge, int) {
          QStringLiteral("Yerleştir: ") + semboller::SEMBOLLER.at(anahtar).ad +
              QStringLiteral(" — şemaya tıklayın (birden çok); R döndürür, M aynalar; Esc bitirir."));
 }
-
-void AnaPencere::fare(double x, double y) {
-    _fare = std::pair{x, y};
-    _durum_yaz(x, y);
-}
-
-void AnaPencere::geri_al() {
-    const std::optional<QString> ad = _proje.geri_al();
-    statusBar()->showMessage(ad ? QStringLiteral("Geri alındı: ") + *ad : QStringLiteral("Geri alınacak bir şey yok"),
-                             4000);
-    degisti();
-}
-
-void AnaPencere::yinele() {
-    const std::optional<QString> ad = _proje.yinele();
-    statusBar()->showMessage(ad ? QStringLiteral("Yinelendi: ") + *ad : QStringLiteral("Yinelenecek bir şey yok"),
-                             4000);
-    degisti();
-}
-
-void AnaPencere::kes() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::kopyala() { _yapilamadi(SECIM_YOK); }
-
-void AnaPencere::yapistir() {
-    if (!KOPYA.kopya) {
-        statusBar()->showMessage(
-            QStringLiteral("Yapıştırılacak bir şey yok — önce Kopyala (Ctrl+C) ya da Kes (Ctrl+X)"), 5000);
-        return;
-    }
-    std::optional<model::Konum> konum;
-    if (_fare && gorunum->underMouse()) konum = model::Konum{_fare->first, _fare->second};
-    const auto sonuc = _dene([&] {
-        return _proje.yapistir(*KOPYA.kopya, sayfa_no, konum, model::Konum{10.0, -10.0}, !KOPYA.kes);
-    });
-    if (!sonuc) return;
-    KOPYA.kes = false;
-    degisti();
-}
-
-void AnaPencere::tumunu_sec() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::sil() { _yapilamadi(SECIM_YOK); }
-
-void AnaPencere::dondur() {
-    if (yerlestirilecek) {
-        yer_don = (yer_don + 90) % 360;
-        return;
-    }
-    statusBar()->showMessage(QStringLiteral("Döndürmek için sembol seçin (ya da paletten sembol alıp R'ye basın)"),
-                             5000);
-}
-
-void AnaPencere::aynala() {
-    if (yerlestirilecek) {
-        yer_ayna = !yer_ayna;
-        return;
-    }
-    _yapilamadi(SECIM_YOK);
-}
-
-void AnaPencere::kablo_yap() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::kablodan_cikar() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::yolu_duzle() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::tel_numaralari() { _yapilamadi(QStringLiteral("tel numaralandırma bu sürümde henüz yok")); }
 
 void AnaPencere::_pano_cihaz_secildi(QListWidgetItem* satir) {
     if (satir) pano_sec(satir->data(Qt::UserRole).toString());
@@ -143,34 +94,30 @@ void AnaPencere::pano_sec(const QString& bmk) {
     pano_bmk = bmk;
 }
 
-void AnaPencere::kip_pano_ray() {
+void AnaPencere::_pano_cizgi(const QString& tur) {
     if (!_pano_mu()) {
         statusBar()->showMessage(QStringLiteral("Ray ve kanal pano sayfasında çizilir"), 5000);
         return;
     }
-    _kip(QStringLiteral("pano_ray"), model::qs(pano::TURLER[0].etiket) +
-                                         QStringLiteral(": başlangıç noktasına, sonra bitiş noktasına tıklayın "
-                                                        "(yatay ya da dikey; 5 mm ızgara). Esc bitirir."));
+    QString ad = tur;
+    for (const auto& t : pano::TURLER)
+        if (model::qs(t.anahtar) == tur) ad = model::qs(t.etiket);
+    _kip(QStringLiteral("pano_") + tur,
+         ad + QStringLiteral(": başlangıç noktasına, sonra bitiş noktasına tıklayın (yatay ya da dikey; 5 mm ızgara). "
+                             "Esc bitirir."));
 }
 
-void AnaPencere::kip_pano_kanal() {
-    if (!_pano_mu()) {
-        statusBar()->showMessage(QStringLiteral("Ray ve kanal pano sayfasında çizilir"), 5000);
-        return;
-    }
-    _kip(QStringLiteral("pano_kanal"), model::qs(pano::TURLER[1].etiket) +
-                                           QStringLiteral(": başlangıç noktasına, sonra bitiş noktasına tıklayın "
-                                                          "(yatay ya da dikey; 5 mm ızgara). Esc bitirir."));
-}
+void AnaPencere::kip_pano_ray() { _pano_cizgi(QStringLiteral("ray")); }
+void AnaPencere::kip_pano_kanal() { _pano_cizgi(QStringLiteral("kanal")); }
 
-void AnaPencere::pano_diz() {
+std::optional<QStringList> AnaPencere::pano_diz() {
     if (!_yerlesim_mu()) {
         statusBar()->showMessage(QStringLiteral("Otomatik dizme pano ve kapak sayfasında"), 5000);
-        return;
+        return std::nullopt;
     }
     const bool kapak_mi = _kapak_mu();
     const auto sigmayan = _dene([&] { return _proje.pano_diz(sayfa_no); });
-    if (!sigmayan) return;
+    if (!sigmayan) return std::nullopt;
     degisti();
     QString ileti = QStringLiteral("Cihazlar dizildi");
     if (!sigmayan->isEmpty())
@@ -178,6 +125,279 @@ void AnaPencere::pano_diz() {
                  (kapak_mi ? QStringLiteral("kapağı büyütün ya da elle yerleştirin")
                            : QStringLiteral("ray ekleyin ya da plakayı büyütün"));
     statusBar()->showMessage(ileti, 8000);
+    return *sigmayan;
 }
+
+// ---- Wire clicks --------------------------------------------------------------------
+
+std::optional<Deger> AnaPencere::tel_tikla(double x, double y) {
+    // A start whose terminal went away (undo, delete) is no start any more.
+    if (tel_bas && !uc_var(_proje, *tel_bas)) tel_bas.reset();
+    const std::optional<Deger> ref = _proje.uc_bul(sayfa_no, x, y);
+    if (!tel_bas) {
+        Deger bas;
+        if (ref) {
+            bas = *ref;
+        } else {
+            const auto tel = _proje.tel_bul(sayfa_no, x, y);
+            if (!tel) {
+                statusBar()->showMessage(QStringLiteral("Bir uçtan ya da bir telin üstünden başlayın"), 5000);
+                return std::nullopt;
+            }
+            const auto n = _dene([&] { return _proje.tel_bol(*tel, x, y); });
+            if (!n) return std::nullopt;
+            bas = model::ref_n(*n);
+            degisti();
+        }
+        tel_bas = bas;
+        statusBar()->showMessage(QStringLiteral("Tel: ") + _proje.ref_metni(bas) + QStringLiteral(" → öbür uca tıklayın"));
+        return bas;
+    }
+    const Deger bas = *tel_bas;
+    const auto sonuc = _dene([&]() -> std::optional<Deger> {
+        return _proje.islem(QString::fromUtf8(model::TEL_CEK), [&]() -> std::optional<Deger> {
+            if (ref) {
+                _proje.tel_ekle(sayfa_no, bas, *ref);
+                return std::nullopt;
+            }
+            if (const auto tel = _proje.tel_bul(sayfa_no, x, y)) {
+                const auto n = _proje.tel_bol(*tel, x, y);
+                _proje.tel_ekle(sayfa_no, bas, model::ref_n(n));
+                return std::nullopt;
+            }
+            const auto n = _proje.nokta_ekle(sayfa_no, x, y);
+            _proje.tel_ekle(sayfa_no, bas, model::ref_n(n));
+            return model::ref_n(n);
+        });
+    });
+    if (_proje.surum == _cizilen_surum) return std::nullopt;
+    const std::optional<Deger> devam = sonuc ? *sonuc : std::nullopt;
+    tel_bas = devam;
+    degisti();
+    if (!devam) statusBar()->showMessage(QStringLiteral("Tel çekildi. Yeni tel için bir uca tıklayın."), 5000);
+    return devam;
+}
+
+// ---- Selection ----------------------------------------------------------------------
+
+std::vector<std::int64_t> AnaPencere::_secili_semboller() const {
+    std::vector<std::int64_t> l;
+    for (QGraphicsItem* o : sahne->selectedItems())
+        if (o->type() == TIP_SEMBOL) {
+            const auto k = static_cast<SembolOgesi*>(o)->kimlik;
+            if (_proje.semboller.icerir(k)) l.push_back(k);
+        }
+    return l;
+}
+
+std::vector<std::int64_t> AnaPencere::_secili_teller() const {
+    std::vector<std::int64_t> l;
+    for (QGraphicsItem* o : sahne->selectedItems())
+        if (o->type() == TIP_TEL) l.push_back(static_cast<TelOgesi*>(o)->kimlik);
+    return l;
+}
+
+std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> AnaPencere::_secili_kimlikler() const {
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> l;
+    for (QGraphicsItem* o : sahne->selectedItems()) {
+        if (o->type() == TIP_SEMBOL) l.first.push_back(static_cast<SembolOgesi*>(o)->kimlik);
+        else if (o->type() == TIP_NOKTA) l.second.push_back(static_cast<NoktaOgesi*>(o)->kimlik);
+    }
+    return l;
+}
+
+void AnaPencere::tumunu_sec() {
+    for (QGraphicsItem* o : sahne->items())
+        if (o->flags() & QGraphicsItem::ItemIsSelectable) o->setSelected(true);
+    secim_degisti();
+}
+
+// ---- Rotate, mirror -----------------------------------------------------------------
+
+void AnaPencere::dondur() {
+    if (kip == u"yerlestir" && yerlestirilecek) {
+        yer_don = (yer_don + 90) % 360;
+        _onizlemeyi_tazele();
+        statusBar()->showMessage(QStringLiteral("Dönüş %1°").arg(yer_don), 3000);
+        return;
+    }
+    const auto kimlikler = _secili_semboller();
+    if (kimlikler.empty()) {
+        statusBar()->showMessage(QStringLiteral("Döndürmek için sembol seçin (ya da paletten sembol alıp R'ye basın)"),
+                                 5000);
+        return;
+    }
+    const auto n = _dene([&] { return _proje.sembol_dondur(kimlikler, 90); });
+    if (n && *n) degisti();
+}
+
+void AnaPencere::aynala() {
+    if (kip == u"yerlestir" && yerlestirilecek) {
+        yer_ayna = !yer_ayna;
+        yer_don = (360 - yer_don) % 360;
+        _onizlemeyi_tazele();
+        return;
+    }
+    const auto kimlikler = _secili_semboller();
+    if (kimlikler.empty()) {
+        statusBar()->showMessage(QStringLiteral("Aynalamak için sembol seçin (ya da paletten sembol alıp M'ye basın)"),
+                                 5000);
+        return;
+    }
+    const auto n = _dene([&] { return _proje.sembol_aynala(kimlikler); });
+    if (n && *n) degisti();
+}
+
+// ---- Delete, copy, cut, paste, undo, redo ------------------------------------------------
+
+void AnaPencere::sil() {
+    std::vector<std::int64_t> semboller_, teller_, noktalar_, pano_;
+    QStringList kablolar;
+    for (QGraphicsItem* o : sahne->selectedItems()) {
+        switch (o->type()) {
+        case TIP_SEMBOL: semboller_.push_back(static_cast<SembolOgesi*>(o)->kimlik); break;
+        case TIP_TEL: teller_.push_back(static_cast<TelOgesi*>(o)->kimlik); break;
+        case TIP_NOKTA: noktalar_.push_back(static_cast<NoktaOgesi*>(o)->kimlik); break;
+        case TIP_KABLO: kablolar << static_cast<KabloOgesi*>(o)->kimlik; break;
+        case TIP_PANO:
+        case TIP_KAPAK: pano_.push_back(static_cast<PanoOgesi*>(o)->kimlik); break;
+        default: break;
+        }
+    }
+    if (semboller_.empty() && teller_.empty() && noktalar_.empty() && pano_.empty() && kablolar.isEmpty()) return;
+    _dene([&] {
+        _proje.islem(QStringLiteral("Sil"), [&] {
+            for (const QString& k : kablolar)
+                if (_proje.kablolar.contains(k.toStdString())) _proje.kablo_coz(k);
+            for (auto k : teller_)
+                if (_proje.teller.icerir(k)) _proje.tel_sil(k);
+            for (auto k : semboller_)
+                if (_proje.semboller.icerir(k)) _proje.sembol_sil(k);
+            for (auto k : noktalar_)
+                if (_proje.noktalar.icerir(k)) _proje.nokta_sil(k);
+            for (auto k : pano_)
+                if (_proje.pano.icerir(k)) _proje.pano_sil(k);
+        });
+    });
+    degisti();
+}
+
+void AnaPencere::kes() { kopyala(true); }
+
+void AnaPencere::kopyala(bool kes_) {
+    if (_yerlesim_mu()) {
+        statusBar()->showMessage(QStringLiteral("Pano / kapak sayfasında kopyala / kes yok — cihazlar şemadan gelir"), 6000);
+        return;
+    }
+    const auto [semboller_, noktalar_] = _secili_kimlikler();
+    if (semboller_.empty() && noktalar_.empty()) {
+        statusBar()->showMessage(QStringLiteral("Önce sembol ya da bağlantı noktası seçin"), 5000);
+        return;
+    }
+    const auto kopya = _dene([&] { return _proje.kopya_al(semboller_, noktalar_); });
+    if (!kopya) return;
+    KOPYA.kopya = *kopya;
+    KOPYA.kes = kes_;
+    if (kes_) {
+        _dene([&] {
+            _proje.islem(QStringLiteral("Kes"), [&] {
+                for (auto k : semboller_) _proje.sembol_sil(k);
+                for (auto k : noktalar_)
+                    if (_proje.noktalar.icerir(k)) _proje.nokta_sil(k);
+            });
+        });
+        degisti();
+    }
+    auto say = [&](const char* a) {
+        auto i = kopya->find(a);
+        return (i != kopya->end() && i->is_array()) ? static_cast<int>(i->size()) : 0;
+    };
+    statusBar()->showMessage(QStringLiteral("%1 sembol, %2 tel ").arg(say("semboller")).arg(say("teller")) +
+                                 (kes_ ? QStringLiteral("kesildi") : QStringLiteral("kopyalandı")) +
+                                 QStringLiteral(" — Ctrl+V ") +
+                                 (kes_ ? QStringLiteral("(tanıtmalar korunur)") : QStringLiteral("(yeni tanıtmayla)")),
+                             6000);
+}
+
+void AnaPencere::yapistir(std::optional<double> x, std::optional<double> y) {
+    if (!KOPYA.kopya) {
+        statusBar()->showMessage(
+            QStringLiteral("Yapıştırılacak bir şey yok — önce Kopyala (Ctrl+C) ya da Kes (Ctrl+X)"), 5000);
+        return;
+    }
+    std::optional<model::Konum> konum;
+    if (x && y) konum = model::Konum{*x, *y};
+    else if (_fare && gorunum->underMouse()) konum = model::Konum{_fare->first, _fare->second};
+    const auto sonuc = _dene([&] {
+        return _proje.yapistir(*KOPYA.kopya, sayfa_no, konum, model::Konum{10.0, -10.0}, !KOPYA.kes);
+    });
+    if (!sonuc) return;
+    KOPYA.kes = false;
+    degisti();
+    sahne->clearSelection();
+    for (QGraphicsItem* o : sahne->items()) {
+        if (o->type() == TIP_SEMBOL) {
+            const auto k = static_cast<SembolOgesi*>(o)->kimlik;
+            if (std::find(sonuc->semboller.begin(), sonuc->semboller.end(), k) != sonuc->semboller.end())
+                o->setSelected(true);
+        } else if (o->type() == TIP_NOKTA) {
+            const auto k = static_cast<NoktaOgesi*>(o)->kimlik;
+            if (std::find(sonuc->noktalar.begin(), sonuc->noktalar.end(), k) != sonuc->noktalar.end())
+                o->setSelected(true);
+        }
+    }
+    secim_degisti();
+    statusBar()->showMessage(QStringLiteral("%1 sembol, %2 tel yapıştırıldı (seçili; sürükleyerek yerleştirin)")
+                                 .arg(sonuc->semboller.size())
+                                 .arg(sonuc->teller.size()),
+                             6000);
+}
+
+void AnaPencere::geri_al() {
+    const std::optional<QString> ad = _proje.geri_al();
+    statusBar()->showMessage(ad && !ad->isEmpty() ? QStringLiteral("Geri alındı: ") + *ad
+                                                  : QStringLiteral("Geri alınacak bir şey yok"),
+                             4000);
+    degisti();
+}
+
+void AnaPencere::yinele() {
+    const std::optional<QString> ad = _proje.yinele();
+    statusBar()->showMessage(ad && !ad->isEmpty() ? QStringLiteral("Yinelendi: ") + *ad
+                                                  : QStringLiteral("Yinelenecek bir şey yok"),
+                             4000);
+    degisti();
+}
+
+// ---- Wire commands ------------------------------------------------------------------
+
+void AnaPencere::kablodan_cikar() {
+    std::vector<std::int64_t> l;
+    for (auto k : _secili_teller())
+        if (const Deger* t = _proje.teller.bul(k); t && !model::metin_uyesi(*t, "kablo").empty()) l.push_back(k);
+    if (l.empty()) return;
+    _dene([&] { _proje.kablodan_cikar(l); });
+    degisti();
+}
+
+void AnaPencere::yolu_duzle() {
+    // Only wires with via points change; without any no step is recorded.
+    std::vector<std::int64_t> l;
+    for (auto k : _secili_teller())
+        if (const Deger* t = _proje.teller.bul(k)) {
+            auto ara = t->find("ara");
+            if (ara != t->end() && ara->is_array() && !ara->empty()) l.push_back(k);
+        }
+    if (l.empty()) return;
+    int n = 0;
+    _proje.islem(QStringLiteral("Tel yolunu düzle"), [&] {
+        for (auto k : l)
+            if (_proje.tel_yolu_sifirla(k)) ++n;
+    });
+    if (n >= 1) degisti();
+}
+
+void AnaPencere::kablo_yap() { _yapilamadi(SECIM_YOK); }
+void AnaPencere::tel_numaralari() { _yapilamadi(QStringLiteral("tel numaralandırma bu sürümde henüz yok")); }
 
 }  // namespace dv::pencere

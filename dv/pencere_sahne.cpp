@@ -1,118 +1,51 @@
-// Page scene and drawing view.
-//
-// PLACEHOLDER: until the page scene builder and its graphics items exist,
-// `sayfa_ciz` shows the current page as its drawing sheet with the placed
-// symbols' outlines, nothing selectable; the view only zooms to the sheet and
-// reports the mouse position. The page scene and the editing modes replace
-// both completely.
+// Page scene and drawing view: the view's mouse, wheel and keys, the page
+// redraw, and what follows the mouse (rubber wire, end marker, placement and
+// layout previews, live wire follow, wire-segment drags, the end of a move).
 #include "dv/pencere.h"
 
-#include "dv/cekirdek.h"
-#include "dv/semboller.h"
-#include "sl/pafta.h"
+#include "dv/kapak.h"
+#include "dv/pano.h"
+#include "dv/pencere_ogeler.h"
 
-#include <QGraphicsItem>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QWheelEvent>
 
-#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace dv::pencere {
 namespace {
 
-// Line art of symbol `tur` at the painter's origin in the library frame (y up;
-// the caller flips), rotated and mirrored; texts are left out.
-void cizgileri_ciz(QPainter& ressam, QStringView tur, const QColor& renk, int don, bool ayna,
-                   double kalinlik) {
-    const semboller::Cizim cizim = semboller::cizim(tur, don, ayna);
-    ressam.save();
-    for (const semboller::Ilkel& p : cizim) {
-        ressam.setPen(kalem(renk, kalinlik, p.tur == 'D'));
-        ressam.setBrush(Qt::NoBrush);
-        const auto& s = p.s;
-        switch (p.tur) {
-        case 'L':
-        case 'D': ressam.drawLine(QPointF(s[0], s[1]), QPointF(s[2], s[3])); break;
-        case 'C': ressam.drawEllipse(QPointF(s[0], s[1]), s[2], s[2]); break;
-        case 'R': ressam.drawRect(QRectF(s[0], s[1], s[2], s[3])); break;
-        case 'A': {
-            const std::vector<semboller::Nokta> n = semboller::yay_noktalari(s[0], s[1], s[2], s[3], s[4]);
-            QPainterPath yol;
-            for (std::size_t i = 0; i < n.size(); ++i) {
-                if (i == 0) yol.moveTo(n[i].x, n[i].y);
-                else yol.lineTo(n[i].x, n[i].y);
-            }
-            ressam.drawPath(yol);
-            break;
-        }
-        default: break;  // texts are laid out by the page scene
-        }
-    }
-    ressam.restore();
+double sayi(const Deger& d, const char* a) {
+    auto i = d.find(a);
+    return (i != d.end() && i->is_number()) ? i->get<double>() : 0.0;
 }
 
+// Record of a symbol or junction-point item in the project, or null.
+Deger* kayit(Proje& p, QGraphicsItem* o) {
+    if (o->type() == TIP_SEMBOL) return p.semboller.bul(static_cast<SembolOgesi*>(o)->kimlik);
+    if (o->type() == TIP_NOKTA) return p.noktalar.bul(static_cast<NoktaOgesi*>(o)->kimlik);
+    return nullptr;
+}
 
-// The A3 sheet with frame and title block, in scene millimetres.
-class GeciciPafta final : public QGraphicsItem {
-public:
-    GeciciPafta(QString ad, std::vector<sl::pafta::AntetAlani> alanlar)
-        : pafta_(QStringLiteral("A3"), {.yatay = true, .antet_satiri = model::ANTET_SATIRI}),
-          ogeler_(pafta_.ogeler(ad, alanlar)) {}
-    QRectF boundingRect() const override { return {0, 0, model::SAYFA_EN, model::SAYFA_BOY}; }
-    void paint(QPainter* ressam, const QStyleOptionGraphicsItem*, QWidget*) override {
-        ressam->fillRect(boundingRect(), Qt::white);
-        cekirdek::pafta_ciz(*ressam, 1.0, pafta_, ogeler_);
-    }
-
-private:
-    sl::pafta::Pafta pafta_;
-    std::vector<sl::pafta::Oge> ogeler_;
-};
-
-// Outline of one placed symbol, drawn at its insertion point.
-class GeciciSembol final : public QGraphicsItem {
-public:
-    GeciciSembol(QString tur, int don, bool ayna) : tur_(std::move(tur)), don_(don), ayna_(ayna) {
-        const semboller::Kutu k = semboller::kutu(tur_, don_, ayna_);
-        kutu_ = QRectF(QPointF(k.x0, -k.y1), QPointF(k.x1, -k.y0)).adjusted(-1, -1, 1, 1);
-    }
-    QRectF boundingRect() const override { return kutu_; }
-    void paint(QPainter* ressam, const QStyleOptionGraphicsItem*, QWidget*) override {
-        ressam->save();
-        ressam->scale(1, -1);
-        cizgileri_ciz(*ressam, tur_, SIYAH, don_, ayna_, 0.3);
-        ressam->restore();
-    }
-
-private:
-    QString tur_;
-    int don_;
-    bool ayna_;
-    QRectF kutu_;
-};
+// ("S", id) or ("N", id) of the item a wire end refers to.
+std::optional<std::pair<char, std::int64_t>> uc_sahibi(const Deger& ref) {
+    if (!ref.is_array() || ref.size() < 2 || !ref[0].is_string() || !ref[1].is_number_integer()) return std::nullopt;
+    const std::string t = ref[0].get<std::string>();
+    if (t != "S" && t != "N") return std::nullopt;
+    return std::pair{t[0], ref[1].get<std::int64_t>()};
+}
 
 }  // namespace
 
-QIcon sembol_simgesi(QStringView tur, int boyut) {
-    QPixmap resim(boyut, boyut);
-    resim.fill(Qt::transparent);
-    const semboller::Kutu k = semboller::kutu(tur);
-    const double en = k.x1 - k.x0, boy = k.y1 - k.y0;
-    const double olcek = (boyut - 4) / std::max({en, boy, 1.0});
-    QPainter ressam(&resim);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    // Centre the box, flip y (the library draws y up).
-    ressam.translate(boyut / 2.0, boyut / 2.0);
-    ressam.scale(olcek, -olcek);
-    ressam.translate(-(k.x0 + k.x1) / 2.0, -(k.y0 + k.y1) / 2.0);
-    cizgileri_ciz(ressam, tur, SIYAH, 0, false, 1.2 / olcek);
-    ressam.end();
-    return QIcon(resim);
-}
+// ---- View ---------------------------------------------------------------------------
 
 Gorunum::Gorunum(AnaPencere* pen_) : QGraphicsView(), pen(pen_) {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -126,43 +59,492 @@ void Gorunum::sigdir() {
     fitInView(QRectF(-5, -5, model::SAYFA_EN + 10, model::SAYFA_BOY + 10), Qt::KeepAspectRatio);
 }
 
+void Gorunum::wheelEvent(QWheelEvent* olay) {
+    const double k = olay->angleDelta().y() > 0 ? 1.2 : 1.0 / 1.2;
+    scale(k, k);
+}
+
 void Gorunum::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Escape) pen->kip_sec();
     else if (olay->key() == Qt::Key_Delete) pen->sil();
     else QGraphicsView::keyPressEvent(olay);
 }
 
-void Gorunum::mouseMoveEvent(QMouseEvent* olay) {
-    QGraphicsView::mouseMoveEvent(olay);
+void Gorunum::mousePressEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::MiddleButton) {
+        _kaydir = olay->position().toPoint();
+        return;
+    }
+    if (olay->button() == Qt::RightButton) {
+        pen->kip_sec();
+        return;
+    }
     const auto [x, y] = modele(mapToScene(olay->position().toPoint()));
-    pen->fare(x, y);
+    if (olay->button() == Qt::LeftButton) {
+        const QString& kip = pen->kip;
+        if (kip == u"yerlestir") {
+            pen->yerlestir(x, y);
+            return;
+        }
+        if (kip.startsWith(QStringLiteral("pano_"))) {
+            pen->pano_tikla(x, y);
+            return;
+        }
+        if (kip == u"tel") {
+            pen->tel_tikla(x, y);
+            return;
+        }
+        if (kip == u"sec" && !(olay->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+            if (QGraphicsItem* o = itemAt(olay->position().toPoint()); o && o->type() == TIP_TEL) {
+                pen->tel_surukle_basla(static_cast<TelOgesi*>(o)->kimlik, x, y);
+                return;
+            }
+        }
+    }
+    QGraphicsView::mousePressEvent(olay);
+    Proje& p = pen->proje();
+    for (QGraphicsItem* o : scene()->selectedItems()) {
+        auto* bas = bas_alani(o);
+        if (!bas) continue;
+        const Deger* k = nullptr;
+        if (o->type() == TIP_SEMBOL || o->type() == TIP_NOKTA) k = kayit(p, o);
+        else k = p.pano.bul(static_cast<PanoOgesi*>(o)->kimlik);
+        if (k) *bas = Konum{sayi(*k, "x"), sayi(*k, "y")};
+        else bas->reset();
+    }
 }
 
+void Gorunum::mouseMoveEvent(QMouseEvent* olay) {
+    if (_kaydir) {
+        const QPoint d = olay->position().toPoint() - *_kaydir;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - d.y());
+        _kaydir = olay->position().toPoint();
+        return;
+    }
+    const auto [x, y] = modele(mapToScene(olay->position().toPoint()));
+    if (pen->tel_suruk) {
+        pen->tel_surukle(x, y);
+        return;
+    }
+    pen->fare(x, y);
+    QGraphicsView::mouseMoveEvent(olay);
+}
+
+void Gorunum::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::MiddleButton) {
+        _kaydir.reset();
+        return;
+    }
+    if (pen->tel_suruk && olay->button() == Qt::LeftButton) {
+        const auto [x, y] = modele(mapToScene(olay->position().toPoint()));
+        pen->tel_surukle_bitir(x, y);
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(olay);
+    pen->tasima_bitir();
+    pen->secim_degisti();
+}
+
+void Gorunum::focusOutEvent(QFocusEvent* olay) {
+    QGraphicsView::focusOutEvent(olay);
+    pen->suruklemeyi_birak();
+}
+
+bool Gorunum::event(QEvent* olay) {
+    if (olay->type() == QEvent::WindowDeactivate || olay->type() == QEvent::UngrabMouse) pen->suruklemeyi_birak();
+    return QGraphicsView::event(olay);
+}
+
+// ---- Page redraw ----------------------------------------------------------------------
+
 void AnaPencere::sayfa_ciz() {
+    std::set<std::pair<int, QString>> secili;
+    for (QGraphicsItem* o : sahne->selectedItems())
+        if (auto a = secim_anahtari(o)) secili.insert({a->first, a->second.toString()});
     sahne->clear();
+    _lastik = _isaret = _onizleme = nullptr;
     sembol_ogeleri.clear();
     tel_ogeleri.clear();
     pano_ogeleri.clear();
-    _lastik = _isaret = _onizleme = nullptr;
-
-    const Deger& sayfa = _sayfa();
-    std::vector<sl::pafta::AntetAlani> alanlar;
-    for (QStringView a : PROJE_ALANLARI) {
-        const std::string anahtar = a.toString().toStdString();
-        alanlar.push_back({a.toString(), _proje.antet.is_object() && _proje.antet.contains(anahtar)
-                                             ? model::qs(model::metin_uyesi(_proje.antet, anahtar.c_str()))
-                                             : QString()});
-    }
-    sahne->addItem(new GeciciPafta(model::qs(model::metin_uyesi(sayfa, "ad")), alanlar));
-    for (const Deger* s : _proje.sayfadaki(sayfa_no).semboller) {
-        const QString tur = model::qs(model::metin_uyesi(*s, "tur"));
-        if (!semboller::SEMBOLLER.contains(tur)) continue;
-        auto* o = new GeciciSembol(tur, s->value("don", 0), s->value("ayna", false));
-        o->setPos(pencere::sahne(s->value("x", 0.0), s->value("y", 0.0)));
-        sahne->addItem(o);
-        sembol_ogeleri[s->value("kimlik", std::int64_t(0))] = o;
-    }
+    const SahneOgeleri s = sahne_ogeleri(this, _proje.sayfa(Deger(sayfa_no)));
+    for (const auto& [k, o] : s.semboller) sembol_ogeleri[k] = o;
+    for (const auto& [k, o] : s.teller) tel_ogeleri[k] = o;
+    for (const auto& [k, o] : s.pano) pano_ogeleri[k] = o;
+    for (QGraphicsItem* o : s.ogeler) sahne->addItem(o);
+    if (!secili.empty())
+        for (QGraphicsItem* o : s.ogeler)
+            if (auto a = secim_anahtari(o); a && secili.count({a->first, a->second.toString()})) o->setSelected(true);
     _cizilen_surum = _proje.surum;
+}
+
+// ---- Mouse tracking of the modes ------------------------------------------------------
+
+void AnaPencere::fare(double x, double y) {
+    _fare = std::pair{x, y};
+    _durum_yaz(x, y);
+    if (kip == u"tel") {
+        const auto uc = _proje.uc_bul(sayfa_no, x, y);
+        if (!_isaret) {
+            auto* i = new QGraphicsEllipseItem(-1.5, -1.5, 3, 3);
+            i->setPen(kalem(KIRMIZI, 0.3));
+            i->setZValue(5);
+            sahne->addItem(i);
+            _isaret = i;
+        }
+        _isaret->setVisible(uc.has_value());
+        if (uc) {
+            const Konum k = _proje.uc_konumu(*uc);
+            _isaret->setPos(pencere::sahne(k.x, k.y));
+        }
+        if (tel_bas) {
+            std::optional<Konum> a;
+            try {
+                a = _proje.uc_konumu(*tel_bas);
+            } catch (const ModelHatasi&) {
+                // The start went away (undo, delete): no start any more.
+                tel_bas.reset();
+            }
+            if (a) {
+                const Konum b = uc ? _proje.uc_konumu(*uc) : Konum{model::izgaraya(x), model::izgaraya(y)};
+                const Konum kose = _proje.uc_yatay(*tel_bas).value_or(false) ? Konum{b.x, a->y} : Konum{a->x, b.y};
+                QPainterPath yol(pencere::sahne(a->x, a->y));
+                yol.lineTo(pencere::sahne(kose.x, kose.y));
+                yol.lineTo(pencere::sahne(b.x, b.y));
+                auto* l = dynamic_cast<QGraphicsPathItem*>(_lastik);
+                if (!l) {
+                    if (_lastik) {
+                        sahne->removeItem(_lastik);
+                        delete _lastik;
+                    }
+                    l = new QGraphicsPathItem;
+                    l->setPen(kalem(GRI, 0.3, true));
+                    l->setZValue(4);
+                    sahne->addItem(l);
+                    _lastik = l;
+                }
+                l->setPath(yol);
+            } else if (_lastik) {
+                sahne->removeItem(_lastik);
+                delete _lastik;
+                _lastik = nullptr;
+            }
+        }
+    } else if (kip.startsWith(QStringLiteral("pano_")) && _yerlesim_mu()) {
+        const auto d = _pano_dikdortgen(x, y);
+        if (d) {
+            const Deger& s = _sayfa();
+            const Konum a = pano::sayfaya(s, (*d)[0], (*d)[1]);
+            const Konum b = pano::sayfaya(s, (*d)[0] + (*d)[2], (*d)[1] + (*d)[3]);
+            auto* r = dynamic_cast<QGraphicsRectItem*>(_lastik);
+            if (!r) {
+                r = new QGraphicsRectItem;
+                r->setPen(kalem(GRI, 0.3, true));
+                r->setZValue(6);
+                sahne->addItem(r);
+                _lastik = r;
+            }
+            r->setRect(QRectF(pencere::sahne(a.x, b.y), pencere::sahne(b.x, a.y)));
+        }
+    } else if (kip == u"yerlestir" && yerlestirilecek) {
+        const QVariant anahtar = Onizleme::anahtar(*yerlestirilecek, yer_don, yer_ayna);
+        if (!_onizleme || _onizleme->data(0) != anahtar) {
+            if (_onizleme) {
+                sahne->removeItem(_onizleme);
+                delete _onizleme;
+            }
+            _onizleme = new Onizleme(*yerlestirilecek, yer_don, yer_ayna);
+            sahne->addItem(_onizleme);
+        }
+        _onizleme->setPos(pencere::sahne(model::izgaraya(x), model::izgaraya(y)));
+    }
+}
+
+void AnaPencere::_onizlemeyi_tazele() {
+    if (!_onizleme) return;
+    const auto [x, y] = modele(_onizleme->pos());
+    fare(x, y);
+}
+
+std::optional<std::array<double, 4>> AnaPencere::_pano_dikdortgen(double x, double y) const {
+    if (!_yerlesim_mu()) return std::nullopt;
+    const Deger& s = _sayfa();
+    const Konum p = pano::plakaya(s, x, y);
+    if (kip == u"pano_ray" || kip == u"pano_kanal") {
+        if (!pano_bas) return std::nullopt;
+        const double x0 = pano_bas->x(), y0 = pano_bas->y();
+        const double x1 = pano::izgaraya(p.x), y1 = pano::izgaraya(p.y);
+        const double k = kip == u"pano_ray" ? pano::RAY_ENI : pano::KANAL_ENI;
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) return std::array{std::min(x0, x1), y0 - k / 2, std::abs(x1 - x0), k};
+        return std::array{x0 - k / 2, std::min(y0, y1), k, std::abs(y1 - y0)};
+    }
+    if (!pano_bmk) return std::nullopt;
+    if (kip == u"pano_kapak") {
+        const auto olc = kapak::olcu(_proje, *pano_bmk);
+        Konum c = kapak::merkezden(olc, p.x, p.y);
+        if (olc) c = kapak::yakala(_proje, sayfa_no, *olc, c.x, c.y);
+        else c = {kapak::izgaraya(c.x), kapak::izgaraya(c.y)};
+        return std::array{c.x, c.y, olc ? olc->en : 30.0, olc ? olc->boy : 30.0};
+    }
+    const auto olc = pano::cihaz_olcusu(_proje, *pano_bmk);
+    const double en = olc ? olc->en : 20.0, boy = olc ? olc->boy : 20.0;
+    const Konum c = pano::yakala(_proje, sayfa_no, en, boy, p.x - en / 2, p.y - boy / 2);
+    return std::array{c.x, c.y, en, boy};
+}
+
+// ---- Live wire follow and segment drags -------------------------------------------------
+
+void AnaPencere::surukleniyor(QGraphicsItem* o) {
+    auto* bas = bas_alani(o);
+    if (!bas || !*bas || (o->type() != TIP_SEMBOL && o->type() != TIP_NOKTA)) return;
+    Deger* k = kayit(_proje, o);
+    if (!k) return;
+    const auto [x, y] = modele(o->pos());
+    (*k)["x"] = x;
+    (*k)["y"] = y;
+    const char tur = o->type() == TIP_NOKTA ? 'N' : 'S';
+    const std::int64_t kimlik =
+        o->type() == TIP_NOKTA ? static_cast<NoktaOgesi*>(o)->kimlik : static_cast<SembolOgesi*>(o)->kimlik;
+    for (const auto& [tid, t] : _proje.teller) {
+        bool bagli = false;
+        for (const char* uc : {"a", "b"}) {
+            auto i = t.find(uc);
+            if (i == t.end()) continue;
+            const auto sahip = uc_sahibi(*i);
+            if (sahip && sahip->first == tur && sahip->second == kimlik) bagli = true;
+        }
+        if (!bagli) continue;
+        if (auto it = tel_ogeleri.find(tid); it != tel_ogeleri.end()) static_cast<TelOgesi*>(it->second)->yenile();
+    }
+}
+
+double AnaPencere::_tel_suruk_kaymasi(double x, double y) const {
+    if (!tel_suruk) return 0.0;
+    return tel_suruk->yatay ? model::izgaraya(y - tel_suruk->y) : model::izgaraya(x - tel_suruk->x);
+}
+
+void AnaPencere::tel_surukle_basla(std::int64_t tel, double x, double y) {
+    sahne->clearSelection();
+    auto it = tel_ogeleri.find(tel);
+    const Deger* t = _proje.teller.bul(tel);
+    if (it == tel_ogeleri.end() || !t) return;
+    it->second->setSelected(true);
+    const int i = _proje.tel_parcasi(tel, x, y);
+    const model::Yol yol = _proje.tel_yolu(*t);
+    const bool yatay = i + 1 < int(yol.size()) && std::abs(yol[std::size_t(i)].y - yol[std::size_t(i) + 1].y) < 1e-9;
+    tel_suruk = TelSuruk{tel, i, x, y, yatay};
+}
+
+void AnaPencere::tel_surukle(double x, double y) {
+    if (!tel_suruk) return;
+    const double d = _tel_suruk_kaymasi(x, y);
+    const Deger* t = _proje.teller.bul(tel_suruk->tel);
+    auto it = tel_ogeleri.find(tel_suruk->tel);
+    if (t && it != tel_ogeleri.end()) {
+        auto* o = static_cast<TelOgesi*>(it->second);
+        try {
+            o->goster(d != 0 ? _proje.kaydirilmis_yol(*t, tel_suruk->parca, d) : _proje.tel_yolu(*t));
+        } catch (const ModelHatasi&) {
+            o->yenile();  // the route has no such segment any more
+        }
+    }
+    _durum_yaz(x, y);
+}
+
+void AnaPencere::tel_surukle_bitir(double x, double y) {
+    if (!tel_suruk) return;
+    const TelSuruk s = *tel_suruk;
+    const double d = _tel_suruk_kaymasi(x, y);
+    tel_suruk.reset();
+    if (d != 0) {
+        const auto sonuc = _dene([&] { return _proje.tel_parca_kaydir(s.tel, s.parca, d); });
+        if (sonuc && *sonuc) {
+            degisti();
+            return;
+        }
+        if (auto it = tel_ogeleri.find(s.tel); it != tel_ogeleri.end()) static_cast<TelOgesi*>(it->second)->yenile();
+    }
+    secim_degisti();
+}
+
+void AnaPencere::tel_parcasi_surukle(std::int64_t tel, std::pair<double, double> bas,
+                                     std::pair<double, double> son) {
+    tel_surukle_basla(tel, bas.first, bas.second);
+    if (!tel_suruk) return;  // the wire has no item on this page
+    tel_surukle(son.first, son.second);
+    tel_surukle_bitir(son.first, son.second);
+}
+
+// ---- Moves --------------------------------------------------------------------------
+
+void AnaPencere::tasima_bitir() {
+    struct Hareket {
+        QGraphicsItem* o;
+        Konum bas, yeni;
+    };
+    std::vector<Hareket> semboller_, noktalar_, pano_;
+    for (QGraphicsItem* o : sahne->items(Qt::AscendingOrder)) {
+        auto* bas = bas_alani(o);
+        if (!bas || !*bas) continue;
+        const Konum b = **bas;
+        bas->reset();
+        if (o->type() == TIP_SEMBOL || o->type() == TIP_NOKTA) {
+            const Deger* k = kayit(_proje, o);
+            if (!k) continue;
+            const Konum y{sayi(*k, "x"), sayi(*k, "y")};
+            if (y == b) continue;
+            (o->type() == TIP_SEMBOL ? semboller_ : noktalar_).push_back({o, b, y});
+        } else {
+            auto* po = static_cast<PanoOgesi*>(o);
+            const Deger* k = _proje.pano.bul(po->kimlik);
+            if (!k) continue;
+            const Konum y = po->plaka_konumu();
+            if (std::abs(y.x - sayi(*k, "x")) <= 1e-6 && std::abs(y.y - sayi(*k, "y")) <= 1e-6) continue;
+            pano_.push_back({o, b, y});
+        }
+    }
+    if (semboller_.empty() && noktalar_.empty() && pano_.empty()) return;
+    // The live follow wrote the dragged places: the press places go back first,
+    // so the step records the move.
+    std::map<std::pair<char, std::int64_t>, Konum> kayma;
+    for (const auto& h : semboller_) {
+        const auto kimlik = static_cast<SembolOgesi*>(h.o)->kimlik;
+        Deger& k = _proje.semboller.at(kimlik);
+        k["x"] = h.bas.x;
+        k["y"] = h.bas.y;
+        kayma[{'S', kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
+    }
+    for (const auto& h : noktalar_) {
+        const auto kimlik = static_cast<NoktaOgesi*>(h.o)->kimlik;
+        Deger& k = _proje.noktalar.at(kimlik);
+        k["x"] = h.bas.x;
+        k["y"] = h.bas.y;
+        kayma[{'N', kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
+    }
+    _dene([&] {
+        _proje.islem(QStringLiteral("Taşı"), [&] {
+            for (const auto& h : semboller_) _proje.sembol_tasi(static_cast<SembolOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
+            for (const auto& h : noktalar_) _proje.nokta_tasi(static_cast<NoktaOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
+            for (const auto& h : pano_) _proje.pano_tasi(static_cast<PanoOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
+            std::vector<std::tuple<std::int64_t, double, double>> aralar;
+            for (const auto& [tid, t] : _proje.teller) {
+                auto ara = t.find("ara");
+                if (ara == t.end() || !ara->is_array() || ara->empty()) continue;
+                const auto a = uc_sahibi(t.value("a", Deger())), b = uc_sahibi(t.value("b", Deger()));
+                if (!a || !b) continue;
+                auto ka = kayma.find(*a), kb = kayma.find(*b);
+                if (ka == kayma.end() || kb == kayma.end()) continue;
+                if (std::abs(ka->second.x - kb->second.x) > 1e-9 || std::abs(ka->second.y - kb->second.y) > 1e-9) continue;
+                aralar.emplace_back(tid, ka->second.x, ka->second.y);
+            }
+            for (const auto& [tid, dx, dy] : aralar) _proje.tel_ara_kaydir(tid, dx, dy);
+        });
+    });
+    degisti();
+}
+
+void AnaPencere::suruklemeyi_birak() {
+    bool vardi = false;
+    if (tel_suruk) {
+        const auto tel = tel_suruk->tel;
+        tel_suruk.reset();
+        if (auto it = tel_ogeleri.find(tel); it != tel_ogeleri.end()) static_cast<TelOgesi*>(it->second)->yenile();
+    }
+    if (!sahne) return;
+    for (QGraphicsItem* o : sahne->items()) {
+        auto* bas = bas_alani(o);
+        if (!bas || !*bas) continue;
+        if (Deger* k = kayit(_proje, o)) {
+            (*k)["x"] = (*bas)->x;
+            (*k)["y"] = (*bas)->y;
+        }
+        bas->reset();
+        vardi = true;
+    }
+    if (vardi) sayfa_ciz();
+}
+
+void AnaPencere::tasi(std::int64_t kimlik, double x, double y) {
+    auto* o = static_cast<SembolOgesi*>(sembol_ogeleri.at(kimlik));
+    const Deger& s = _proje.semboller.at(kimlik);
+    o->bas = Konum{sayi(s, "x"), sayi(s, "y")};
+    o->setPos(pencere::sahne(x, y));
+    tasima_bitir();
+}
+
+void AnaPencere::pano_tasi(std::int64_t kimlik, double x, double y) {
+    auto* o = static_cast<PanoOgesi*>(pano_ogeleri.at(kimlik));
+    const Deger& k = _proje.pano.at(kimlik);
+    o->bas = Konum{sayi(k, "x"), sayi(k, "y")};
+    Konum p{x, y};
+    if (auto* ko = dynamic_cast<KapakOgesi*>(o)) p = kapak::merkezden(ko->olcu, x, y);
+    const Konum s = pano::sayfaya(o->sayfa, p.x, p.y);
+    o->setPos(pencere::sahne(s.x, s.y));
+    tasima_bitir();
+}
+
+// ---- Placing --------------------------------------------------------------------------
+
+void AnaPencere::yerlestir(double x, double y) {
+    if (!yerlestirilecek) return;
+    model::SembolAlanlari a;
+    a.don = yer_don;
+    a.ayna = yer_ayna;
+    const auto k = _dene([&] {
+        return _proje.sembol_ekle(*yerlestirilecek, sayfa_no, model::izgaraya(x), model::izgaraya(y), a);
+    });
+    if (!k) return;
+    degisti();
+    sahne->clearSelection();
+    if (auto it = sembol_ogeleri.find(*k); it != sembol_ogeleri.end()) it->second->setSelected(true);
+}
+
+void AnaPencere::pano_tikla(double x, double y) {
+    if (!_yerlesim_mu()) return;
+    if (kip == u"pano_cihaz" || kip == u"pano_kapak") {
+        const auto d = _pano_dikdortgen(x, y);
+        if (!d || !pano_bmk) return;
+        const bool kapak_mi = kip == u"pano_kapak";
+        double px = (*d)[0], py = (*d)[1];
+        if (kapak_mi) {
+            const auto olc = kapak::olcu(_proje, *pano_bmk);
+            px += olc ? olc->merkez.x : 15.0;
+            py += olc ? olc->merkez.y : 15.0;
+        }
+        const QString bmk = *pano_bmk;
+        const auto k = _dene([&] {
+            return _proje.pano_ekle(sayfa_no, kapak_mi ? QString::fromLatin1(kapak::TUR) : QStringLiteral("cihaz"), px,
+                                    py, std::nullopt, std::nullopt, bmk);
+        });
+        if (!k) return;
+        degisti();
+        const QStringList kalan = kapak_mi ? kapak::yerlesmemis(_proje) : pano::yerlesmemis(_proje);
+        if (!kalan.isEmpty()) {
+            pano_sec(kalan.front());
+        } else {
+            kip_sec();
+            statusBar()->showMessage(QStringLiteral("Bütün cihazlar yerleşti"), 5000);
+        }
+        return;
+    }
+    const Deger& s = _sayfa();
+    if (!pano_bas) {
+        const Konum p = pano::plakaya(s, x, y);
+        pano_bas = QPointF(pano::izgaraya(p.x), pano::izgaraya(p.y));
+        statusBar()->showMessage(QStringLiteral("Bitiş noktasına tıklayın"));
+        return;
+    }
+    const auto d = _pano_dikdortgen(x, y);
+    pano_bas.reset();
+    if (_lastik) {
+        sahne->removeItem(_lastik);
+        delete _lastik;
+        _lastik = nullptr;
+    }
+    if (!d) return;
+    const QString tur = kip.mid(5);
+    const auto k = _dene([&] { return _proje.pano_ekle(sayfa_no, tur, (*d)[0], (*d)[1], (*d)[2], (*d)[3]); });
+    if (k) degisti();
 }
 
 }  // namespace dv::pencere

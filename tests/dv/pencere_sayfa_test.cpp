@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include "dv/pano.h"
 #include "dv/urun.h"
@@ -180,6 +181,37 @@ TEST(PencereSayfa, KaydirmaVeSecim) {
     p->tel_bas = dv::model::ref_n(1);
     p->_sayfa_secildi(p->sayfa_listesi->currentRow());
     EXPECT_TRUE(p->tel_bas);
+}
+
+TEST(PencereSayfa, SagTikMenusu) {
+    auto p = pencere();
+    p->show();
+    QApplication::processEvents();
+    const auto surum = p->proje().surum;
+    Bekci bekci;
+    // Below the last row: no menu, nothing changes.
+    p->_sayfa_menusu(QPoint(5, p->sayfa_listesi->viewport()->height() - 2));
+    EXPECT_EQ(bekci.menuler, 0);
+    EXPECT_EQ(p->sayfa_no, 1);
+    // On another row: that page becomes current, also when the menu is dismissed.
+    const QRect satir = p->sayfa_listesi->visualItemRect(p->sayfa_listesi->item(2));
+    p->_sayfa_menusu(satir.center());
+    EXPECT_EQ(bekci.menuler, 1);
+    EXPECT_EQ(p->sayfa_no, 3);
+    EXPECT_EQ(p->proje().surum, surum);
+}
+
+TEST(PencereSayfa, GorunumTuslari) {
+    auto p = pencere();
+    p->kip_tel();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(p->gorunum, &esc);
+    EXPECT_EQ(p->kip, "sec");
+    // Delete with nothing selected deletes nothing and records no step.
+    const auto surum = p->proje().surum;
+    QKeyEvent sil(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(p->gorunum, &sil);
+    EXPECT_EQ(p->proje().surum, surum);
 }
 
 TEST(PencereYenile, BaslikVeIsaret) {
