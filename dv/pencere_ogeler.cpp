@@ -449,8 +449,8 @@ void TelOgesi::goster(const std::vector<Konum>& yol) {
     }
     QPainterPathStroker k;
     k.setWidth(2.0);
-    sekil_ = k.createStroke(p);
     prepareGeometryChange();
+    sekil_ = k.createStroke(p);
     setPath(p);
 }
 

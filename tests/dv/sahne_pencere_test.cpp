@@ -224,3 +224,18 @@ TEST(SahnePencere, BosYolDuzleVeEskiTelBasi) {
     EXPECT_EQ(x_of(pr.semboller.at(a)), 105.0);
     EXPECT_EQ(son_adim(pr), QStringLiteral("Taşı"));
 }
+
+TEST(SahnePencere, GorunumResmi) {
+    auto p = pencere_test::pencere();
+    p->show();
+    QApplication::processEvents();
+    p->gorunum->sigdir();
+    p->sayfa_no = 2;
+    p->degisti();
+    // Wire mode marks the terminals; a selected coil is orange.
+    p->kip_tel();
+    for (auto& [k, o] : p->sembol_ogeleri)
+        if (static_cast<SembolOgesi*>(o)->tur == u"BOBIN") o->setSelected(true);
+    Fare(*p).git(290, 190);
+    ASSERT_TRUE(p->gorunum->grab().save(QStringLiteral("/tmp/sahne_pencere.png")));
+}
