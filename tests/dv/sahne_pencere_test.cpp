@@ -10,6 +10,9 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "dv/pano.h"
 
 using namespace dv::pencere;
 using dv::model::Deger;
@@ -238,4 +241,87 @@ TEST(SahnePencere, GorunumResmi) {
         if (static_cast<SembolOgesi*>(o)->tur == u"BOBIN") o->setSelected(true);
     Fare(*p).git(290, 190);
     ASSERT_TRUE(p->gorunum->grab().save(QStringLiteral("/tmp/sahne_pencere.png")));
+}
+
+TEST(SahnePencere, KomutMetinleriVeKaymalar) {
+    auto p = acik_pencere();
+    Proje& pr = p->proje();
+    Fare fare(*p);
+    const auto a = pr.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 100, 200);
+    const auto b = pr.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 150, 200);
+    pr.tel_ekle(1, dv::model::ref_s(a, QStringLiteral("A")), dv::model::ref_s(b, QStringLiteral("A")));
+    p->degisti();
+
+    // Segment offsets: only the move across the segment counts, to 5 mm.
+    p->tel_suruk = TelSuruk{1, 0, 100, 50, true};
+    EXPECT_EQ(p->_tel_suruk_kaymasi(130, 62), 10.0);
+    EXPECT_EQ(p->_tel_suruk_kaymasi(100, 52), 0.0);
+    EXPECT_EQ(p->_tel_suruk_kaymasi(100, 57.5), 10.0);
+    p->tel_suruk.reset();
+
+    // Ten wheel steps in and ten out give the scale back.
+    const double olcek = p->gorunum->transform().m11();
+    for (int yon : {120, -120})
+        for (int i = 0; i < 10; ++i) {
+            QWheelEvent olay(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, yon), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(p->gorunum->viewport(), &olay);
+        }
+    EXPECT_NEAR(p->gorunum->transform().m11(), olcek, 1e-9);
+
+    // Copy and cut report what they took.
+    p->tumunu_sec();
+    p->kopyala();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("2 sembol, 1 tel kopyalandı — Ctrl+V (yeni tanıtmayla)"));
+    p->kes();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("2 sembol, 1 tel kesildi — Ctrl+V (tanıtmalar korunur)"));
+    EXPECT_EQ(son_adim(pr), QStringLiteral("Kes"));
+    p->yapistir(100, 100);
+    EXPECT_EQ(pencere_test::durum_iletisi(*p),
+              QStringLiteral("2 sembol, 1 tel yapıştırıldı (seçili; sürükleyerek yerleştirin)"));
+    p->geri_al();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("Geri alındı: Yapıştır"));
+
+    // Four rotations in four steps bring the angle back.
+    p->sahne->clearSelection();
+    p->yapistir(100, 100);
+    const auto adim = pr._geri.size();
+    for (int i = 0; i < 4; ++i) p->dondur();
+    EXPECT_EQ(pr._geri.size(), adim + 4);
+    for (const auto k : p->_secili_semboller()) EXPECT_EQ(pr.semboller.at(k).at("don"), 0);
+
+    // Nothing to rotate: the hint, no step.
+    p->sahne->clearSelection();
+    p->dondur();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p),
+              QStringLiteral("Döndürmek için sembol seçin (ya da paletten sembol alıp R'ye basın)"));
+    EXPECT_EQ(pr._geri.size(), adim + 4);
+
+    // Rails by two clicks on a panel page; a zero-length one is refused.
+    p->pano_diz();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("Otomatik dizme pano ve kapak sayfasında"));
+    p->kip_pano_ray();
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("Ray ve kanal pano sayfasında çizilir"));
+    const auto pano = pr.sayfa_ekle(QStringLiteral("Pano"), QStringLiteral("pano"));
+    p->sayfa_no = pano;
+    p->degisti();
+    const auto ogeler = pr.pano.size();
+    p->kip_pano_ray();
+    ASSERT_EQ(p->kip, QStringLiteral("pano_ray"));
+    const Deger& s = pr.sayfa(Deger(pano));
+    const auto k0 = dv::pano::sayfaya(s, 100, 100), k1 = dv::pano::sayfaya(s, 400, 110);
+    fare.tikla(k0.x, k0.y);
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("Bitiş noktasına tıklayın"));
+    fare.git(k1.x, k1.y);
+    EXPECT_NE(p->_lastik, nullptr);
+    fare.tikla(k1.x, k1.y);
+    ASSERT_EQ(pr.pano.size(), ogeler + 1);
+    const Deger& ray = (pr.pano.end() - 1)->second;
+    EXPECT_EQ(ray.at("en").get<double>(), 300.0);
+    EXPECT_EQ(ray.at("boy").get<double>(), 35.0);
+    fare.tikla(k0.x, k0.y);
+    fare.tikla(k0.x, k0.y);
+    EXPECT_EQ(pencere_test::durum_iletisi(*p),
+              QStringLiteral("Yapılamadı: Ray / kanalın eni ve boyu sıfırdan büyük olmalı"));
+    EXPECT_EQ(pr.pano.size(), ogeler + 1);
 }
