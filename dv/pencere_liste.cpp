@@ -16,7 +16,7 @@ namespace dv::pencere {
 
 ListeModeli::ListeModeli(QObject* ust) : QAbstractTableModel(ust) {}
 
-void ListeModeli::doldur(const QStringList& baslik_, std::vector<listeler::Satir> satirlar_, bool denetim_) {
+void ListeModeli::doldur(const QStringList& baslik_, std::vector<::dv::listeler::Satir> satirlar_, bool denetim_) {
     beginResetModel();
     baslik = baslik_;
     satirlar = std::move(satirlar_);
@@ -34,10 +34,10 @@ int ListeModeli::columnCount(const QModelIndex& ust) const {
 
 QVariant ListeModeli::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() < 0 || i.row() >= int(satirlar.size())) return {};
-    const listeler::Satir& satir = satirlar[std::size_t(i.row())];
+    const ::dv::listeler::Satir& satir = satirlar[std::size_t(i.row())];
     if (rol == Qt::DisplayRole) {
         if (i.column() >= 0 && i.column() < int(satir.size()))
-            return listeler::hucre_metni(satir[std::size_t(i.column())]);
+            return ::dv::listeler::hucre_metni(satir[std::size_t(i.column())]);
         return QString();
     }
     if (rol == Qt::ForegroundRole && denetim && !satir.empty()) {
@@ -61,7 +61,7 @@ ListeTablosu::ListeTablosu(QWidget* ust) : QTableView(ust), model_(new ListeMode
     setAlternatingRowColors(true);
 }
 
-void ListeTablosu::doldur(const QStringList& baslik, std::vector<listeler::Satir> satirlar, bool denetim) {
+void ListeTablosu::doldur(const QStringList& baslik, std::vector<::dv::listeler::Satir> satirlar, bool denetim) {
     const bool yeni_sutunlar = baslik != model_->baslik || model_->satirlar.empty();
     const bool bos = satirlar.empty();
     model_->doldur(baslik, std::move(satirlar), denetim);
@@ -75,9 +75,9 @@ void ListeTablosu::genislikleri_ayarla() {
     for (int j = 0; j < model_->baslik.size(); ++j) {
         int en = baslik.horizontalAdvance(model_->baslik[j]) + 24;
         for (int r = 0; r < n; ++r) {
-            const listeler::Satir& satir = model_->satirlar[std::size_t(r)];
+            const ::dv::listeler::Satir& satir = model_->satirlar[std::size_t(r)];
             if (j < int(satir.size()))
-                en = std::max(en, hucre.horizontalAdvance(listeler::hucre_metni(satir[std::size_t(j)])) + 14);
+                en = std::max(en, hucre.horizontalAdvance(::dv::listeler::hucre_metni(satir[std::size_t(j)])) + 14);
         }
         setColumnWidth(j, std::min(en, EN_GENIS));
     }
@@ -99,7 +99,7 @@ void AnaPencere::_alt_panel() {
         tablolar.emplace_back(baslik, t);
         sekmeler->addTab(t, baslik);
     };
-    for (const listeler::ListeTanimi& l : listeler::LISTELER()) ekle(l.baslik);
+    for (const ::dv::listeler::ListeTanimi& l : ::dv::listeler::LISTELER()) ekle(l.baslik);
     ekle(QStringLiteral("Denetim"));
     connect(sekmeler, &QTabWidget::currentChanged, this, [this](int) { liste_yenile(); });
 
@@ -119,7 +119,7 @@ void AnaPencere::liste_yenile() {
 
     ag::Bulgular bulgular;
     QStringList sutunlar;
-    std::vector<listeler::Satir> satirlar;
+    std::vector<::dv::listeler::Satir> satirlar;
     {
         const ag::AyniDurum ayni;
         bulgular = ag::denetim(_proje);
@@ -128,10 +128,10 @@ void AnaPencere::liste_yenile() {
             for (const ag::Bulgu& b : bulgular) satirlar.push_back({b.onem, b.ileti});
             if (bulgular.empty()) satirlar.push_back({QString(), QStringLiteral("Sorun yok")});
         } else {
-            for (const listeler::ListeTanimi& l : listeler::LISTELER()) {
+            for (const ::dv::listeler::ListeTanimi& l : ::dv::listeler::LISTELER()) {
                 if (l.baslik != baslik) continue;
                 if (l.islev) {
-                    listeler::Liste liste = l.islev(_proje);
+                    ::dv::listeler::Liste liste = l.islev(_proje);
                     sutunlar = std::move(liste.baslik);
                     satirlar = std::move(liste.satirlar);
                 } else {

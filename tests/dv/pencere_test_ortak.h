@@ -51,10 +51,16 @@ public:
     }
     int kutular = 0;
     int diyaloglar = 0;
+    int menuler = 0;
     QStringList metinler;
 
 private:
     void bak() {
+        if (QWidget* acilir = QApplication::activePopupWidget()) {
+            ++menuler;
+            acilir->close();
+            return;
+        }
         QWidget* w = QApplication::activeModalWidget();
         if (!w) return;
         if (auto* kutu = qobject_cast<QMessageBox*>(w)) {
