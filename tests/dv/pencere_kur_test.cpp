@@ -9,6 +9,9 @@
 #include <QGraphicsScene>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -164,6 +167,47 @@ TEST(PencereKapat, KaydedilirseKapanir) {
     EXPECT_TRUE(QFile::exists(yol));
     EXPECT_FALSE(p->proje().degisti());
     EXPECT_EQ(dv::model::Proje::ac(yol).sayfalar[0]["ad"], "Değişti");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pencere_test;
+
+TEST(PencereDosya, YeniAcKaydet) {
+    QTemporaryDir klasor;
+    auto p = pencere();
+    Bekci bekci;
+    // Save with a path that cannot be written: reported, nothing escapes.
+    p->proje().yol = QStringLiteral("/olmayan_klasor_td/x.tdpr");
+    p->sayfa_adlandir(QStringLiteral("Y"));
+    for (QAction* m : p->menuBar()->actions())
+        if (m->text() == QStringLiteral("&Dosya")) m->menu()->actions()[2]->trigger();
+    EXPECT_TRUE(durum_iletisi(*p).startsWith(QStringLiteral("Kaydedilemedi: ")));
+    EXPECT_TRUE(p->proje().degisti());
+    // Save As writes and clears the mark.
+    const QString yol = klasor.filePath(QStringLiteral("ornek"));
+    EXPECT_TRUE(p->farkli_kaydet(yol));
+    EXPECT_EQ(p->proje().yol, yol + QStringLiteral(".tdpr"));
+    EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral(" — ornek.tdpr")));
+    EXPECT_EQ(durum_iletisi(*p), QStringLiteral("Kaydedildi: ") + yol + QStringLiteral(".tdpr"));
+    // New: the empty project (silent: no question).
+    p->sayfa_listesi->setCurrentRow(2);
+    p->yeni();
+    EXPECT_EQ(p->proje().sayfalar.size(), 1u);
+    EXPECT_EQ(p->sayfa_no, 1);
+    EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral(" — Adsız")));
+    // Open: a missing file keeps the project; the saved one replaces it.
+    p->ac(klasor.filePath(QStringLiteral("yok.tdpr")));
+    EXPECT_TRUE(durum_iletisi(*p).startsWith(QStringLiteral("Proje açılamadı: Proje okunamadı: ")));
+    EXPECT_EQ(p->proje().sayfalar.size(), 1u);
+    p->ac(yol + QStringLiteral(".tdpr"));
+    EXPECT_EQ(p->proje().sayfalar.size(), 3u);
+    EXPECT_EQ(p->proje().sayfalar[0]["ad"], "Y");
+    EXPECT_FALSE(p->proje().degisti());
+    EXPECT_EQ(p->sayfa_listesi->count(), 3);
+    EXPECT_EQ(bekci.kutular + bekci.diyaloglar, 0);
 }
 
 }  // namespace
