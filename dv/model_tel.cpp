@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace dv::model {
@@ -43,22 +44,55 @@ QString metin(const Deger& d) {
 Deger metin_degeri(const Deger& d) { return d.is_string() ? d : Deger(s8(metin(d))); }
 
 // One hashable text per reference; equal references give equal texts.
-std::string ref_anahtari(const Deger& r) {
-    if (r.is_array() && r.size() >= 2 && r[0].is_string()) {
-        if (const std::optional<std::int64_t> k = tam(r[1]); k && !r[1].is_boolean()) {
-            std::string s = r[0].get<std::string>();
+void ref_anahtari_ekle(std::string& s, const Deger& r) {
+    if (r.is_array() && r.size() >= 2 && r[0].is_string() && !r[1].is_boolean()) {
+        if (const std::optional<std::int64_t> k = tam(r[1])) {
+            s += r[0].get_ref<const std::string&>();
             s += '\x1f';
-            s += std::to_string(*k);
+            char sayi[24];
+            const auto son = std::to_chars(sayi, sayi + sizeof sayi, *k).ptr;
+            s.append(sayi, son);
             for (std::size_t i = 2; i < r.size(); ++i) {
                 s += '\x1f';
-                s += r[i].is_string() ? r[i].get<std::string>() : r[i].dump();
+                if (r[i].is_string()) s += r[i].get_ref<const std::string&>();
+                else s += r[i].dump();
             }
-            return s;
+            return;
         }
     }
-    std::string s(1, '?');
+    s += '?';
     s += r.dump();
+}
+
+std::string ref_anahtari(const Deger& r) {
+    std::string s;
+    ref_anahtari_ekle(s, r);
     return s;
+}
+
+const Deger& uye_ya_da_bos(const Deger& kayit, const char* ad_) {
+    static const Deger bos;
+    auto it = kayit.find(ad_);
+    return it == kayit.end() ? bos : *it;
+}
+
+// Text member as a view (empty when missing or not a text).
+std::string_view metin_gorunumu(const Deger& kayit, const char* ad_) {
+    auto it = kayit.find(ad_);
+    return it != kayit.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                                : std::string_view();
+}
+
+// Equal references without building their keys.
+bool ayni_ref(const Deger& x, const Deger& y) {
+    if (!x.is_array() || !y.is_array() || x.size() != y.size() || x.size() < 2) return false;
+    if (!x[0].is_string() || !y[0].is_string() || x[0].get_ref<const std::string&>() != y[0].get_ref<const std::string&>())
+        return false;
+    const std::optional<std::int64_t> a = tam(x[1]), b = tam(y[1]);
+    if (!a || !b || *a != *b) return false;
+    for (std::size_t i = 2; i < x.size(); ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
 
 bool ascii_rakamlar(QStringView s) {
@@ -254,11 +288,18 @@ TelNumaraBilgisi& numara_bilgisi(const Proje& p, TelDizini& dizin) {
 // ---- Free helpers ----------------------------------------------------------------------------
 
 std::string cift_anahtari(const Deger& a, const Deger& b) {
-    std::string x = ref_anahtari(a), y = ref_anahtari(b);
-    if (y < x) std::swap(x, y);
-    x += '\x1e';
-    x += y;
-    return x;
+    std::string x;
+    x.reserve(48);
+    ref_anahtari_ekle(x, a);
+    const std::size_t orta = x.size();
+    ref_anahtari_ekle(x, b);
+    const std::string_view ilk(x.data(), orta), ikinci(x.data() + orta, x.size() - orta);
+    std::string c;
+    c.reserve(x.size() + 1);
+    c += ikinci < ilk ? ikinci : ilk;
+    c += '\x1e';
+    c += ikinci < ilk ? ilk : ikinci;
+    return c;
 }
 
 bool TelDizini::bagli(const Deger& a, const Deger& b) const { return ciftler.count(cift_anahtari(a, b)) != 0; }
@@ -328,13 +369,27 @@ const Deger& Proje::_tel(std::int64_t kimlik) const {
     return *t;
 }
 
-void Proje::_sayaca_yaz(TelDizini& dizin, const QString& no) {
-    if (no.size() < 2 || (no[0] != u'W' && no[0] != u'H')) return;
-    const QStringView kalan = QStringView(no).mid(1);
-    if (!ascii_rakamlar(kalan)) return;
-    const QString n = sayi_normal(kalan.toString());
-    QString& sayac = dizin.sayac[QString(no[0])];
+namespace {
+
+// Counter update from the stored UTF-8 text.
+void sayaca_yaz(TelDizini& dizin, std::string_view no) {
+    if (no.size() < 2 || (no[0] != 'W' && no[0] != 'H')) return;
+    for (std::size_t i = 1; i < no.size(); ++i)
+        if (no[i] < '0' || no[i] > '9') return;
+    std::size_t bas = 1;
+    while (bas + 1 < no.size() && no[bas] == '0') ++bas;
+    const QString n = QString::fromLatin1(no.data() + bas, qsizetype(no.size() - bas));
+    QString& sayac = dizin.sayac[QString(QLatin1Char(no[0]))];
     if (sayac.isEmpty() || sayi_karsilastir(n, sayac) > 0) sayac = n;
+}
+
+}  // namespace
+
+void Proje::_sayaca_yaz(TelDizini& dizin, const QString& no) {
+    // Only ASCII letters and digits count: a text with anything else stays out.
+    for (QChar c : no)
+        if (c.unicode() > 0x7F) return;
+    sayaca_yaz(dizin, no.toStdString());
 }
 
 std::shared_ptr<TelDizini> Proje::_teller_dizini() {
@@ -344,10 +399,21 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     d->teller = &teller;
     d->teller_nesli = teller.nesil();
     d->ciftler.reserve(teller.size() * 2 + 16);
+    // Highest W and H numbers as digit views first, turned into text once.
+    std::string_view en_w, en_h;
     for (const auto& [k, t] : teller) {
-        d->ciftler.insert(cift_anahtari(t.value("a", Deger()), t.value("b", Deger())));
-        _sayaca_yaz(*d, qm(metin_uyesi(t, "no")));
+        d->ciftler.insert(cift_anahtari(uye_ya_da_bos(t, "a"), uye_ya_da_bos(t, "b")));
+        const std::string_view no = metin_gorunumu(t, "no");
+        if (no.size() < 2 || (no[0] != 'W' && no[0] != 'H')) continue;
+        if (!std::all_of(no.begin() + 1, no.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        std::size_t bas = 1;
+        while (bas + 1 < no.size() && no[bas] == '0') ++bas;
+        const std::string_view n = no.substr(bas);
+        std::string_view& en = no[0] == 'W' ? en_w : en_h;
+        if (en.empty() || n.size() > en.size() || (n.size() == en.size() && n > en)) en = n;
     }
+    if (!en_w.empty()) d->sayac[QStringLiteral("W")] = QString::fromLatin1(en_w.data(), qsizetype(en_w.size()));
+    if (!en_h.empty()) d->sayac[QStringLiteral("H")] = QString::fromLatin1(en_h.data(), qsizetype(en_h.size()));
     if (_islem) _tel_dizini = d;
     else _tel_dizini.reset();
     return d;
@@ -393,10 +459,10 @@ std::int64_t Proje::tel_ekle(std::int64_t sayfa_no, const Deger& a_, const Deger
         tur = *tur_;
     } else if (alanlar.empty()) {
         tur = QStringLiteral("kablo");
-        const std::string ka = ref_anahtari(a), kb = ref_anahtari(b);
         for (const auto& [k, t] : teller) {
-            const std::string ta = ref_anahtari(t.value("a", Deger())), tb = ref_anahtari(t.value("b", Deger()));
-            if (ta == ka || ta == kb || tb == ka || tb == kb) {
+            const Deger& ta = uye_ya_da_bos(t, "a");
+            const Deger& tb = uye_ya_da_bos(t, "b");
+            if (ayni_ref(ta, a) || ayni_ref(ta, b) || ayni_ref(tb, a) || ayni_ref(tb, b)) {
                 tur = qm(metin_uyesi(t, "tur"));
                 break;
             }
@@ -457,7 +523,7 @@ std::int64_t Proje::tel_ekle(std::int64_t sayfa_no, const Deger& a_, const Deger
         if (dizin->numaralar && dizin->numaralar->ag_hazir) dizin->numaralar->tel_eklendi(*this, t);
         if (t["no"].get_ref<const std::string&>().empty()) t["no"] = s8(_yeni_tel_no(t, *dizin));
         dizin->ciftler.insert(cift_anahtari(a, b));
-        _sayaca_yaz(*dizin, qm(t["no"].get<std::string>()));
+        sayaca_yaz(*dizin, t["no"].get_ref<const std::string&>());
         if (dizin->numaralar) dizin->numaralar->numara_verildi(t);
         return k;
     });
