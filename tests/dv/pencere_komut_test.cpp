@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -129,6 +131,23 @@ TEST(PencereKomut, GeriAlYineleVeKipler) {
     eylem(*p, "Dü&zen", "Seç")->trigger();
     EXPECT_EQ(p->kip, "sec");
     EXPECT_EQ(durum_iletisi(*p), QStringLiteral("Seç: sembolü sürükleyin (teller izler); Sil tuşu siler."));
+}
+
+}  // namespace
+
+namespace {
+
+// Single-letter shortcuts never steal a letter typed into a text field: the
+// field claims the key before the shortcut is looked at.
+TEST(PencereKomut, TekHarfKisayollariMetinAlaninaYazilir) {
+    auto p = pencere_test::pencere();
+    for (const auto& [tus, harf] : {std::pair{Qt::Key_R, "r"}, std::pair{Qt::Key_M, "m"}, std::pair{Qt::Key_T, "t"},
+                                    std::pair{Qt::Key_F, "f"}}) {
+        QKeyEvent olay(QEvent::ShortcutOverride, tus, Qt::NoModifier, QString::fromLatin1(harf));
+        olay.ignore();
+        QApplication::sendEvent(p->palet_ara, &olay);
+        EXPECT_TRUE(olay.isAccepted()) << harf;
+    }
 }
 
 }  // namespace
