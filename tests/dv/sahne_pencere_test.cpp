@@ -325,3 +325,65 @@ TEST(SahnePencere, KomutMetinleriVeKaymalar) {
               QStringLiteral("Yapılamadı: Ray / kanalın eni ve boyu sıfırdan büyük olmalı"));
     EXPECT_EQ(pr.pano.size(), ogeler + 1);
 }
+
+TEST(SahnePencere, NoktaSuruklemeTelBolmeVePanoTasima) {
+    auto p = acik_pencere();
+    Proje& pr = p->proje();
+    Fare fare(*p);
+    const auto a = pr.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 100, 200);
+    const auto b = pr.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 200, 200);
+    const auto n = pr.nokta_ekle(1, 150, 150);
+    pr.tel_ekle(1, dv::model::ref_s(a, QStringLiteral("A")), dv::model::ref_n(n));
+    pr.tel_ekle(1, dv::model::ref_n(n), dv::model::ref_s(b, QStringLiteral("A")));
+    p->degisti();
+
+    // Dragging the junction point takes both wire ends along, in one step.
+    const auto adim = pr._geri.size();
+    fare.surukle(150, 150, 150.4, 140.2);
+    EXPECT_EQ(pr._geri.size(), adim + 1);
+    EXPECT_EQ(son_adim(pr), QStringLiteral("Taşı"));
+    EXPECT_EQ(y_of(pr.noktalar.at(n)), 140.0);
+    for (const auto& [k, t] : pr.teller) {
+        const auto yol = pr.tel_yolu(t);
+        const bool degiyor = std::any_of(yol.begin(), yol.end(), [](const auto& q) { return q.x == 150 && q.y == 140; });
+        EXPECT_TRUE(degiyor) << k;
+    }
+
+    // A first wire click on the middle of a wire splits it there.
+    p->kip_tel();
+    const auto teller = pr.teller.size();
+    fare.tikla(100, 165);  // the vertical leg from (100, 190) up to y 140
+    EXPECT_EQ(son_adim(pr), QStringLiteral("Tele bağlan"));
+    EXPECT_EQ(pr.teller.size(), teller + 1);
+    ASSERT_TRUE(p->tel_bas.has_value());
+    EXPECT_EQ(pencere_test::durum_iletisi(*p), QStringLiteral("Tel: (bağlantı noktası) → öbür uca tıklayın"));
+    // Empty paper: a new point at the grid, drawing goes on from it.
+    fare.tikla(61, 164);
+    EXPECT_EQ(son_adim(pr), QStringLiteral("Tel çek"));
+    ASSERT_TRUE(p->tel_bas.has_value());
+    const auto yeni = (*p->tel_bas)[1].get<std::int64_t>();
+    EXPECT_EQ(x_of(pr.noktalar.at(yeni)), 60.0);
+    EXPECT_EQ(y_of(pr.noktalar.at(yeni)), 165.0);
+    p->kip_sec();
+
+}
+
+TEST(SahnePencere, PanoCihaziTasima) {
+    auto p = pencere_test::pencere();
+    Proje& pr = p->proje();
+    // A panel device moved by script snaps and is one step.
+    const auto pano = pr.sayfa_ekle(QStringLiteral("Pano"), QStringLiteral("pano"));
+    pr.pano_diz(pano);
+    p->sayfa_no = pano;
+    p->degisti();
+    ASSERT_FALSE(p->pano_ogeleri.empty());
+    std::int64_t cihaz = 0;
+    for (const auto& [k, o] : p->pano_ogeleri)
+        if (static_cast<PanoOgesi*>(o)->tur == u"cihaz") cihaz = k;
+    ASSERT_NE(cihaz, 0);
+    const double x0 = x_of(pr.pano.at(cihaz));
+    p->pano_tasi(cihaz, x0 + 100.3, y_of(pr.pano.at(cihaz)));
+    EXPECT_EQ(son_adim(pr), QStringLiteral("Taşı"));
+    EXPECT_EQ(std::fmod(x_of(pr.pano.at(cihaz)) * 2, 1.0), 0.0);  // x on 0.5 mm
+    EXPECT_NE(x_of(pr.pano.at(cihaz)), x0);
+}
