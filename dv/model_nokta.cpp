@@ -122,7 +122,8 @@ Deger Proje::kopya_al(const std::vector<std::int64_t>& sembol_kimlikleri,
     kopya["cihazlar"] = std::move(c);
     kopya["kablolar"] = std::move(kb);
     kopya["dayanak"] = Deger::array({mx, my});
-    return kopya;
+    // Written and read back as JSON text: the record holds plain JSON values only.
+    return Deger::parse(kopya.dump(-1, ' ', false, Deger::error_handler_t::replace));
 }
 
 YapistirSonucu Proje::yapistir(const Deger& kopya, std::int64_t sayfa_no, const std::optional<Konum>& konum,

@@ -311,6 +311,16 @@ TEST(Kablo, TanitmaCizgisi) {
     p.kablo_olustur({tel(p, 2, 0, 0, 10, 10)}, q("-W8"));
     EXPECT_EQ(cizgi("-W8", 2)->bas, (Konum{-4, 5}));
 
+    // A wire whose ends share one place adds nothing; alone it draws no line.
+    const auto z = p.nokta_ekle(2, 200, 200);
+    const auto zt = tel(p, 2, 300, 200, 300, 100);
+    p.kablo_olustur({zt, tel(p, 2, 250, 200, 250, 100)}, q("-W10"));
+    p.teller.at(zt)["a"] = ref_n(z);
+    p.teller.at(zt)["b"] = ref_n(z);
+    EXPECT_EQ(cizgi("-W10", 2)->bas, (Konum{246, 150}));
+    p.kablodan_cikar({p._sonraki - 1});
+    EXPECT_EQ(cizgi("-W10", 2), std::nullopt);
+
     // A wire naming a cable the table lacks: the tag alone.
     p.teller.at(a)["kablo"] = "-W99";
     EXPECT_EQ(cizgi("-W99")->yazi, u"-W99");
