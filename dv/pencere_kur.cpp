@@ -54,7 +54,11 @@ AnaPencere::AnaPencere(std::optional<Proje> proje_, bool ekran_disi) : QMainWind
     QTimer::singleShot(0, gorunum, [g = gorunum] { g->sigdir(); });
 }
 
-AnaPencere::~AnaPencere() = default;
+AnaPencere::~AnaPencere() {
+    // The view outlives this part of the window while Qt takes it down: it
+    // must not call back into the editing state any more.
+    if (gorunum) gorunum->pen = nullptr;
+}
 
 Proje AnaPencere::_bos_proje() {
     Proje p;

@@ -65,12 +65,14 @@ void Gorunum::wheelEvent(QWheelEvent* olay) {
 }
 
 void Gorunum::keyPressEvent(QKeyEvent* olay) {
+    if (!pen) return QGraphicsView::keyPressEvent(olay);
     if (olay->key() == Qt::Key_Escape) pen->kip_sec();
     else if (olay->key() == Qt::Key_Delete) pen->sil();
     else QGraphicsView::keyPressEvent(olay);
 }
 
 void Gorunum::mousePressEvent(QMouseEvent* olay) {
+    if (!pen) return QGraphicsView::mousePressEvent(olay);
     if (olay->button() == Qt::MiddleButton) {
         _kaydir = olay->position().toPoint();
         return;
@@ -115,6 +117,7 @@ void Gorunum::mousePressEvent(QMouseEvent* olay) {
 }
 
 void Gorunum::mouseMoveEvent(QMouseEvent* olay) {
+    if (!pen) return QGraphicsView::mouseMoveEvent(olay);
     if (_kaydir) {
         const QPoint d = olay->position().toPoint() - *_kaydir;
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
@@ -132,6 +135,7 @@ void Gorunum::mouseMoveEvent(QMouseEvent* olay) {
 }
 
 void Gorunum::mouseReleaseEvent(QMouseEvent* olay) {
+    if (!pen) return QGraphicsView::mouseReleaseEvent(olay);
     if (olay->button() == Qt::MiddleButton) {
         _kaydir.reset();
         return;
@@ -148,11 +152,12 @@ void Gorunum::mouseReleaseEvent(QMouseEvent* olay) {
 
 void Gorunum::focusOutEvent(QFocusEvent* olay) {
     QGraphicsView::focusOutEvent(olay);
-    pen->suruklemeyi_birak();
+    if (pen) pen->suruklemeyi_birak();
 }
 
 bool Gorunum::event(QEvent* olay) {
-    if (olay->type() == QEvent::WindowDeactivate || olay->type() == QEvent::UngrabMouse) pen->suruklemeyi_birak();
+    if (pen && (olay->type() == QEvent::WindowDeactivate || olay->type() == QEvent::UngrabMouse))
+        pen->suruklemeyi_birak();
     return QGraphicsView::event(olay);
 }
 
