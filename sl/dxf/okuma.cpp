@@ -720,7 +720,8 @@ void Yukleyici::tamamla() {
             hedef = psp;
         else if (surum_ > R12 && v->sahip() == msp->blok_kaydi())
             hedef = msp;
-        else if (v->destekler("paperspace") && v->al("paperspace") && deger_tam(*v->al("paperspace")) == 1)
+        else if (size_t i = v->etiketler().bul(67, 0, v->xdata_basi_());
+                 i != EtiketListesi::npos && tam_oku(v->etiketler().deger(i)).value_or(0) == 1)
             hedef = psp;
         if (surum_ > R12 && v->sahip() != hedef->blok_kaydi()) {
             if (v->sahip_etiketi_var_()) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
