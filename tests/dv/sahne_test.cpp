@@ -229,3 +229,32 @@ TEST(Sahne, BaskiCaprazBirKezHesaplar) {
     EXPECT_TRUE(ayna);
     for (auto* o : s.ogeler) delete o;
 }
+
+TEST(Sahne, PanoRenkleriTekRenkte) {
+    sahne_test::uygulama();
+    Proje p;
+    const auto no = p.sayfa_ekle(QStringLiteral("P"), QStringLiteral("pano"));
+    Sahip sahip(std::move(p));
+    const Deger sayfa = sahip.proje.sayfa(Deger(no));
+    const Deger ray{{"kimlik", 900}, {"sayfa", no}, {"tur", "ray"}, {"x", 100.0}, {"y", 400.0}, {"en", 200.0},
+                    {"boy", 35.0}, {"bmk", ""}};
+    auto renk = [&](bool tek, bool secili, bool hatali) {
+        sahip.tek_renk = tek;
+        QGraphicsScene sahne;
+        sahne.addItem(new PanoOgesi(&sahip, ray, sayfa, hatali));
+        QGraphicsItem* oge = sahne.items().front();
+        oge->setSelected(secili);
+        // 10 px per mm around a point of the rail's fill.
+        const QPointF orta = oge->pos() + QPointF(20, -3.5 * 0.5);
+        QImage resim(40, 40, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter r(&resim);
+        sahne.render(&r, QRectF(0, 0, 40, 40), QRectF(orta - QPointF(2, 2), QSizeF(4, 4)));
+        r.end();
+        return resim.pixelColor(20, 12);
+    };
+    // Colour: rail fill; monochrome: the grey of the fill.
+    EXPECT_EQ(renk(false, false, false), QColor(205, 205, 212));
+    EXPECT_EQ(renk(true, false, false), QColor(206, 206, 206));
+    EXPECT_EQ(renk(true, true, true), QColor(206, 206, 206));  // selection changes the outline only
+}
