@@ -564,7 +564,8 @@ public:
     std::shared_ptr<TelDizini> _teller_dizini();
     static void _sayaca_yaz(TelDizini& dizin, const QString& no);
 
-    // Numbering.
+    // Numbering. The net rule reads the nets (`ag::netler`) as the model is
+    // now: never add wires inside an `ag::AyniDurum` block.
     QString _sayfa_sutun(const Deger& t) const;
     static QString _bos_net_no(const QString& on, const QSet<QString>& kullanilan);
     QString _yeni_tel_no(const Deger& t, TelDizini& dizin);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace dv::model {
@@ -143,8 +144,19 @@ std::vector<const Deger*> Proje::kablo_damarlari(const QString& bmk) const {
         const Deger* tel;
     };
     std::vector<Oge> ogeler;
-    for (const auto& [k, t] : teller)
-        if (kablosu(t, b)) ogeler.push_back({_dogal(t.value("damar", Deger(""))), _tel_sirasi(t), &t});
+    for (const auto& [k, t] : teller) {
+        if (!kablosu(t, b)) continue;
+        TelSirasi sira;
+        try {
+            sira = _tel_sirasi(t);
+        } catch (const ModelHatasi&) {
+            // An end the project lacks (a damaged file): after the readable
+            // wires of its page, so the list can still be shown.
+            const double son = std::numeric_limits<double>::infinity();
+            sira = {tam(t.value("sayfa", Deger())).value_or(0), SUTUN_SAYISI, son, son, k};
+        }
+        ogeler.push_back({_dogal(t.value("damar", Deger(""))), sira, &t});
+    }
     std::sort(ogeler.begin(), ogeler.end(), [](const Oge& x, const Oge& y) {
         if (auto c = x.dogal <=> y.dogal; c != 0) return c < 0;
         return x.sira < y.sira;

@@ -101,6 +101,11 @@ TEST(Kablo, DogalSiraVeDamarlar) {
     for (const Deger* t : p.kablo_damarlari(q("-W1"))) sira.push_back(t->at("kimlik").get<std::int64_t>());
     EXPECT_EQ(sira, (std::vector<std::int64_t>{b, c, a, d}));  // 2 and 02 tie: by position
     EXPECT_TRUE(p.kablo_damarlari(q("-W9")).empty());
+    // A wire with an end the project lacks is still listed, after the others of its page.
+    p.teller.at(b)["a"] = ref_n(999);
+    sira.clear();
+    for (const Deger* t : p.kablo_damarlari(q("-W1"))) sira.push_back(t->at("kimlik").get<std::int64_t>());
+    EXPECT_EQ(sira, (std::vector<std::int64_t>{c, b, a, d}));
 }
 
 TEST(Kablo, Olusturma) {
