@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "dv/kapak.h"
 #include "dv/pano.h"
 
 using namespace dv::pencere;
@@ -386,4 +387,30 @@ TEST(SahnePencere, PanoCihaziTasima) {
     EXPECT_EQ(son_adim(pr), QStringLiteral("Taşı"));
     EXPECT_EQ(std::fmod(x_of(pr.pano.at(cihaz)) * 2, 1.0), 0.0);  // x on 0.5 mm
     EXPECT_NE(x_of(pr.pano.at(cihaz)), x0);
+}
+
+TEST(SahnePencere, KapakCihaziTiklamaIleYerlesir) {
+    Proje pr = dv::ornek::ornek_proje();
+    const auto kapak = pr.sayfa_ekle(QStringLiteral("Kapak"), QStringLiteral("kapak"));
+    auto p = pencere_test::pencere(std::move(pr));
+    p->show();
+    QApplication::processEvents();
+    p->gorunum->sigdir();
+    p->sayfa_no = kapak;
+    p->degisti();
+    const QStringList bekleyen = dv::kapak::yerlesmemis(p->proje());
+    ASSERT_GE(bekleyen.size(), 2);
+    p->pano_sec(bekleyen[0]);
+    EXPECT_EQ(p->kip, QStringLiteral("pano_kapak"));
+    const Deger& s = p->proje().sayfa(Deger(kapak));
+    const auto k = dv::pano::sayfaya(s, 101, 702);
+    Fare fare(*p);
+    fare.git(k.x, k.y);
+    EXPECT_NE(p->_lastik, nullptr);
+    fare.tikla(k.x, k.y);
+    ASSERT_EQ(p->pano_ogeleri.size(), 1u);
+    const Deger& o = p->proje().pano.at(p->pano_ogeleri.begin()->first);
+    EXPECT_EQ(QString::fromStdString(o.at("bmk").get<std::string>()), bekleyen[0]);
+    EXPECT_EQ(o.at("x").get<double>(), 100.0);  // the hole centre on the 5 mm grid
+    EXPECT_EQ(p->pano_bmk, bekleyen[1]);         // on to the next unplaced device
 }
