@@ -1,4 +1,5 @@
 #include "dv/baslat.h"
+#include "dv/cekirdek.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -374,6 +375,8 @@ int main(std::optional<QStringList> argv) {
     std::unique_ptr<kanca::Uygulama> sahip;
     QApplication* uygulama = nullptr;
     try {
+        // The drafting core must answer the bridge's contract before anything starts.
+        cekirdek::yukle();
         if (QCoreApplication* var = QCoreApplication::instance()) {
             uygulama = qobject_cast<QApplication*>(var);
             if (!uygulama)

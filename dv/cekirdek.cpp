@@ -32,11 +32,7 @@ void yukle() {
 
 QStringList sozlesme_eksikleri() {
     yukle();
-#if DV_CEKIRDEK_BELGE_VAR
     return ayrinti::sozlesme_denetle<Belge, ayrinti::PaftaModulu>();
-#else
-    return {};
-#endif
 }
 
 void pafta_ciz(QPainter& ressam, double px_mm, const pafta::Pafta& p,

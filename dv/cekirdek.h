@@ -18,12 +18,7 @@
 #include "sl/pafta.h"
 #include "tesmar_ortak/hata.h"
 
-#if __has_include("sl/iki_boyut/belge.h")
 #include "sl/iki_boyut/belge.h"
-#define DV_CEKIRDEK_BELGE_VAR 1
-#else
-#define DV_CEKIRDEK_BELGE_VAR 0
-#endif
 
 class QPainter;
 
@@ -42,8 +37,8 @@ inline constexpr bool DERLENMIS = true;
 inline constexpr bool DERLENMIS = false;
 #endif
 
-// Whether the core's 2D document is part of this build.
-inline constexpr bool BELGE_VAR = DV_CEKIRDEK_BELGE_VAR;
+// Whether the core's 2D document is part of this build (it is linked in).
+inline constexpr bool BELGE_VAR = true;
 
 // Root of the application's own source tree (the folder holding `dv`).
 QString depo();
@@ -55,11 +50,9 @@ QString yer();
 // The core's drawing-sheet module, passed on unchanged.
 namespace pafta = sl::pafta;
 
-#if DV_CEKIRDEK_BELGE_VAR
 // The core's 2D DXF document and its error, passed on unchanged.
 using Belge = sl::iki_boyut::belge::Belge;
 using BelgeHatasi = sl::iki_boyut::belge::BelgeHatasi;
-#endif
 
 // ---- contract table ------------------------------------------------------
 

@@ -8,25 +8,10 @@
 
 #include "tesmar_dravon/tesmar_dravon.h"
 
-#if __has_include("kurulum/duman.h")
-#include "kurulum/duman.h"
-#define TD_DUMAN_VAR 1
-#else
-#define TD_DUMAN_VAR 0
-#endif
-
 namespace {
 
-// Runs the self-test with the report path, in whichever text form it takes.
-template <class Metin>
-int duman(const Metin& rapor) {
-#if TD_DUMAN_VAR
-    if constexpr (requires { int(kurulum::duman::duman(rapor)); })
-        return kurulum::duman::duman(rapor);
-    else if constexpr (requires { int(kurulum::duman::duman(rapor.toStdString())); })
-        return kurulum::duman::duman(rapor.toStdString());
-#endif
-    (void)rapor;
+// The built-in self-test is not part of this build yet.
+int duman(const QString&) {
     std::fputs("--duman: öz sınama bu derlemede yok\n", stderr);
     return 1;
 }
