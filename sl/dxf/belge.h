@@ -13,7 +13,19 @@
 // layouts → duzen()/duzen_adlari(), blocks → blok()/bloklar()/blok_olustur()/blok_sil(),
 // layers/linetypes/styles/dimstyles/appids → katmanlar()/cizgi_tipleri()/
 // yazi_stilleri()/olcu_stilleri()/uygulamalar(), entitydb.get → kulp_ile(),
-// rootdict → kok_sozluk(), header → baslik(), header.custom_vars → ozel_*.
+// rootdict → kok_sozluk(), header → baslik(), header.custom_vars → ozel_*,
+// add_entity/unlink_entity/delete_entity → varlik_ekle/varlik_cikar/varlik_yok_et,
+// add_line/add_circle/… → cizgi_ekle/cember_ekle/…, add_auto_attribs → otomatik_oznitelikler,
+// set_placement → yazi_yerlesim, plain_text → mtext_duz_metin, upright → yukari_cevir,
+// DimStyle.set_arrows → olcu_okleri_ata, multi_insert → coklu_ekleme,
+// decode_dxf_unicode → unicode_coz (etiket.h).
+// Other headers: varlik.h (entities, attributes, XDATA), tarama.h (HATCH paths and
+// patterns), olcu.h (DIMENSION factories and drawing), aktarici.h (Importer),
+// geometri.h (bulges, flattening, colour palette), temel.h (Vek3, Matris44, errors).
+//
+// Ownership: the document holds every bound entity in its database (shared_ptr);
+// an unlinked entity stays there and alive (undo can add it back with the same
+// handle); a destroyed one leaves the database and reports canli() == false.
 #pragma once
 
 #include <filesystem>
