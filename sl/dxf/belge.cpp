@@ -21,7 +21,8 @@ int baslik_kodu(std::string_view ad, const Deger& d) {
         {"$CUSTOMPROPERTY", 1}, {"$LTSCALE", 40}, {"$TEXTSIZE", 40}, {"$DIMSCALE", 40}, {"$LWDEFAULT", 370},
         {"$PDMODE", 70}, {"$PDSIZE", 40}, {"$TILEMODE", 70}, {"$HANDLING", 70}, {"$FINGERPRINTGUID", 2},
         {"$VERSIONGUID", 2}, {"$PSTYLEMODE", 290}, {"$UCSORG", 10}, {"$UCSXDIR", 10}, {"$UCSYDIR", 10},
-        {"$CMLSTYLE", 2}, {"$DIMTXSTY", 7}, {"$PROJECTNAME", 1}, {"$STYLESHEET", 1},
+        {"$CMLSTYLE", 2}, {"$DIMTXSTY", 7}, {"$PROJECTNAME", 1}, {"$STYLESHEET", 1}, {"$ENDCAPS", 280},
+        {"$JOINSTYLE", 280}, {"$CELTSCALE", 40},
     };
     auto it = kodlar.find(ad);
     if (it != kodlar.end()) return it->second;
@@ -748,7 +749,11 @@ std::unique_ptr<Belge> Belge::yeni(std::string_view surum) {
     b->kodlama_ = surum >= R2007 ? "utf8" : "cp1252";
     Baslik& h = b->baslik_;
     h.ata("$ACADVER", std::string(surum));
-    if (surum > R12) h.ata("$ACADMAINTVER", int64_t{surum >= R2018 ? 105 : 6});
+    if (surum > R12) {
+        // R2018 keeps the maintenance version as a 32-bit integer (90).
+        h.ata("$ACADMAINTVER", int64_t{surum >= R2018 ? 105 : 6});
+        if (surum >= R2018) h.degiskenler().back().degerler[0].kod = 90;
+    }
     h.ata("$DWGCODEPAGE", std::string("ANSI_1252"));
     h.ata("$LASTSAVEDBY", std::string("tesmar"));
     h.ata("$INSBASE", Vek3{});
