@@ -47,7 +47,8 @@ inline dv::model::Proje buyuk_proje() {
         const std::int64_t k = p._kimlik();
         const int sayfa = i / 80, j = i % 80;
         const int ia = j % 50;
-        int ib = (j * 7 + 1) % 50;
+        // No two wires join the same two terminals (pasting such a page must succeed).
+        int ib = j < 50 ? (j * 7 + 1) % 50 : (ia + 26) % 50;
         if (ib == ia) ib = (ib + 1) % 50;
         const std::int64_t a = semboller[static_cast<std::size_t>(sayfa * 50 + ia)];
         const std::int64_t b = semboller[static_cast<std::size_t>(sayfa * 50 + ib)];

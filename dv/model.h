@@ -336,8 +336,23 @@ struct TelNumaraBilgisi;
 struct TelDizini {
     const KimlikTablosu* teller = nullptr;  // the table it was built from
     std::uint64_t teller_nesli = 0;         // ... and that table's token
-    // Unordered pairs of wire ends (see `cift_anahtari`).
-    std::unordered_set<std::string> ciftler;
+    // Unordered pairs of wire ends: two end codes, the smaller first; ends of
+    // an unusual form by their text key (`cift_anahtari`).
+    struct Cift {
+        std::uint64_t x = 0, y = 0;
+        friend bool operator==(const Cift&, const Cift&) = default;
+    };
+    struct CiftOzeti {
+        std::size_t operator()(const Cift& c) const noexcept {
+            return std::hash<std::uint64_t>{}(c.x * 0x9E3779B97F4A7C15ULL ^ (c.y + 0x632BE59BD9B4E019ULL));
+        }
+    };
+    std::unordered_set<Cift, CiftOzeti> ciftler;
+    std::unordered_set<std::string> diger_ciftler;
+    // Per connection point: place in the wire table and kind of the first
+    // wire that ends there (the kind of a wire between two points).
+    std::unordered_map<std::int64_t, std::pair<std::uint64_t, std::string>> nokta_turu;
+    std::uint64_t sonraki_yer = 0;
     // Highest n of the numbers "W<n>" and "H<n>", as decimal digits ("0": none).
     std::map<QString, QString> sayac{{QStringLiteral("W"), QStringLiteral("0")},
                                      {QStringLiteral("H"), QStringLiteral("0")}};
@@ -346,6 +361,8 @@ struct TelDizini {
     std::shared_ptr<TelNumaraBilgisi> numaralar;
 
     bool bagli(const Deger& a, const Deger& b) const;
+    // Records the ends of the next wire of the table.
+    void bagla(const Deger& a, const Deger& b, const std::string& tur);
 };
 
 // Key of the unordered pair of two terminal references (equal for a, b and b, a).

@@ -83,18 +83,6 @@ std::string_view metin_gorunumu(const Deger& kayit, const char* ad_) {
                                                 : std::string_view();
 }
 
-// Equal references without building their keys.
-bool ayni_ref(const Deger& x, const Deger& y) {
-    if (!x.is_array() || !y.is_array() || x.size() != y.size() || x.size() < 2) return false;
-    if (!x[0].is_string() || !y[0].is_string() || x[0].get_ref<const std::string&>() != y[0].get_ref<const std::string&>())
-        return false;
-    const std::optional<std::int64_t> a = tam(x[1]), b = tam(y[1]);
-    if (!a || !b || *a != *b) return false;
-    for (std::size_t i = 2; i < x.size(); ++i)
-        if (x[i] != y[i]) return false;
-    return true;
-}
-
 bool ascii_rakamlar(QStringView s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
@@ -302,7 +290,58 @@ std::string cift_anahtari(const Deger& a, const Deger& b) {
     return c;
 }
 
-bool TelDizini::bagli(const Deger& a, const Deger& b) const { return ciftler.count(cift_anahtari(a, b)) != 0; }
+namespace {
+
+// Terminal keys by number, for compact end codes; the library has few of them.
+struct AnahtarOzeti {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+std::unordered_map<std::string, std::uint32_t, AnahtarOzeti, std::equal_to<>>& uc_anahtarlari() {
+    static std::unordered_map<std::string, std::uint32_t, AnahtarOzeti, std::equal_to<>> tablo;
+    return tablo;
+}
+
+constexpr std::uint64_t NOKTA_BITI = 1ULL << 63;
+constexpr int ANAHTAR_BITLERI = 22;
+constexpr std::int64_t EN_BUYUK_KIMLIK = std::int64_t(1) << 40;
+
+// Code of a wire end: ("N", id) and ("S", id, key) with ids below 2^40; none for
+// any other form. `ekle` false: a key never seen gives none as well.
+std::optional<std::uint64_t> uc_kodu(const Deger& r, bool ekle) {
+    if (!r.is_array() || r.size() < 2 || !r[0].is_string() || r[1].is_boolean()) return std::nullopt;
+    const std::string& tur = r[0].get_ref<const std::string&>();
+    const std::optional<std::int64_t> k = tam(r[1]);
+    if (!k || *k < 0 || *k >= EN_BUYUK_KIMLIK) return std::nullopt;
+    if (tur == "N" && r.size() == 2) return NOKTA_BITI | std::uint64_t(*k);
+    if (tur != "S" || r.size() != 3 || !r[2].is_string()) return std::nullopt;
+    const std::string& anahtar = r[2].get_ref<const std::string&>();
+    auto& tablo = uc_anahtarlari();
+    auto it = tablo.find(std::string_view(anahtar));
+    if (it == tablo.end()) {
+        if (!ekle || tablo.size() >= (std::size_t(1) << ANAHTAR_BITLERI)) return std::nullopt;
+        it = tablo.emplace(anahtar, std::uint32_t(tablo.size())).first;
+    }
+    return (std::uint64_t(*k) << ANAHTAR_BITLERI) | it->second;
+}
+
+}  // namespace
+
+bool TelDizini::bagli(const Deger& a, const Deger& b) const {
+    const std::optional<std::uint64_t> x = uc_kodu(a, false), y = uc_kodu(b, false);
+    if (x && y) return ciftler.count(Cift{std::min(*x, *y), std::max(*x, *y)}) != 0;
+    return !diger_ciftler.empty() && diger_ciftler.count(cift_anahtari(a, b)) != 0;
+}
+
+void TelDizini::bagla(const Deger& a, const Deger& b, const std::string& tur) {
+    const std::optional<std::uint64_t> x = uc_kodu(a, true), y = uc_kodu(b, true);
+    if (x && y) ciftler.insert(Cift{std::min(*x, *y), std::max(*x, *y)});
+    else diger_ciftler.insert(cift_anahtari(a, b));
+    const std::uint64_t yer = sonraki_yer++;
+    for (const Deger* u : {&a, &b})
+        if (n_ref_mu(*u) && u->size() == 2)
+            if (const std::optional<std::int64_t> k = tam((*u)[1])) nokta_turu.try_emplace(*k, yer, tur);
+}
 
 std::optional<double> _uzunluk(const Deger& v) {
     if (v.is_null()) return std::nullopt;
@@ -402,7 +441,7 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     // Highest W and H numbers as digit views first, turned into text once.
     std::string_view en_w, en_h;
     for (const auto& [k, t] : teller) {
-        d->ciftler.insert(cift_anahtari(uye_ya_da_bos(t, "a"), uye_ya_da_bos(t, "b")));
+        d->bagla(uye_ya_da_bos(t, "a"), uye_ya_da_bos(t, "b"), metin_uyesi(t, "tur"));
         const std::string_view no = metin_gorunumu(t, "no");
         if (no.size() < 2 || (no[0] != 'W' && no[0] != 'H')) continue;
         if (!std::all_of(no.begin() + 1, no.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -458,15 +497,14 @@ std::int64_t Proje::tel_ekle(std::int64_t sayfa_no, const Deger& a_, const Deger
     if (tur_) {
         tur = *tur_;
     } else if (alanlar.empty()) {
+        // Both ends are connection points: the kind of the first wire at either.
         tur = QStringLiteral("kablo");
-        for (const auto& [k, t] : teller) {
-            const Deger& ta = uye_ya_da_bos(t, "a");
-            const Deger& tb = uye_ya_da_bos(t, "b");
-            if (ayni_ref(ta, a) || ayni_ref(ta, b) || ayni_ref(tb, a) || ayni_ref(tb, b)) {
-                tur = qm(metin_uyesi(t, "tur"));
-                break;
-            }
+        const std::pair<std::uint64_t, std::string>* ilk = nullptr;
+        for (const Deger* u : {&a, &b}) {
+            auto it = dizin->nokta_turu.find(tam((*u)[1]).value_or(-1));
+            if (it != dizin->nokta_turu.end() && (!ilk || it->second.first < ilk->first)) ilk = &it->second;
         }
+        if (ilk) tur = qm(ilk->second);
     } else {
         tur = pnomatik ? QStringLiteral("hortum") : QStringLiteral("kablo");
     }
@@ -522,7 +560,7 @@ std::int64_t Proje::tel_ekle(std::int64_t sayfa_no, const Deger& a_, const Deger
         Deger& t = teller.at(k);
         if (dizin->numaralar && dizin->numaralar->ag_hazir) dizin->numaralar->tel_eklendi(*this, t);
         if (t["no"].get_ref<const std::string&>().empty()) t["no"] = s8(_yeni_tel_no(t, *dizin));
-        dizin->ciftler.insert(cift_anahtari(a, b));
+        dizin->bagla(a, b, s8(tur));
         sayaca_yaz(*dizin, t["no"].get_ref<const std::string&>());
         if (dizin->numaralar) dizin->numaralar->numara_verildi(t);
         return k;

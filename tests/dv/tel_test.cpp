@@ -141,12 +141,23 @@ TEST(TelEkle, KayitTurVeAlanlar) {
     const auto n5 = p.nokta_ekle(1, 90, 50);
     EXPECT_EQ(p.teller.at(p.tel_ekle(1, ref_n(n5), ref_n(n4)))["tur"], "hortum");
 
+    // The first wire of the table at either point decides, in one step too.
+    p.islem(q("Tel çek"), [&] {
+        std::vector<std::int64_t> m;
+        for (int i = 0; i < 6; ++i) m.push_back(p.nokta_ekle(1, 200 + 10 * i, 200));
+        p.tel_ekle(1, ref_n(m[0]), ref_n(m[1]), Deger::array(), q("hortum"));
+        p.tel_ekle(1, ref_n(m[2]), ref_n(m[3]), Deger::array(), q("kablo"));
+        EXPECT_EQ(p.teller.at(p.tel_ekle(1, ref_n(m[3]), ref_n(m[1])))["tur"], "hortum");
+        EXPECT_EQ(p.teller.at(p.tel_ekle(1, ref_n(m[2]), ref_n(m[4])))["tur"], "kablo");
+        EXPECT_EQ(p.teller.at(p.tel_ekle(1, ref_n(m[4]), ref_n(m[5])))["tur"], "kablo");
+    });
+
     // Hoses between pneumatic terminals.
     const auto a1 = sembol(p, "SILINDIR", 3, 100, 100, "-1A1");
     const auto v1 = sembol(p, "VALF52", 3, 100, 50, "-1V1");
     const auto h2 = p.tel_ekle(3, ref_s(v1, q("P4")), ref_s(a1, q("P1")));
     EXPECT_EQ(p.teller.at(h2)["tur"], "hortum");
-    EXPECT_EQ(no(p, h2), "H3");
+    EXPECT_EQ(no(p, h2), "H5");
     EXPECT_EQ(hata_metni([&] { p.tel_ekle(3, ref_s(v1, q("P2")), ref_s(a1, q("P2")), Deger::array(), q("kablo")); }),
               "Tel türü uca uymuyor (elektrikte kablo, pnömatikte hortum)");
 }
