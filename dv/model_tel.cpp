@@ -70,19 +70,6 @@ std::string ref_anahtari(const Deger& r) {
     return s;
 }
 
-const Deger& uye_ya_da_bos(const Deger& kayit, const char* ad_) {
-    static const Deger bos;
-    auto it = kayit.find(ad_);
-    return it == kayit.end() ? bos : *it;
-}
-
-// Text member as a view (empty when missing or not a text).
-std::string_view metin_gorunumu(const Deger& kayit, const char* ad_) {
-    auto it = kayit.find(ad_);
-    return it != kayit.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
-                                                : std::string_view();
-}
-
 bool ascii_rakamlar(QStringView s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
@@ -440,9 +427,21 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     d->ciftler.reserve(teller.size() * 2 + 16);
     // Highest W and H numbers as digit views first, turned into text once.
     std::string_view en_w, en_h;
+    static const Deger bos;
+    static const std::string bos_metin;
     for (const auto& [k, t] : teller) {
-        d->bagla(uye_ya_da_bos(t, "a"), uye_ya_da_bos(t, "b"), metin_uyesi(t, "tur"));
-        const std::string_view no = metin_gorunumu(t, "no");
+        // One walk over the record's members instead of a search per member.
+        const Deger *a = &bos, *b = &bos;
+        const std::string *tur = &bos_metin, *no_ = &bos_metin;
+        if (const auto* uyeler = t.get_ptr<const Deger::object_t*>())
+            for (const auto& [ad_, v] : *uyeler) {
+                if (ad_.size() == 1 && ad_[0] == 'a') a = &v;
+                else if (ad_.size() == 1 && ad_[0] == 'b') b = &v;
+                else if (ad_ == "tur" && v.is_string()) tur = &v.get_ref<const std::string&>();
+                else if (ad_ == "no" && v.is_string()) no_ = &v.get_ref<const std::string&>();
+            }
+        d->bagla(*a, *b, *tur);
+        const std::string_view no = *no_;
         if (no.size() < 2 || (no[0] != 'W' && no[0] != 'H')) continue;
         if (!std::all_of(no.begin() + 1, no.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
         std::size_t bas = 1;
