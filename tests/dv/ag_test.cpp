@@ -1,6 +1,7 @@
 // Nets, contact counts and the project check, on small projects built from
 // records put straight into the model's tables.
 #include "dv/ag.h"
+#include "dv/ornek.h"
 #include "dv/semboller.h"
 
 #include <gtest/gtest.h>
@@ -540,3 +541,15 @@ TEST(Denetim, ModulDenetimleriSiraKosulVeHata) {
 }
 
 }  // namespace
+
+// The built-in example project is sound but for the two open valve exhausts
+// and the air supply without material: anything more is a fault of the
+// example or of the check.
+TEST(Denetim, OrnekProjeninBulgulari) {
+    const auto bulgular = dv::ag::denetim(dv::ornek::ornek_proje());
+    const dv::ag::Bulgular beklenen{
+        {QStringLiteral("bilgi"), QStringLiteral("Bağsız uç (2): -1V1:3, -1V1:5")},
+        {QStringLiteral("uyarı"), QStringLiteral("Malzemesi girilmemiş cihaz (1): -0P1")},
+    };
+    EXPECT_EQ(bulgular, beklenen);
+}
