@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "sl/dxf/belge.h"
 
@@ -198,37 +199,48 @@ std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az) {
     throw DxfDegerHatasi("'" + t + "' düzleştirilemez.");
 }
 
+namespace {
+// The standard ACI palette, 0xRRGGBB. Rows of ten from 10 on are the 24 hues in
+// 15° steps, each in five shades (full and half saturation). The palette keeps
+// a few dark entries (x7 and x9 of the blue to red hues) and the grey ramp
+// 250..254 off the regular ramp; they stand here as the palette has them, so
+// that colours match what other CAD programs show.
+constexpr std::array<uint32_t, 256> ACI_PALETI = {
+    0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF, 0x808080, 0xC0C0C0,  // 0 (BYBLOCK), 1..9
+    0xFF0000, 0xFF7F7F, 0xA50000, 0xA55252, 0x7F0000, 0x7F3F3F, 0x4C0000, 0x4C2626, 0x260000, 0x261313,  // 10..19, 0°
+    0xFF3F00, 0xFF9F7F, 0xA52900, 0xA56752, 0x7F1F00, 0x7F4F3F, 0x4C1300, 0x4C2F26, 0x260900, 0x261713,  // 20..29, 15°
+    0xFF7F00, 0xFFBF7F, 0xA55200, 0xA57C52, 0x7F3F00, 0x7F5F3F, 0x4C2600, 0x4C3926, 0x261300, 0x261C13,  // 30..39, 30°
+    0xFFBF00, 0xFFDF7F, 0xA57C00, 0xA59152, 0x7F5F00, 0x7F6F3F, 0x4C3900, 0x4C4226, 0x261C00, 0x262113,  // 40..49, 45°
+    0xFFFF00, 0xFFFF7F, 0xA5A500, 0xA5A552, 0x7F7F00, 0x7F7F3F, 0x4C4C00, 0x4C4C26, 0x262600, 0x262613,  // 50..59, 60°
+    0xBFFF00, 0xDFFF7F, 0x7CA500, 0x91A552, 0x5F7F00, 0x6F7F3F, 0x394C00, 0x424C26, 0x1C2600, 0x212613,  // 60..69, 75°
+    0x7FFF00, 0xBFFF7F, 0x52A500, 0x7CA552, 0x3F7F00, 0x5F7F3F, 0x264C00, 0x394C26, 0x132600, 0x1C2613,  // 70..79, 90°
+    0x3FFF00, 0x9FFF7F, 0x29A500, 0x67A552, 0x1F7F00, 0x4F7F3F, 0x134C00, 0x2F4C26, 0x092600, 0x172613,  // 80..89, 105°
+    0x00FF00, 0x7FFF7F, 0x00A500, 0x52A552, 0x007F00, 0x3F7F3F, 0x004C00, 0x264C26, 0x002600, 0x132613,  // 90..99, 120°
+    0x00FF3F, 0x7FFF9F, 0x00A529, 0x52A567, 0x007F1F, 0x3F7F4F, 0x004C13, 0x264C2F, 0x002609, 0x135817,  // 100..109, 135°
+    0x00FF7F, 0x7FFFBF, 0x00A552, 0x52A57C, 0x007F3F, 0x3F7F5F, 0x004C26, 0x264C39, 0x002613, 0x13581C,  // 110..119, 150°
+    0x00FFBF, 0x7FFFDF, 0x00A57C, 0x52A591, 0x007F5F, 0x3F7F6F, 0x004C39, 0x264C42, 0x00261C, 0x135858,  // 120..129, 165°
+    0x00FFFF, 0x7FFFFF, 0x00A5A5, 0x52A5A5, 0x007F7F, 0x3F7F7F, 0x004C4C, 0x264C4C, 0x002626, 0x135858,  // 130..139, 180°
+    0x00BFFF, 0x7FDFFF, 0x007CA5, 0x5291A5, 0x005F7F, 0x3F6F7F, 0x00394C, 0x26427E, 0x001C26, 0x135858,  // 140..149, 195°
+    0x007FFF, 0x7FBFFF, 0x0052A5, 0x527CA5, 0x003F7F, 0x3F5F7F, 0x00264C, 0x26397E, 0x001326, 0x131C58,  // 150..159, 210°
+    0x003FFF, 0x7F9FFF, 0x0029A5, 0x5267A5, 0x001F7F, 0x3F4F7F, 0x00134C, 0x262F7E, 0x000926, 0x131758,  // 160..169, 225°
+    0x0000FF, 0x7F7FFF, 0x0000A5, 0x5252A5, 0x00007F, 0x3F3F7F, 0x00004C, 0x26267E, 0x000026, 0x131358,  // 170..179, 240°
+    0x3F00FF, 0x9F7FFF, 0x2900A5, 0x6752A5, 0x1F007F, 0x4F3F7F, 0x13004C, 0x2F267E, 0x090026, 0x171358,  // 180..189, 255°
+    0x7F00FF, 0xBF7FFF, 0x5200A5, 0x7C52A5, 0x3F007F, 0x5F3F7F, 0x26004C, 0x39267E, 0x130026, 0x1C1358,  // 190..199, 270°
+    0xBF00FF, 0xDF7FFF, 0x7C00A5, 0x9152A5, 0x5F007F, 0x6F3F7F, 0x39004C, 0x42264C, 0x1C0026, 0x581358,  // 200..209, 285°
+    0xFF00FF, 0xFF7FFF, 0xA500A5, 0xA552A5, 0x7F007F, 0x7F3F7F, 0x4C004C, 0x4C264C, 0x260026, 0x581358,  // 210..219, 300°
+    0xFF00BF, 0xFF7FDF, 0xA5007C, 0xA55291, 0x7F005F, 0x7F3F6F, 0x4C0039, 0x4C2642, 0x26001C, 0x581358,  // 220..229, 315°
+    0xFF007F, 0xFF7FBF, 0xA50052, 0xA5527C, 0x7F003F, 0x7F3F5F, 0x4C0026, 0x4C2639, 0x260013, 0x58131C,  // 230..239, 330°
+    0xFF003F, 0xFF7F9F, 0xA50029, 0xA55267, 0x7F001F, 0x7F3F4F, 0x4C0013, 0x4C262F, 0x260009, 0x581317,  // 240..249, 345°
+    0x000000, 0x656565, 0x666666, 0x999999, 0xCCCCCC, 0xFFFFFF};  // 250..255, greys
+}  // namespace
+
 std::array<uint8_t, 3> aci_rgb(int aci) {
-    static const std::array<std::array<uint8_t, 3>, 10> ilk = {{{0, 0, 0}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},
-                                                               {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, {255, 255, 255},
-                                                               {128, 128, 128}, {192, 192, 192}}};
-    if (aci < 0 || aci > 255) aci = 7;
-    if (aci < 10) return ilk[static_cast<size_t>(aci)];
-    if (aci >= 250) {
-        static constexpr uint8_t gri[] = {51, 91, 132, 173, 214, 255};
-        const uint8_t g = gri[aci - 250];
-        return {g, g, g};
-    }
-    // 24 hues in 15° steps, five brightness levels (1, 0.65, 0.5, 0.3, 0.15),
-    // full and half saturation; fractions are cut off.
-    const int ton = (aci - 10) / 10, k = aci % 10;
-    const double h = ton * 15.0;
-    auto kanal = [&](double derece) {
-        // Piecewise-linear hue ramp in quarters of full intensity.
-        double d = std::fmod(derece + 360.0, 360.0);
-        if (d <= 60) return 255.0;
-        if (d < 120) return 255.0 * (120 - d) / 60;
-        if (d <= 240) return 0.0;
-        if (d < 300) return 255.0 * (d - 240) / 60;
-        return 255.0;
-    };
-    double c[3] = {kanal(h), kanal(h - 120), kanal(h + 120)};
-    if (k % 2 == 1)
-        for (double& x : c) x = (x + 255) / 2;
-    static constexpr double parlaklik[] = {1.0, 0.65, 0.5, 0.3, 0.15};
-    std::array<uint8_t, 3> r;
-    for (int i = 0; i < 3; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(c[i] * parlaklik[k / 2]);
-    return r;
+    // 256 (BYLAYER) without a layer to ask draws like 7.
+    if (aci == 256) aci = 7;
+    if (aci < 0 || aci > 256)
+        throw DxfDegerHatasi("ACI renk numarası 0 ile 256 arasında olmalı: " + std::to_string(aci));
+    const uint32_t r = ACI_PALETI[static_cast<size_t>(aci)];
+    return {static_cast<uint8_t>(r >> 16), static_cast<uint8_t>((r >> 8) & 0xFF), static_cast<uint8_t>(r & 0xFF)};
 }
 
 std::array<uint8_t, 3> tam_rgb(int64_t renk) {

@@ -44,8 +44,11 @@ SplineVerisi spline_verisi(const Varlik& s);
 // Point of a B-spline at parameter u (de Boor); rational when weights are given.
 Vek3 spline_noktasi(const SplineVerisi& s, double u);
 
-// aci2rgb: (r, g, b) of an ACI colour 0..255; int2rgb of a true colour value.
+// aci2rgb: (r, g, b) of ACI colour 1..255 from the standard 256-entry palette;
+// 0 (BYBLOCK) gives black and 256 (BYLAYER) the white of 7, as no block or layer
+// is at hand here. DxfDegerHatasi for any other number.
 std::array<uint8_t, 3> aci_rgb(int aci);
+// int2rgb: (r, g, b) of a true colour value 0xRRGGBB.
 std::array<uint8_t, 3> tam_rgb(int64_t renk);
 
 }  // namespace sl::dxf

@@ -1,4 +1,4 @@
-// HATCH boundary paths and fills (solid, or a pattern of the ISO table).
+// HATCH boundary paths and fills (solid, or one of the predefined patterns).
 #pragma once
 
 #include <string>
@@ -31,11 +31,37 @@ void tarama_cokgen_yolu_ekle(Varlik& h, const std::vector<TaramaKosesi>& koseler
                              int64_t bayrak = 1);
 // Solid fill: pattern "SOLID", solid flag 1.
 void tarama_duz_dolgu(Varlik& h);
-// Pattern fill from the ISO table, scaled and turned (degrees); inch units when metrik is false.
+
+// One pattern definition line as a HATCH stores it (groups 53, 43/44, 45/46, 49):
+// the line angle in degrees, a base point the first line passes through, the
+// offset from one line to the next in pattern coordinates (the pattern files'
+// step along and across the line, turned by the line angle) and the dash list
+// (dash > 0, gap < 0, dot 0).
+struct DesenCizgisi {
+    double aci = 0, bx = 0, by = 0, ox = 0, oy = 0;
+    std::vector<double> kesikler;
+};
+
+// The predefined patterns of CAD programs: the ANSI family, the AR-*
+// architectural patterns, the ISO line patterns ACAD_ISO02W100..ACAD_ISO15W100
+// (also known as ISO02W100..ISO15W100), the GOST ones and the classic names.
+// Metric drawings get the metric set (inch patterns × 25.4; the ISO and GOST
+// patterns are millimetre patterns and are the same in both sets), inch
+// drawings the imperial set.
+//
+// Definition lines of pattern `ad`, scaled by `olcek` and turned by `aci`
+// degrees about the pattern origin. DxfDegerHatasi for an unknown name or a
+// scale that is not positive.
+std::vector<DesenCizgisi> desen_cizgileri(const std::string& ad, double olcek = 1, double aci = 0,
+                                          bool metrik = true);
+// Pattern fill with those lines; the hatch keeps the pattern's own name
+// (ISO02W100 is stored as ACAD_ISO02W100), the scale and the angle.
 void tarama_desen(Varlik& h, const std::string& ad, double olcek = 1, double aci = 0, bool metrik = true);
-// Names of the patterns in the table (without "SOLID").
+// Names of the patterns in the table (without "SOLID" and the older ISO names).
 std::vector<std::string> desen_adlari();
 bool desen_var(const std::string& ad);
+// Pattern definition lines stored in the hatch.
+std::vector<DesenCizgisi> tarama_desen_cizgileri(const Varlik& h);
 // Number of pattern definition lines stored in the hatch.
 int desen_cizgi_sayisi(const Varlik& h);
 

@@ -62,10 +62,22 @@ TEST(DxfGeometri, DuzlestirmeSapmayaUyar) {
 
 TEST(DxfGeometri, AciPaleti) {
     const std::pair<int, std::array<uint8_t, 3>> durumlar[] = {
-        {1, {255, 0, 0}},    {7, {255, 255, 255}}, {8, {128, 128, 128}}, {10, {255, 0, 0}},
-        {11, {255, 127, 127}}, {20, {255, 63, 0}}, {30, {255, 127, 0}},  {70, {127, 255, 0}},
-        {250, {51, 51, 51}}, {255, {255, 255, 255}}};
+        // The named colours and the two standard greys.
+        {1, {255, 0, 0}}, {2, {255, 255, 0}}, {3, {0, 255, 0}}, {4, {0, 255, 255}}, {5, {0, 0, 255}},
+        {6, {255, 0, 255}}, {7, {255, 255, 255}}, {8, {128, 128, 128}}, {9, {192, 192, 192}},
+        // Hue rows: full colour, half saturation, the darker shades.
+        {10, {255, 0, 0}}, {11, {255, 127, 127}}, {12, {165, 0, 0}}, {18, {38, 0, 0}}, {20, {255, 63, 0}},
+        {30, {255, 127, 0}}, {70, {127, 255, 0}}, {140, {0, 191, 255}}, {108, {0, 38, 9}}, {137, {38, 76, 76}},
+        // Dark half-saturated entries that leave the regular ramp in the palette.
+        {109, {19, 88, 23}}, {129, {19, 88, 88}}, {147, {38, 66, 126}}, {179, {19, 19, 88}}, {209, {88, 19, 88}},
+        {249, {88, 19, 23}},
+        // The grey ramp.
+        {250, {0, 0, 0}}, {251, {101, 101, 101}}, {252, {102, 102, 102}}, {253, {153, 153, 153}},
+        {254, {204, 204, 204}}, {255, {255, 255, 255}},
+        // BYBLOCK and BYLAYER without a block or layer.
+        {0, {0, 0, 0}}, {256, {255, 255, 255}}};
     for (auto& [a, r] : durumlar) EXPECT_EQ(aci_rgb(a), r) << a;
+    for (int a : {-1, 257, 1000, -256}) EXPECT_THROW(aci_rgb(a), DxfDegerHatasi) << a;
     EXPECT_EQ(tam_rgb(0xFF8000), (std::array<uint8_t, 3>{255, 128, 0}));
 }
 
