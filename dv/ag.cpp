@@ -18,6 +18,7 @@ namespace dv::ag {
 namespace {
 
 using model::dogru_mu;
+using model::kod_sirasi;
 using model::metin_bicimi;
 using model::metin_uyesi;
 
@@ -86,21 +87,15 @@ std::optional<std::int64_t> tamsayi(const Deger& d) {
     return std::nullopt;
 }
 
-// Display name of terminal `k` (its position `i` in the library table): the
-// symbol's own name when it has one (even an empty one), else the library's.
+// Display name of terminal `k` (its position `i` in the library table).
 std::string uc_adi(const Deger& sembol, const TurBilgisi& tb, int i) {
-    if (const Deger* uclar = uye(sembol, "uclar"))
-        if (const Deger* ad = uye(*uclar, tb.uclar[std::size_t(i)].first.c_str())) return metni(*ad);
-    return tb.uclar[std::size_t(i)].second;
+    const auto& [anahtar, kutuphane_adi] = tb.uclar[std::size_t(i)];
+    return model::uc_adi_kurali(sembol, anahtar, kutuphane_adi, metni);
 }
 
 // Potential name of a crossing; none for any other symbol.
 std::optional<std::string> potansiyel_adi(const Deger& sembol, const TurBilgisi& tb) {
-    if (!tb.gecis()) return std::nullopt;
-    if (const Deger* oz = uye(sembol, "oz"))
-        if (const Deger* ad = uye(*oz, "AD"); ad && dogru_mu(*ad)) return metni(*ad);
-    if (tb.sabit_ad && !tb.sabit_ad->empty()) return *tb.sabit_ad;
-    return std::string();
+    return model::potansiyel_adi_kurali(sembol, tb.gecis(), tb.sabit_ad, metni);
 }
 
 // Place of a symbol or point as the model writes it (page.column, e.g. 2.5).
@@ -145,23 +140,6 @@ MetinDugumu sembol_dugumu(const Deger& sembol, const std::string& uc_anahtari) {
     if (i < 0) return {std::nullopt, UcSorunu::UcAnahtariYok};
     if (auto p = potansiyel_adi(sembol, *tb)) return {"G:" + *p, {}};
     return {metin_uyesi(sembol, "bmk") + ":" + uc_adi(sembol, *tb, i), {}};
-}
-
-// Code-point order of two texts (UTF-16 order differs only where a surrogate
-// meets a unit from U+E000 up).
-bool kod_sirasi(const QString& a, const QString& b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x == y) continue;
-        auto duzelt = [](char16_t c) -> std::uint32_t {
-            if (c >= 0xE000) return std::uint32_t(c) - 0x800;
-            if (c >= 0xD800) return std::uint32_t(c) + 0x2000;
-            return c;
-        };
-        return duzelt(x) < duzelt(y);
-    }
-    return a.size() < b.size();
 }
 
 QStringList sirali(QStringList l) {

@@ -121,6 +121,21 @@ std::string metin_uyesi(const Deger& kayit, const char* anahtar) {
     return it != kayit.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+bool kod_sirasi(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        auto duzelt = [](char16_t c) -> std::uint32_t {
+            if (c >= 0xE000) return std::uint32_t(c) - 0x800;
+            if (c >= 0xD800) return std::uint32_t(c) + 0x2000;
+            return c;
+        };
+        return duzelt(x) < duzelt(y);
+    }
+    return a.size() < b.size();
+}
+
 // ---- KimlikTablosu ----------------------------------------------------------------
 
 std::uint64_t KimlikTablosu::yeni_nesil() {

@@ -166,6 +166,35 @@ QString metin_bicimi(const Deger& d);
 bool dogru_mu(const Deger& d);
 // Text member of a record; the empty text when it is missing or not a text.
 std::string metin_uyesi(const Deger& kayit, const char* anahtar);
+// Code-point order of two texts (UTF-16 order differs only where a surrogate
+// meets a unit from U+E000 up).
+bool kod_sirasi(const QString& a, const QString& b);
+
+// ---- Names of terminals and crossings ------------------------------------------
+// One rule for `Proje` (QString) and the nets, which work in UTF-8 for speed.
+// `metne` gives the text of a stored value: texts as they are, else metin_bicimi.
+
+// Name of terminal `anahtar` of a placed symbol: the symbol's own (member
+// "uclar", even an empty one), else the library's `kutuphane_adi`.
+template <class Metin, class Metne>
+Metin uc_adi_kurali(const Deger& sembol, const std::string& anahtar, const Metin& kutuphane_adi, Metne metne) {
+    if (auto uclar = sembol.find("uclar"); uclar != sembol.end() && uclar->is_object())
+        if (auto ad = uclar->find(anahtar); ad != uclar->end()) return metne(*ad);
+    return kutuphane_adi;
+}
+
+// Potential name of a placed symbol: none unless its kind is a crossing
+// (`gecis`); else the typed "oz"."AD" when truthy, else the library's non-empty
+// fixed name, else the empty text.
+template <class Metin, class Metne>
+std::optional<Metin> potansiyel_adi_kurali(const Deger& sembol, bool gecis, const std::optional<Metin>& sabit_ad,
+                                           Metne metne) {
+    if (!gecis) return std::nullopt;
+    if (auto oz = sembol.find("oz"); oz != sembol.end() && oz->is_object())
+        if (auto ad = oz->find("AD"); ad != oz->end() && dogru_mu(*ad)) return metne(*ad);
+    if (sabit_ad && sabit_ad->size() > 0) return *sabit_ad;
+    return Metin();
+}
 
 // ---- Tables keyed by id ------------------------------------------------------
 

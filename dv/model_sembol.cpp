@@ -32,6 +32,9 @@ int mod360(std::int64_t d) {
 
 QString bmk_of(const Deger& s) { return qm(metin_uyesi(s, "bmk")); }
 
+// Text of a stored name: texts as they are, other values in their text form.
+QString ad_metni(const Deger& d) { return d.is_string() ? qm(d.get_ref<const std::string&>()) : metin_bicimi(d); }
+
 int donus_of(const Deger& s) {
     auto it = s.find("don");
     if (it == s.end() || !it->is_number()) return 0;
@@ -366,24 +369,12 @@ void Proje::sembol_sil(std::int64_t kimlik) {
 
 QString Proje::uc_adi(const Deger& s, const QString& anahtar) const {
     const semboller::Uc& uc = kutuphane_ucu(tanim_zorunlu(s), anahtar);
-    auto uclar = s.find("uclar");
-    if (uclar != s.end() && uclar->is_object()) {
-        auto it = uclar->find(s8(anahtar));
-        if (it != uclar->end()) return it->is_string() ? qm(it->get<std::string>()) : metin_bicimi(*it);
-    }
-    return uc.ad;
+    return uc_adi_kurali(s, s8(anahtar), uc.ad, ad_metni);
 }
 
 std::optional<QString> Proje::potansiyel_adi(const Deger& s) {
     const Sembol& t = tanim_zorunlu(s);
-    if (t.rol != u"gecis") return std::nullopt;
-    auto oz = s.find("oz");
-    if (oz != s.end() && oz->is_object()) {
-        auto ad_ = oz->find("AD");
-        if (ad_ != oz->end() && dogru_mu(*ad_)) return ad_->is_string() ? qm(ad_->get<std::string>()) : metin_bicimi(*ad_);
-    }
-    if (t.sabit_ad && !t.sabit_ad->isEmpty()) return *t.sabit_ad;
-    return QString();
+    return potansiyel_adi_kurali(s, t.rol == u"gecis", t.sabit_ad, ad_metni);
 }
 
 std::int64_t Proje::ref_sayfa(const Deger& ref) const {
