@@ -1,7 +1,7 @@
 #include "dv/kapak.h"
 
 #include "dv/model.h"
-#include "tesmar_ortak/qt/metin.h"
+#include "dv/pano.h"
 
 #include <algorithm>
 #include <map>
@@ -13,34 +13,6 @@ namespace {
 
 using semboller::KapakOlcusu;
 using semboller::SEMBOLLER;
-
-// Natural order key: letters Turkish-folded, runs of digits by value.
-int dogal_karsilastir(const QString& a0, const QString& b0) {
-    const QString a = tesmar_ortak::qt::metin::tr_katla(a0);
-    const QString b = tesmar_ortak::qt::metin::tr_katla(b0);
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype i2 = i, j2 = j;
-            while (i2 < a.size() && a[i2].isDigit()) ++i2;
-            while (j2 < b.size() && b[j2].isDigit()) ++j2;
-            QString sa = a.mid(i, i2 - i), sb = b.mid(j, j2 - j);
-            while (sa.size() > 1 && sa[0] == u'0') sa.remove(0, 1);
-            while (sb.size() > 1 && sb[0] == u'0') sb.remove(0, 1);
-            if (sa.size() != sb.size()) return sa.size() < sb.size() ? -1 : 1;
-            if (int c = sa.compare(sb)) return c;
-            i = i2;
-            j = j2;
-            continue;
-        }
-        if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
-}
 
 }  // namespace
 
@@ -92,7 +64,7 @@ QStringList kapak_cihazlari(const model::Proje& proje) {
     }
     std::stable_sort(satirlar.begin(), satirlar.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
-        return dogal_karsilastir(a.second, b.second) < 0;
+        return pano::dogal_karsilastir(a.second, b.second) < 0;
     });
     QStringList sonuc;
     for (const auto& s : satirlar) sonuc << s.second;

@@ -4,7 +4,6 @@
 
 #include "dv/model.h"
 #include "dv/pano.h"
-#include "tesmar_ortak/qt/metin.h"
 #include "tesmar_ortak/sayi.h"
 
 #include <algorithm>
@@ -28,30 +27,6 @@ double oran(const Json& sayfa) {
 }
 
 double uc(double v) { return tesmar_ortak::sayi::yuvarla(v, 3); }
-
-int dogal(const QString& a0, const QString& b0) {
-    const QString a = tesmar_ortak::qt::metin::tr_katla(a0), b = tesmar_ortak::qt::metin::tr_katla(b0);
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype i2 = i, j2 = j;
-            while (i2 < a.size() && a[i2].isDigit()) ++i2;
-            while (j2 < b.size() && b[j2].isDigit()) ++j2;
-            QString sa = a.mid(i, i2 - i), sb = b.mid(j, j2 - j);
-            while (sa.size() > 1 && sa[0] == u'0') sa.remove(0, 1);
-            while (sb.size() > 1 && sb[0] == u'0') sb.remove(0, 1);
-            if (sa.size() != sb.size()) return sa.size() < sb.size() ? -1 : 1;
-            if (int c = sa.compare(sb)) return c;
-            i = i2;
-            j = j2;
-            continue;
-        }
-        if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
-}
 
 QString bmk_of(const Json& o) { return QString::fromStdString(o.value("bmk", std::string())); }
 
@@ -79,11 +54,11 @@ double izgaraya(double v, double adim) { return pano::izgaraya(v, adim); }
 QString etiket_metni(const model::Proje& proje, const QString& bmk) {
     std::vector<std::pair<std::pair<qsizetype, std::int64_t>, QString>> adaylar;
     for (const auto& [k, s] : proje.semboller) {
-        if (bmk_of(s) != bmk) continue;
-        const QString tur = QString::fromStdString(s.value("tur", std::string()));
+        if (QString::fromStdString(model::metin_uyesi(s, "bmk")) != bmk) continue;
+        const QString tur = QString::fromStdString(model::metin_uyesi(s, "tur"));
         if (!tanim(proje, tur, bmk)) continue;
         adaylar.push_back({{semboller::SEMBOLLER.sira(tur), k},
-                           QString::fromStdString(s.value("aciklama", std::string()))});
+                           QString::fromStdString(model::metin_uyesi(s, "aciklama"))});
     }
     std::sort(adaylar.begin(), adaylar.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& a : adaylar)
@@ -202,7 +177,7 @@ std::vector<Delik> delikler(const model::Proje& proje, std::int64_t sayfa_no) {
     std::stable_sort(l.begin(), l.end(), [](const Delik& a, const Delik& b) {
         if (a.y != b.y) return a.y > b.y;
         if (a.x != b.x) return a.x < b.x;
-        return dogal(a.bmk, b.bmk) < 0;
+        return pano::dogal_karsilastir(a.bmk, b.bmk) < 0;
     });
     for (std::size_t i = 0; i < l.size(); ++i) l[i].no = static_cast<int>(i + 1);
     return l;

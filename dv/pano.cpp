@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace dv::pano {
@@ -67,25 +68,16 @@ std::vector<const Deger*> ogeler(const Proje& proje, std::optional<std::int64_t>
     return sonuc;
 }
 
-}  // namespace dv::pano
-
-// ---- Plate devices, sizes and the automatic arrangement ------------------------------------
-
-namespace dv::pano {
-
-namespace {
-
-using semboller::Sembol;
-using semboller::SEMBOLLER;
-
-const Sembol* tanim(const Deger& s) {
-    return SEMBOLLER.bul(QString::fromStdString(model::metin_uyesi(s, "tur")));
+std::optional<std::pair<double, double>> plaka_coz(const QString& metin) {
+    static const QRegularExpression ifade(QStringLiteral(
+        "^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*[xX×*]\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(?:mm)?\\s*$"));
+    const QRegularExpressionMatch m = ifade.match(metin);
+    if (!m.hasMatch()) return std::nullopt;
+    auto sayi = [&](int i) { return m.captured(i).replace(u',', u'.').toDouble(); };
+    return std::pair{sayi(1), sayi(2)};
 }
 
-QString bmk_of(const Deger& s) { return QString::fromStdString(model::metin_uyesi(s, "bmk")); }
-
-// Natural order: Turkish-folded letters, runs of digits by value.
-int dogal(const QString& a0, const QString& b0) {
+int dogal_karsilastir(const QString& a0, const QString& b0) {
     const QString a = tesmar_ortak::qt::metin::tr_katla(a0);
     const QString b = tesmar_ortak::qt::metin::tr_katla(b0);
     qsizetype i = 0, j = 0;
@@ -111,6 +103,23 @@ int dogal(const QString& a0, const QString& b0) {
     if (j < b.size()) return -1;
     return 0;
 }
+
+}  // namespace dv::pano
+
+// ---- Plate devices, sizes and the automatic arrangement ------------------------------------
+
+namespace dv::pano {
+
+namespace {
+
+using semboller::Sembol;
+using semboller::SEMBOLLER;
+
+const Sembol* tanim(const Deger& s) {
+    return SEMBOLLER.bul(QString::fromStdString(model::metin_uyesi(s, "tur")));
+}
+
+QString bmk_of(const Deger& s) { return QString::fromStdString(model::metin_uyesi(s, "bmk")); }
 
 // Valve coils: non-empty values of the "Y…" extra fields of placed symbols.
 QSet<QString> vana_bobinleri(const Proje& proje) {
@@ -156,7 +165,7 @@ QStringList pano_cihazlari(const Proje& proje) {
     auto g = _grup(proje);
     std::stable_sort(g.begin(), g.end(), [](const auto& a, const auto& b) {
         if (a.second != b.second) return a.second < b.second;
-        return dogal(a.first, b.first) < 0;
+        return dogal_karsilastir(a.first, b.first) < 0;
     });
     QStringList sonuc;
     for (const auto& e : g) sonuc << e.first;

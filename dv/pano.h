@@ -143,6 +143,12 @@ std::set<std::int64_t> hatalilar(const Proje& proje, std::int64_t sayfa);
 double etiket_boyu(double en, const QString& metin, double en_cok = 2.5);
 // At most 6 significant digits, decimal comma (600, 22,5).
 QString sayi_metni(double x);
+// Natural order of designations: letters Turkish-folded, runs of digits by
+// value (-S2 before -S10); <0, 0, >0.
+int dogal_karsilastir(const QString& a, const QString& b);
+// (width, height) of a typed plate size such as "600 × 800 mm" or "600,5x800";
+// none when the whole text is not of that form.
+std::optional<std::pair<double, double>> plaka_coz(const QString& metin);
 // The six note lines written right of the plate.
 QStringList aciklama(const Proje& proje, const Deger& sayfa);
 

@@ -5,7 +5,6 @@
 #include "dv/kapak.h"
 #include "dv/pano.h"
 #include "dv/semboller.h"
-#include "tesmar_ortak/sayi.h"
 
 #include <QDockWidget>
 #include <QGridLayout>
@@ -19,43 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 
 namespace dv::pencere {
-namespace {
-
-// Number text of the layout tools: at most six significant digits, decimal comma.
-QString sayi_metni(double v) {
-    return QString::fromStdString(tesmar_ortak::sayi::virgullu(tesmar_ortak::sayi::g(v, 6)));
-}
-
-// "Ø22" for a round hole, "Kesim 45 × 45" for a cut-out.
-QString delik_metni(const std::variant<double, semboller::Olcu2>& delik) {
-    if (const double* d = std::get_if<double>(&delik)) return QStringLiteral("Ø") + sayi_metni(*d);
-    const auto& k = std::get<semboller::Olcu2>(delik);
-    return QStringLiteral("Kesim ") + sayi_metni(k.en) + QStringLiteral(" × ") + sayi_metni(k.boy);
-}
-
-// Label of a door device: the first non-empty description of its door symbols
-// in library order.
-QString etiket_metni(const Proje& proje, const QString& bmk) {
-    std::vector<std::tuple<qsizetype, std::int64_t, QString>> adaylar;
-    for (const auto& [kimlik, s] : proje.semboller) {
-        if (model::qs(model::metin_uyesi(s, "bmk")) != bmk) continue;
-        const QString tur = model::qs(model::metin_uyesi(s, "tur"));
-        if (!kapak::tanim(proje, tur, bmk)) continue;
-        adaylar.emplace_back(semboller::SEMBOLLER.sira(tur), kimlik,
-                             model::qs(model::metin_uyesi(s, "aciklama")));
-    }
-    std::sort(adaylar.begin(), adaylar.end(),
-              [](const auto& a, const auto& b) { return std::tie(std::get<0>(a), std::get<1>(a)) <
-                                                        std::tie(std::get<0>(b), std::get<1>(b)); });
-    for (const auto& a : adaylar)
-        if (!std::get<2>(a).trimmed().isEmpty()) return std::get<2>(a);
-    return {};
-}
-
-}  // namespace
 
 void AnaPencere::_sol_panel() {
     auto* icerik = new QWidget;
@@ -206,14 +170,14 @@ void AnaPencere::_pano_paneli() {
         for (const QString& bmk : bmkler) {
             const std::optional<kapak::Olcu> o = kapak::olcu(_proje, bmk);
             if (!o) continue;  // every unplaced door device has a size; guard only
-            const QString delik = delik_metni(o->delik);
-            const QString etiket = etiket_metni(_proje, bmk);
+            const QString delik = kapak::delik_metni(o->delik);
+            const QString etiket = kapak::etiket_metni(_proje, bmk);
             auto* s = new QListWidgetItem(bmk + QStringLiteral("   ") + delik +
                                           (etiket.isEmpty() ? QString() : QStringLiteral(" · ") + etiket));
             s->setData(Qt::UserRole, bmk);
             const semboller::Sembol* k = semboller::SEMBOLLER.bul(o->tur);
             s->setToolTip(bmk + QStringLiteral(": ") + (k ? k->ad : o->tur) + QStringLiteral(", ön yüz ") +
-                          sayi_metni(o->on.en) + QStringLiteral(" × ") + sayi_metni(o->on.boy) +
+                          pano::sayi_metni(o->on.en) + QStringLiteral(" × ") + pano::sayi_metni(o->on.boy) +
                           QStringLiteral(" mm, delik ") + delik + QStringLiteral(" (") + o->kaynak + u')');
             pano_liste->addItem(s);
         }
@@ -233,12 +197,13 @@ void AnaPencere::_pano_paneli() {
             auto it = _proje.cihazlar.find(bmk.toStdString());
             if (it != _proje.cihazlar.end()) malzeme = model::qs(model::metin_uyesi(*it, "malzeme"));
         }
-        auto* s = new QListWidgetItem(bmk + QStringLiteral("   ") + sayi_metni(o->en) + QStringLiteral(" × ") +
-                                      sayi_metni(o->boy) +
+        auto* s = new QListWidgetItem(bmk + QStringLiteral("   ") + pano::sayi_metni(o->en) + QStringLiteral(" × ") +
+                                      pano::sayi_metni(o->boy) +
                                       (malzeme.isEmpty() ? QString() : QStringLiteral(" · ") + malzeme));
         s->setData(Qt::UserRole, bmk);
-        s->setToolTip(bmk + QStringLiteral(": ") + sayi_metni(o->en) + QStringLiteral(" × ") + sayi_metni(o->boy) +
-                      QStringLiteral(" × ") + sayi_metni(o->derinlik) + QStringLiteral(" mm (") + o->kaynak + u')');
+        s->setToolTip(bmk + QStringLiteral(": ") + pano::sayi_metni(o->en) + QStringLiteral(" × ") +
+                      pano::sayi_metni(o->boy) + QStringLiteral(" × ") + pano::sayi_metni(o->derinlik) +
+                      QStringLiteral(" mm (") + o->kaynak + u')');
         pano_liste->addItem(s);
     }
     pano_baslik->setText(QStringLiteral("<b>Pano</b> — yerleşmemiş cihaz: ") + QString::number(bmkler.size()) +

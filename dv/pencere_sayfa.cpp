@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 namespace dv::pencere {
@@ -20,17 +19,6 @@ QString tur_etiketi(const QString& tur) {
     for (const model::AnahtarEtiket& t : model::SAYFA_TURLERI)
         if (model::qs(t.anahtar) == tur) return model::qs(t.etiket);
     return tur;
-}
-
-// (width, height) of a size text such as "600 × 800 mm" or "600,5x800"; none
-// when the whole text is not of that form.
-std::optional<std::pair<double, double>> plaka_coz(const QString& metin) {
-    static const QRegularExpression ifade(QStringLiteral(
-        "^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*[xX×*]\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(?:mm)?\\s*$"));
-    const QRegularExpressionMatch m = ifade.match(metin);
-    if (!m.hasMatch()) return std::nullopt;
-    auto sayi = [&](int i) { return m.captured(i).replace(u',', u'.').toDouble(); };
-    return std::pair{sayi(1), sayi(2)};
 }
 
 int sira_of(const Proje& p, std::int64_t no) {
@@ -76,7 +64,7 @@ void AnaPencere::sayfa_ekle(const QString& tur, const std::optional<QString>& ad
                 secenekler, 0, true, &tamam);
             if (!tamam) return;
         }
-        const auto o = plaka_coz(metin);
+        const auto o = pano::plaka_coz(metin);
         if (!o) {
             statusBar()->showMessage(kapak_mi ? QStringLiteral("Kapak ölçüsü okunamadı (ör. 600 × 800)")
                                               : QStringLiteral("Plaka ölçüsü okunamadı (ör. 600 × 800)"),
