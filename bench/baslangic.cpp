@@ -2,9 +2,9 @@
 // its image as `--ekran-disi --ekran-goruntusu` does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
+#include "qt_ana.h"
 #include "dv/baslat.h"
 #include "dv/baslat_pencere.h"
 
@@ -28,12 +28,4 @@ BENCHMARK(BM_PencereVeGoruntu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qt_argc = 1;
-    QApplication uygulama(qt_argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qt_ile_calistir(argc, argv); }

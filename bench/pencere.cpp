@@ -3,10 +3,10 @@
 // the palette filter.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "qt_ana.h"
 #include "dv/ornek.h"
 #include "dv/pencere.h"
 
@@ -55,12 +55,4 @@ BENCHMARK(BM_PaletSuz)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qt_argc = 1;
-    QApplication uygulama(qt_argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qt_ile_calistir(argc, argv); }
