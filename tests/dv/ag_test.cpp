@@ -3,6 +3,7 @@
 #include "dv/ag.h"
 #include "dv/ornek.h"
 #include "dv/semboller.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ using dv::ag::Bulgu;
 using dv::ag::Bulgular;
 using dv::model::Deger;
 using dv::model::Proje;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+using model_test::q;
 
 Deger S(std::int64_t id, const char* uc) { return Deger::array({"S", id, uc}); }
 Deger N(std::int64_t id) { return Deger::array({"N", id}); }

@@ -2,25 +2,16 @@
 // gathering wires into cables and the designation line.
 
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 Proje sayfali() {
     Proje p;

@@ -1,21 +1,14 @@
 // Copy record and paste of schematic parts as page copy uses them.
 
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
 
 std::int64_t koy(Proje& p, const char* tur, double x, double y, const char* bmk, Alanlar oz = {}) {
     SembolAlanlari a;

@@ -3,6 +3,7 @@
 #include "dv/model.h"
 
 #include "tesmar_ortak/json.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
 
@@ -28,17 +30,6 @@ void yaz(const QString& yol, const QByteArray& veri) {
 
 void yaz(const QString& yol, const Deger& d) {
     yaz(yol, QByteArray::fromStdString(d.dump()));
-}
-
-// Message of the ModelHatasi that `f` raises ("" when none).
-template <class F>
-std::string hata(F f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // A project with one record of every kind.

@@ -3,6 +3,7 @@
 
 #include "dv/kapak.h"
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,9 @@
 #include <limits>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-template <class F>
-std::string hata(F f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Project state a refused write must leave alone.
 struct Durum {

@@ -4,21 +4,14 @@
 #include "dv/kapak.h"
 #include "dv/model.h"
 #include "dv/pano.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
 
 void koy(Proje& p, const char* tur, const char* bmk, Alanlar oz = {}) {
     SembolAlanlari a;

@@ -3,23 +3,16 @@
 #include "dv/kapak.h"
 #include "dv/model.h"
 #include "dv/pano.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
 
 // A project whose state is compared whole before and after a refused call.
 struct Durum {

@@ -2,21 +2,14 @@
 // editing, terminal references and the terminal hit test.
 
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
 
 SembolAlanlari ile(std::optional<QString> bmk, std::optional<Deger> uclar = std::nullopt, Alanlar oz = {}) {
     SembolAlanlari a;

@@ -2,25 +2,16 @@
 // routes, hit test, splitting and route editing.
 
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::int64_t sembol(Proje& p, const char* tur, std::int64_t sayfa, double x, double y, const char* bmk = nullptr,
                     int don = 0, Alanlar oz = {}) {

@@ -2,25 +2,16 @@
 // designations after a cut, cables and wire numbers of pasted parts.
 
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace dv::model;
+using namespace model_test;
 
 namespace {
-
-std::string hata_metni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ModelHatasi& e) {
-        return e.what();
-    }
-    return "(hata yok)";
-}
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::int64_t koy(Proje& p, const char* tur, double x, double y, const char* bmk = nullptr, Alanlar oz = {},
                  std::optional<Deger> uclar = std::nullopt, std::int64_t sayfa = 1) {
