@@ -1,9 +1,8 @@
 #include "sl/dxf/tarama.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <numbers>
 
@@ -321,8 +320,10 @@ double yuvarla(double v) {
     if (v == 0) return 0.0;
     if (!std::isfinite(v)) return v;
     char t[32];
-    std::snprintf(t, sizeof t, "%.12g", v);
-    return std::strtod(t, nullptr);
+    const auto son = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 12).ptr;
+    double r = v;
+    std::from_chars(t, son, r);
+    return r;
 }
 
 double aci_kipi(double a) {
