@@ -15,7 +15,7 @@ using dv::ag::Bulgu;
 using dv::ag::Bulgular;
 using dv::model::Deger;
 using dv::model::Proje;
-using model_test::q;
+using dv_test::q;
 
 Deger S(std::int64_t id, const char* uc) { return Deger::array({"S", id, uc}); }
 Deger N(std::int64_t id) { return Deger::array({"N", id}); }

@@ -18,42 +18,18 @@
 #include "dv/kanca.h"
 #include "dv/model.h"
 #include "dv/urun.h"
+#include "ortak.h"
+#include "pencere_test_ortak.h"
 
 namespace bs = dv::baslat;
 using Tur = bs::Cozum::Tur;
 
 namespace {
 
-QString oku(const QString& yol) {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
+using dv_test::oku;
+using dv_test::OrtamKoru;
 // One application for the in-process runs; start-up then takes it as it is.
-QApplication& uygulama() {
-    static int argc = 1;
-    static char ad[] = "test_dv";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* u = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (auto* var = qobject_cast<QApplication*>(QCoreApplication::instance())) return var;
-        return static_cast<QApplication*>(new dv::kanca::Uygulama(argc, argv));
-    }();
-    return *u;
-}
-
-struct OrtamKoru {
-    explicit OrtamKoru(const char* ad)
-        : ad_(ad), vardi_(qEnvironmentVariableIsSet(ad)), eski_(qgetenv(ad)) {}
-    ~OrtamKoru() {
-        if (vardi_) qputenv(ad_, eski_);
-        else qunsetenv(ad_);
-    }
-    const char* ad_;
-    bool vardi_;
-    QByteArray eski_;
-};
+using pencere_test::uygulama;
 
 // Each run gets its own log folder and leaves the log closed.
 class BaslatTest : public ::testing::Test {

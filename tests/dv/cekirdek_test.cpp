@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "sl/pafta.h"
+#include "ortak.h"
 
 namespace ck = dv::cekirdek;
 
@@ -87,17 +88,7 @@ struct PaftasizModul {
     static constexpr int KAGITLAR = 0;
 };
 
-struct OrtamKoru {
-    explicit OrtamKoru(const char* ad) : ad_(ad), vardi_(qEnvironmentVariableIsSet(ad)),
-                                          eski_(qgetenv(ad)) {}
-    ~OrtamKoru() {
-        if (vardi_) qputenv(ad_, eski_);
-        else qunsetenv(ad_);
-    }
-    const char* ad_;
-    bool vardi_;
-    QByteArray eski_;
-};
+using dv_test::OrtamKoru;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "dv/gunluk.h"
 #include "dv/model.h"
+#include "ortak.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,14 @@ namespace g = dv::gunluk;
 
 namespace {
 
-QString oku(const QString& yol) {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
+using dv_test::oku;
 
 // Points the log at a fresh folder for one test and restores the environment.
 class GunlukTest : public ::testing::Test {
 protected:
     QTemporaryDir kok;
-    QByteArray eski_gunluk = qgetenv("ZQ_DRAVON_GUNLUK");
-    QByteArray eski_yerel = qgetenv("LOCALAPPDATA");
-    bool gunluk_vardi = qEnvironmentVariableIsSet("ZQ_DRAVON_GUNLUK");
-    bool yerel_vardi = qEnvironmentVariableIsSet("LOCALAPPDATA");
+    dv_test::OrtamKoru koru_gunluk{"ZQ_DRAVON_GUNLUK"};
+    dv_test::OrtamKoru koru_yerel{"LOCALAPPDATA"};
     QString klasor;
 
     void SetUp() override {
@@ -38,11 +33,7 @@ protected:
         qputenv("ZQ_DRAVON_GUNLUK", klasor.toUtf8());
     }
     void TearDown() override {
-        g::kapat();
-        if (gunluk_vardi) qputenv("ZQ_DRAVON_GUNLUK", eski_gunluk);
-        else qunsetenv("ZQ_DRAVON_GUNLUK");
-        if (yerel_vardi) qputenv("LOCALAPPDATA", eski_yerel);
-        else qunsetenv("LOCALAPPDATA");
+        g::kapat();  // the guards put the environment back after this
     }
     QStringList satirlar() const {
         QString m = oku(g::dosya_yolu());

@@ -9,7 +9,8 @@
 #include <functional>
 
 using namespace dv::model;
-using namespace model_test;
+using dv_test::hata_metni;
+using dv_test::q;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "dv/gunluk.h"
 #include "dv/model.h"
 #include "dv/urun.h"
+#include "ortak.h"
 
 namespace kc = dv::kanca;
 
@@ -32,11 +33,7 @@ std::exception_ptr firlat(E e) {
     }
 }
 
-QString oku(const QString& yol) {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
+using dv_test::oku;
 
 // One application for the whole program, made on first use.
 kc::Uygulama& uygulama() {

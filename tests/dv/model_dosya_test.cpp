@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace dv::model;
-using namespace model_test;
+using dv_test::hata;
 
 namespace {
 

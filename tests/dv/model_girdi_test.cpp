@@ -11,7 +11,8 @@
 #include <limits>
 
 using namespace dv::model;
-using namespace model_test;
+using dv_test::hata;
+using dv_test::q;
 
 namespace {
 

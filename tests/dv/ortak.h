@@ -1,15 +1,19 @@
-// Small helpers shared by the model tests: the message of a refused call and
-// a QString from a UTF-8 literal.
+// Small helpers shared by the application tests: the message of a refused
+// model call, a QString from a UTF-8 literal, a text file's content and a
+// guard that puts an environment variable back as it was.
 #pragma once
 
 #include "dv/model.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 #include <string>
 #include <utility>
 
-namespace model_test {
+namespace dv_test {
 
 // Message of the ModelHatasi that `f` raises; `yoksa` when it raises none.
 template <class F>
@@ -36,4 +40,25 @@ std::string hata(F&& f) {
 
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 
-}  // namespace model_test
+// UTF-8 content of file `yol`; the empty text when it cannot be read.
+inline QString oku(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// Restores environment variable `ad` (value, or its absence) when it goes.
+struct OrtamKoru {
+    explicit OrtamKoru(const char* ad) : ad_(ad), vardi_(qEnvironmentVariableIsSet(ad)), eski_(qgetenv(ad)) {}
+    ~OrtamKoru() {
+        if (vardi_) qputenv(ad_, eski_);
+        else qunsetenv(ad_);
+    }
+    OrtamKoru(const OrtamKoru&) = delete;
+    OrtamKoru& operator=(const OrtamKoru&) = delete;
+    const char* ad_;
+    bool vardi_;
+    QByteArray eski_;
+};
+
+}  // namespace dv_test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace dv::model;
-using namespace model_test;
+using dv_test::hata_metni;
 
 namespace {
 

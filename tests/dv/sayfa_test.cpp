@@ -10,7 +10,7 @@
 #include <cmath>
 
 using namespace dv::model;
-using namespace model_test;
+using dv_test::hata_metni;
 
 namespace {
 
