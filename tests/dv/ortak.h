@@ -1,6 +1,6 @@
 // Small helpers shared by the application tests: the message of a refused
-// model call, a QString from a UTF-8 literal, a text file's content and a
-// guard that puts an environment variable back as it was.
+// model call, a QString from a UTF-8 literal, a three-page project, a text
+// file's content and a guard that puts an environment variable back.
 #pragma once
 
 #include "dv/model.h"
@@ -45,6 +45,15 @@ inline QString oku(const QString& yol) {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+// Pages: 1 and 2 electrical, 3 pneumatic.
+inline dv::model::Proje sayfali() {
+    dv::model::Proje p;
+    p.sayfa_ekle(q("Bir"));
+    p.sayfa_ekle(q("İki"));
+    p.sayfa_ekle(q("Hava"), q("pnomatik"));
+    return p;
 }
 
 // Restores environment variable `ad` (value, or its absence) when it goes.

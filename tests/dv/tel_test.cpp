@@ -11,6 +11,7 @@
 using namespace dv::model;
 using dv_test::hata_metni;
 using dv_test::q;
+using dv_test::sayfali;
 
 namespace {
 
@@ -21,15 +22,6 @@ std::int64_t sembol(Proje& p, const char* tur, std::int64_t sayfa, double x, dou
     a.don = don;
     a.oz = std::move(oz);
     return p.sembol_ekle(q(tur), sayfa, x, y, a);
-}
-
-// Pages: 1 and 2 electrical, 3 pneumatic.
-Proje sayfali() {
-    Proje p;
-    p.sayfa_ekle(q("Bir"));
-    p.sayfa_ekle(q("İki"));
-    p.sayfa_ekle(q("Hava"), q("pnomatik"));
-    return p;
 }
 
 std::string yol_metni(const Yol& y) {

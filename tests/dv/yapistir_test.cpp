@@ -11,6 +11,7 @@
 using namespace dv::model;
 using dv_test::hata_metni;
 using dv_test::q;
+using dv_test::sayfali;
 
 namespace {
 
@@ -21,14 +22,6 @@ std::int64_t koy(Proje& p, const char* tur, double x, double y, const char* bmk 
     a.oz = std::move(oz);
     a.uclar = std::move(uclar);
     return p.sembol_ekle(q(tur), sayfa, x, y, a);
-}
-
-Proje sayfali() {
-    Proje p;
-    p.sayfa_ekle(q("Bir"));
-    p.sayfa_ekle(q("İki"));
-    p.sayfa_ekle(q("Hava"), q("pnomatik"));
-    return p;
 }
 
 std::string bmk(const Proje& p, std::int64_t k) { return p.semboller.at(k)["bmk"].get<std::string>(); }
