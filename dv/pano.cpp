@@ -69,11 +69,18 @@ std::vector<const Deger*> ogeler(const Proje& proje, std::optional<std::int64_t>
 }
 
 std::optional<std::pair<double, double>> plaka_coz(const QString& metin) {
-    static const QRegularExpression ifade(QStringLiteral(
-        "^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*[xX×*]\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(?:mm)?\\s*$"));
+    // Any decimal digit and any white space, as a typed-in size may carry a
+    // no-break space or digits of another script.
+    static const QRegularExpression ifade(
+        QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)\\s*[xX×*]\\s*(\\d+(?:[.,]\\d+)?)\\s*(?:mm)?\\s*$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch m = ifade.match(metin);
     if (!m.hasMatch()) return std::nullopt;
-    auto sayi = [&](int i) { return m.captured(i).replace(u',', u'.').toDouble(); };
+    auto sayi = [&](int i) {
+        QString ascii;
+        for (QChar c : m.captured(i)) ascii += c.isDigit() ? QChar(u'0' + c.digitValue()) : QChar(u'.');
+        return ascii.toDouble();
+    };
     return std::pair{sayi(1), sayi(2)};
 }
 

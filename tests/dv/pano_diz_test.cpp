@@ -121,3 +121,21 @@ TEST(KapakDiz, SatirlarOrtaliVeIzgarada) {
     koy(p, "HMI", "-P1");
     EXPECT_EQ(p.pano_diz(dar), QStringList{QStringLiteral("-P1")});
 }
+
+TEST(PlakaCoz, OlcuMetinleri) {
+    using P = std::optional<std::pair<double, double>>;
+    const std::pair<const char*, P> tablo[] = {
+        {"600 × 800", P{{600, 800}}},
+        {" 600x800mm ", P{{600, 800}}},
+        {"800,5*1000.25", P{{800.5, 1000.25}}},
+        {"\u00a0600\u00a0X\u00a0800\u00a0mm", P{{600, 800}}},  // no-break spaces
+        {"\u0666\u0660\u0660 x \u0668\u0660\u0660", P{{600, 800}}},  // Arabic-Indic digits
+        {"600", P{}},
+        {"600 x", P{}},
+        {"600 x 800 cm", P{}},
+        {"-600 x 800", P{}},
+        {"", P{}},
+    };
+    for (const auto& [metin, beklenen] : tablo)
+        EXPECT_EQ(dv::pano::plaka_coz(QString::fromUtf8(metin)), beklenen) << metin;
+}
