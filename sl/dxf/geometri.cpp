@@ -27,7 +27,9 @@ void alt_bol(const std::function<Vek3(double)>& f, double t0, double t1, const V
     r.push_back(p1);
 }
 
-std::vector<Vek3> egri(const std::function<Vek3(double)>& f, double t0, double t1, double sapma, int en_az) {
+}  // namespace
+
+std::vector<Vek3> egri_noktalari(const std::function<Vek3(double)>& f, double t0, double t1, double sapma, int en_az) {
     if (!(sapma > 0)) throw DxfDegerHatasi("Sapma pozitif olmalı.");
     en_az = std::clamp(en_az, 1, 100000);
     std::vector<Vek3> r;
@@ -40,6 +42,11 @@ std::vector<Vek3> egri(const std::function<Vek3(double)>& f, double t0, double t
         onceki = p;
     }
     return r;
+}
+
+namespace {
+std::vector<Vek3> egri(const std::function<Vek3(double)>& f, double t0, double t1, double sapma, int en_az) {
+    return egri_noktalari(f, t0, t1, sapma, en_az);
 }
 
 double derece_acikligi(double a, double b) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "sl/dxf/varlik.h"
@@ -22,6 +23,12 @@ BombeYayi bombe_yayi(const Vek3& p1, const Vek3& p2, double bombe);
 // Caps that keep huge curves from exhausting memory.
 inline constexpr int EGRI_DERINLIK_SINIRI = 16;
 inline constexpr size_t EGRI_NOKTA_SINIRI = 1'000'000;
+
+// Points of the curve f over [t0, t1]: `en_az` equal parameter spans, each split
+// further while the curve's middle lies farther than `sapma` from the chord's
+// middle (depth and point count capped). DxfDegerHatasi when sapma is not positive.
+std::vector<Vek3> egri_noktalari(const std::function<Vek3(double)>& f, double t0, double t1, double sapma,
+                                 int en_az);
 
 // Points of an arc (angles in degrees, counter-clockwise) with chord-middle
 // deviation at most `sapma`, at least `en_az` segments.

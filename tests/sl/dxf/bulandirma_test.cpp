@@ -9,6 +9,7 @@
 #include "sl/dxf/geometri.h"
 #include "sl/dxf/olcu.h"
 #include "sl/dxf/tarama.h"
+#include "sl/dxf/yol.h"
 
 using namespace sl::dxf;
 
@@ -124,7 +125,10 @@ TEST(DxfBulandirma, BozukGirdiCokmezTakilmaz) {
                         if (v->tur() == "MTEXT") mtext_duz_metin(v->mtext_metni());
                         if (v->tur() == "INSERT") v->matris44();
                         if (v->tur() == "DIMENSION") olcu_metni(*v);
+                        if (v->tur() == "HATCH")
+                            for (const auto& y : taramadan(*v)) y.duzlestir(0.01, 2);
                         duzlestir(*v, 0.01);
+                        yol_yap(*v).duzlestir(0.01, 2);
                     } catch (const DxfHatasi&) {
                     }
                 }
