@@ -39,6 +39,15 @@ std::string hata_ayrintisi(const std::exception& e) {
     return tur + ": " + e.what();
 }
 
+bool _yasak_harf_var(const std::string& ad) { return ad.find_first_of(YASAK_HARFLER) != std::string::npos; }
+
+std::string _kirp(const std::string& s) {
+    const char* const bosluk = " \t\n\r\f\v";
+    const auto b = s.find_first_not_of(bosluk);
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(bosluk) - b + 1);
+}
+
 // ---------------------------------------------------------------- lineweights
 std::string kalinlik_metni(std::optional<int> lw) {
     if (lw && *lw == KATMANDAN) return "Katmandan";

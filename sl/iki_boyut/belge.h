@@ -48,6 +48,12 @@ private:
 // "<kind>: <text>" of any exception (kind: the error class name of our errors).
 std::string hata_ayrintisi(const std::exception& e);
 
+// Letters no layer, block or style name may hold.
+inline constexpr const char* YASAK_HARFLER = "<>/\\\":;?*|=`";
+bool _yasak_harf_var(const std::string& ad);
+// A typed name without the white space around it.
+std::string _kirp(const std::string& s);
+
 // ---------------------------------------------------------------- constants
 inline constexpr const char* YENI_SURUM = "R2018";
 inline constexpr const char* YAZI_STILI = "TESMAR";

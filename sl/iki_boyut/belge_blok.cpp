@@ -13,15 +13,6 @@ using dxf::VarlikPtr;
 
 namespace {
 
-const char* const YASAK = "<>/\\\":;?*|=`";
-
-std::string kirp(const std::string& s) {
-    const char* b = " \t\n\r\f\v";
-    const auto i = s.find_first_not_of(b);
-    if (i == std::string::npos) return {};
-    return s.substr(i, s.find_last_not_of(b) - i + 1);
-}
-
 std::string buyuk_ascii(std::string s) {
     for (auto& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -42,7 +33,7 @@ std::string dosyadan_blok_adi(const std::string& yol) {
     const auto nokta = ad.rfind('.');
     if (nokta != std::string::npos && ad.find_first_not_of('.') < nokta) ad = ad.substr(0, nokta);
     for (auto& c : ad)
-        if (std::string_view(YASAK).find(c) != std::string_view::npos) c = '_';
+        if (std::string_view(YASAK_HARFLER).find(c) != std::string_view::npos) c = '_';
     return ad;
 }
 
@@ -78,9 +69,9 @@ std::string Belge::blok_adi_oner(const std::string& kok) const {
 }
 
 std::string Belge::blok_adi_denetle(const std::optional<std::string>& ad) const {
-    const std::string a = kirp(ad.value_or(""));
+    const std::string a = _kirp(ad.value_or(""));
     if (a.empty()) throw BelgeHatasi("Blok adı boş olamaz");
-    if (a[0] == '*' || a.find_first_of(YASAK) != std::string::npos)
+    if (a[0] == '*' || _yasak_harf_var(a))
         throw BelgeHatasi("Blok adında < > / \\ \" : ; ? * | = ` kullanılamaz");
     if (doc->blok(a)) throw BelgeHatasi("“" + a + "” bloğu zaten var — başka ad verin");
     return a;

@@ -11,24 +11,17 @@ using dxf::Varlik;
 
 namespace {
 
-std::string kirp(const std::string& s) {
-    const char* b = " \t\n\r\f\v";
-    const auto i = s.find_first_not_of(b);
-    if (i == std::string::npos) return {};
-    return s.substr(i, s.find_last_not_of(b) - i + 1);
-}
-
 // The drawing model keeps a layer colour within 1..255; other numbers read as 7.
 int64_t katman_rengi(int64_t renk) { return renk >= 1 && renk <= 255 ? renk : 7; }
 
 }  // namespace
 
 std::string Belge::katman_ekle(const std::string& ad, int renk, const std::string& cizgi_tipi, int kal) {
-    const std::string a = kirp(ad);
+    const std::string a = _kirp(ad);
     if (a.empty()) throw BelgeHatasi("Katman adı boş olamaz");
     dxf::Tablo& t = doc->katmanlar();
     if (t.var_mi(a)) throw BelgeHatasi("“" + a + "” katmanı zaten var");
-    if (a.find_first_of("<>/\\\":;?*|=`") != std::string::npos)
+    if (_yasak_harf_var(a))
         throw BelgeHatasi("Katman adında < > / \\ \" : ; ? * | = ` kullanılamaz");
     if (renk < 0 || renk > 257) throw dxf::DxfDegerHatasi("Geçersiz katman rengi: " + std::to_string(renk));
     std::string lt = cizgi_tipi;
@@ -84,7 +77,7 @@ bool Belge::antet_yaz(const std::map<std::string, std::optional<std::string>>& b
     dxf::Baslik& b = doc->baslik();
     for (const auto& [anahtar, ad] : ANTET_ANAHTARLARI) {
         std::string yeni;
-        if (auto it = bilgi.find(anahtar); it != bilgi.end() && it->second) yeni = kirp(*it->second);
+        if (auto it = bilgi.find(anahtar); it != bilgi.end() && it->second) yeni = _kirp(*it->second);
         const std::string eski = b.ozel_al(ad).value_or("");
         if (yeni == eski) continue;
         degisti_mi = true;

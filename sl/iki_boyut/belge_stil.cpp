@@ -16,16 +16,16 @@ using dxf::VarlikPtr;
 
 namespace {
 
-const char* const BOSLUK = " \t\n\r\f\v";
-
-std::string kirp(const std::string& s) {
-    const auto b = s.find_first_not_of(BOSLUK);
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(BOSLUK);
-    return s.substr(b, e - b + 1);
+// Adds the entry to the table as an undoable step of the operation.
+void tablo_girdisi_ekle(Islem& i, dxf::Tablo& t, const char* tablo, const std::string& ad, const dxf::Ozellikler& oz) {
+    Adim s;
+    s.tur = "tablo_ekle";
+    s.ad = tablo;
+    s.ad2 = ad;
+    s.varlik = t.ekle(ad, oz);
+    for (const auto& [n, d] : oz) s.yeni_oz.emplace_back(n, d);
+    i.adimlar.push_back(std::move(s));
 }
-
-bool yasak_var(const std::string& s) { return s.find_first_of("<>/\\\":;?*|=`") != std::string::npos; }
 
 std::optional<Deger> oz_oku(const Varlik& e, const std::string& ad) {
     if (!e.destekler(ad) || !e.var_mi(ad)) return std::nullopt;
@@ -115,8 +115,8 @@ void Belge::etkin_yazi_stili_yap(const std::string& ad) {
 }
 
 std::string Belge::_stil_adi_denetle(dxf::Tablo& tablo, const std::optional<std::string>& ad) {
-    const std::string a = kirp(ad.value_or(""));
-    if (a.empty() || yasak_var(a)) throw BelgeHatasi("Stil adı boş olamaz; < > / \\ \" : ; ? * | = ` kullanılamaz");
+    const std::string a = _kirp(ad.value_or(""));
+    if (a.empty() || _yasak_harf_var(a)) throw BelgeHatasi("Stil adı boş olamaz; < > / \\ \" : ; ? * | = ` kullanılamaz");
     if (tablo.var_mi(a)) throw BelgeHatasi("“" + a + "” stili zaten var");
     return a;
 }
@@ -131,16 +131,7 @@ std::string Belge::yeni_yazi_stili(const std::optional<std::string>& ad, const s
             for (const char* n : {"font", "width", "oblique", "height"})
                 if (auto d = oz_oku(*k, n)) oz.emplace_back(n, *d);
         }
-    islem("Yeni yazı stili", [&](Islem& i) {
-        VarlikPtr e = t.ekle(a, oz);
-        Adim s;
-        s.tur = "tablo_ekle";
-        s.ad = "styles";
-        s.ad2 = a;
-        s.varlik = e;
-        for (const auto& [n, d] : oz) s.yeni_oz.emplace_back(n, d);
-        i.adimlar.push_back(std::move(s));
-    });
+    islem("Yeni yazı stili", [&](Islem& i) { tablo_girdisi_ekle(i, t, "styles", a, oz); });
     return a;
 }
 
@@ -219,16 +210,7 @@ std::string Belge::yeni_olcu_stili(const std::optional<std::string>& ad, const s
     dxf::Ozellikler oz;
     for (auto& [n, d] : k->oznitelikler())
         if (n != "handle" && n != "owner" && n != "name") oz.emplace_back(n, d);
-    islem("Yeni ölçü stili", [&](Islem& i) {
-        VarlikPtr e = t.ekle(a, oz);
-        Adim s;
-        s.tur = "tablo_ekle";
-        s.ad = "dimstyles";
-        s.ad2 = a;
-        s.varlik = e;
-        for (const auto& [n, d] : oz) s.yeni_oz.emplace_back(n, d);
-        i.adimlar.push_back(std::move(s));
-    });
+    islem("Yeni ölçü stili", [&](Islem& i) { tablo_girdisi_ekle(i, t, "dimstyles", a, oz); });
     return a;
 }
 

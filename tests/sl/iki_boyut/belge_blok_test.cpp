@@ -2,20 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "sl/iki_boyut/belge.h"
+#include "yardimci.h"
 
 using namespace sl::iki_boyut::belge;
 namespace dxf = sl::dxf;
+using belge_test::ileti;
 
 namespace {
-
-std::string ileti(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BelgeHatasi& h) {
-        return h.what();
-    }
-    return "<hata yok>";
-}
 
 std::vector<dxf::TaramaKosesi> kare(double x, double y, double a) {
     return {{x, y, 0}, {x + a, y, 0}, {x + a, y + a, 0}, {x, y + a, 0}};

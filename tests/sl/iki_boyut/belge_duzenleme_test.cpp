@@ -4,20 +4,13 @@
 #include <cmath>
 
 #include "sl/iki_boyut/belge.h"
+#include "yardimci.h"
 
 using namespace sl::iki_boyut::belge;
 namespace dxf = sl::dxf;
+using belge_test::ileti;
 
 namespace {
-
-std::string ileti(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BelgeHatasi& h) {
-        return h.what();
-    }
-    return "<hata yok>";
-}
 
 const dxf::Matris44 AYNA_Y = dxf::Matris44::olcek(-1, 1, 1);
 

@@ -2,22 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "sl/iki_boyut/belge.h"
+#include "yardimci.h"
 
 using namespace sl::iki_boyut::belge;
 namespace dxf = sl::dxf;
-
-namespace {
-
-std::string ileti(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BelgeHatasi& h) {
-        return h.what();
-    }
-    return "<hata yok>";
-}
-
-}  // namespace
+using belge_test::ileti;
 
 // ---------------------------------------------------------------- text styles
 TEST(YaziStili, KendiStiliGerektigindeEklenir) {

@@ -1,15 +1,28 @@
-// Helpers of the 2D document tests: temporary folders and the outside DXF checker.
+// Helpers of the 2D document tests: error text of a call, temporary folders and the outside DXF checker.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "sl/iki_boyut/belge.h"
+
 namespace belge_test {
+
+// The message of the document error the call throws, or "<hata yok>".
+inline std::string ileti(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const sl::iki_boyut::belge::BelgeHatasi& h) {
+        return h.what();
+    }
+    return "<hata yok>";
+}
 
 inline std::filesystem::path gecici_klasor() {
     static std::filesystem::path k = [] {
