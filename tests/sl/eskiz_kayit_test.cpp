@@ -192,33 +192,30 @@ TEST(EskizSil, Kademeler) {
         EXPECT_EQ(e.kisitlar[0].tur, "yatay");
         EXPECT_EQ(e.kisitlar[1].tur, "sabit");
     }
-    {  // isolated line from the origin: the line and its far end go, O stays
+    struct Durum {
+        const char* silinen;
+        std::vector<std::string> giden, kalan;  // points
+        size_t kisit;                           // constraints left
+    };
+    const Durum durumlar[] = {
+        // isolated line from the origin: the line and its far end go, O stays
+        {"C7", {"N6"}, {"O"}, 4},
+        // one line of two: only its unshared end goes; the length of C4 and the distance to N1 go
+        {"C4", {"N1"}, {"N2"}, 3},
+        // a circle takes its centre and the distance from it
+        {"M9", {"N8"}, {}, 4},
+        // a free construction point: the point, its mark, its constraints
+        {"N10", {"N10"}, {}, 4},
+    };
+    for (const auto& d : durumlar) {
         Eskiz e = silme_eskizi();
-        e.sil("C7");
-        EXPECT_FALSE(e.noktalar.icerir("N6"));
-        EXPECT_TRUE(e.noktalar.icerir("O"));
-        EXPECT_EQ(e.kisitlar.size(), 4u);
-    }
-    {  // one line of two: only its unshared end goes
-        Eskiz e = silme_eskizi();
-        e.sil("C4");
-        EXPECT_FALSE(e.noktalar.icerir("N1"));
-        EXPECT_TRUE(e.noktalar.icerir("N2"));
-        // the length of C4 and the distance to N1 are gone
-        EXPECT_EQ(e.kisitlar.size(), 3u);
-    }
-    {  // a circle takes its centre and the distance from it
-        Eskiz e = silme_eskizi();
-        e.sil("M9");
-        EXPECT_FALSE(e.noktalar.icerir("N8"));
-        EXPECT_EQ(e.kisitlar.size(), 4u);
-    }
-    {  // a free construction point: the point, its mark, its constraints
-        Eskiz e = silme_eskizi();
-        e.sil("N10");
-        EXPECT_FALSE(e.noktalar.icerir("N10"));
-        EXPECT_FALSE(e.yardimci.count("N10"));
-        EXPECT_EQ(e.kisitlar.size(), 4u);
+        e.sil(d.silinen);
+        for (const auto& a : d.giden) {
+            EXPECT_FALSE(e.noktalar.icerir(a)) << d.silinen << " " << a;
+            EXPECT_FALSE(e.yardimci.count(a)) << d.silinen << " " << a;
+        }
+        for (const auto& a : d.kalan) EXPECT_TRUE(e.noktalar.icerir(a)) << d.silinen << " " << a;
+        EXPECT_EQ(e.kisitlar.size(), d.kisit) << d.silinen;
     }
     {  // a name in no table only drops what names it
         Eskiz e = silme_eskizi();
