@@ -9,6 +9,7 @@
 #include "sl/dxf/geometri.h"
 #include "sl/dxf/olcu.h"
 #include "sl/dxf/tarama.h"
+#include "sl/dxf/sanal.h"
 #include "sl/dxf/yol.h"
 
 using namespace sl::dxf;
@@ -128,6 +129,7 @@ TEST(DxfBulandirma, BozukGirdiCokmezTakilmaz) {
                         if (v->tur() == "HATCH")
                             for (const auto& y : taramadan(*v)) y.duzlestir(0.01, 2);
                         duzlestir(*v, 0.01);
+                        if (sanal_varlik_turu(v->tur())) sanal_varliklar(*v);
                         yol_yap(*v).duzlestir(0.01, 2);
                     } catch (const DxfHatasi&) {
                     }
