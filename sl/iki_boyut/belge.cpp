@@ -330,38 +330,28 @@ void Belge::adim_uygula_(const Adim& a, bool geri_mi) {
     }
 }
 
-std::optional<std::string> Belge::geri_al() {
-    if (geri.empty()) return std::nullopt;
-    IslemPtr i = geri.back();
-    geri.pop_back();
-    try {
-        _uygula(*i, true);
-    } catch (...) {
-        // Part of the operation is undone: the drawing differs from the saved one.
-        ++surum;
-        throw;
-    }
-    ileri.push_back(i);
-    ++surum;
-    if (i->oturum_ac) blok_oturumu = nullptr;
-    if (i->oturum_kapat) blok_oturumu = i->oturum_kapat;
-    return i->ad;
-}
+std::optional<std::string> Belge::geri_al() { return gecmisten_uygula_(geri, ileri, true); }
 
-std::optional<std::string> Belge::yinele() {
-    if (ileri.empty()) return std::nullopt;
-    IslemPtr i = ileri.back();
-    ileri.pop_back();
+std::optional<std::string> Belge::yinele() { return gecmisten_uygula_(ileri, geri, false); }
+
+// Undoes (or redoes) the last operation of kaynak and moves it to hedef.
+std::optional<std::string> Belge::gecmisten_uygula_(std::vector<IslemPtr>& kaynak, std::vector<IslemPtr>& hedef,
+                                                    bool geri_mi) {
+    if (kaynak.empty()) return std::nullopt;
+    IslemPtr i = kaynak.back();
+    kaynak.pop_back();
     try {
-        _uygula(*i, false);
+        _uygula(*i, geri_mi);
     } catch (...) {
+        // Part of the operation is applied: the drawing differs from the saved one.
         ++surum;
         throw;
     }
-    geri.push_back(i);
+    hedef.push_back(i);
     ++surum;
-    if (i->oturum_ac) blok_oturumu = i->oturum_ac;
-    if (i->oturum_kapat) blok_oturumu = nullptr;
+    // Undone, the operation closes the block session it opened and reopens the one it closed; redone, the reverse.
+    if (i->oturum_ac) blok_oturumu = geri_mi ? nullptr : i->oturum_ac;
+    if (i->oturum_kapat) blok_oturumu = geri_mi ? i->oturum_kapat : nullptr;
     return i->ad;
 }
 

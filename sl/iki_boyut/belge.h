@@ -360,6 +360,8 @@ public:
 
 private:
     void islem_sonu_(Islem& i);
+    std::optional<std::string> gecmisten_uygula_(std::vector<IslemPtr>& kaynak, std::vector<IslemPtr>& hedef,
+                                                 bool geri_mi);
     void islem_kaydet_(const IslemPtr& i);
     void islem_geri_don_(const IslemPtr& i);
     void adim_uygula_(const Adim& a, bool geri_mi);
