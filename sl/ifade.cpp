@@ -357,6 +357,17 @@ private:
         return desteksiz(std::move(v));
     }
 
+    // a op b op c ...: operators read but not evaluated.
+    template <class Islec>
+    Dp desteksiz_zincir(Dp (Okuyucu::*sonraki)(), Islec islec_var) {
+        Dp d = (this->*sonraki)();
+        while (islec_var()) {
+            ++i_;
+            d = desteksiz(std::move(d), (this->*sonraki)());
+        }
+        return d;
+    }
+
     Dp ifade() {
         Derin _(derinlik_);
         if (anahtar(U"lambda")) {
@@ -376,22 +387,8 @@ private:
         }
         return d;
     }
-    Dp veya() {
-        Dp d = ve();
-        while (anahtar(U"or")) {
-            ++i_;
-            d = desteksiz(std::move(d), ve());
-        }
-        return d;
-    }
-    Dp ve() {
-        Dp d = degil();
-        while (anahtar(U"and")) {
-            ++i_;
-            d = desteksiz(std::move(d), degil());
-        }
-        return d;
-    }
+    Dp veya() { return desteksiz_zincir(&Okuyucu::ve, [&] { return anahtar(U"or"); }); }
+    Dp ve() { return desteksiz_zincir(&Okuyucu::degil, [&] { return anahtar(U"and"); }); }
     Dp degil() {
         Derin _(derinlik_);
         if (anahtar(U"not")) {
@@ -417,38 +414,10 @@ private:
             d = desteksiz(std::move(d), bit_veya());
         }
     }
-    Dp bit_veya() {
-        Dp d = bit_xor();
-        while (islec(U"|")) {
-            ++i_;
-            d = desteksiz(std::move(d), bit_xor());
-        }
-        return d;
-    }
-    Dp bit_xor() {
-        Dp d = bit_ve();
-        while (islec(U"^")) {
-            ++i_;
-            d = desteksiz(std::move(d), bit_ve());
-        }
-        return d;
-    }
-    Dp bit_ve() {
-        Dp d = kaydir();
-        while (islec(U"&")) {
-            ++i_;
-            d = desteksiz(std::move(d), kaydir());
-        }
-        return d;
-    }
-    Dp kaydir() {
-        Dp d = toplam();
-        while (islec(U"<<") || islec(U">>")) {
-            ++i_;
-            d = desteksiz(std::move(d), toplam());
-        }
-        return d;
-    }
+    Dp bit_veya() { return desteksiz_zincir(&Okuyucu::bit_xor, [&] { return islec(U"|"); }); }
+    Dp bit_xor() { return desteksiz_zincir(&Okuyucu::bit_ve, [&] { return islec(U"^"); }); }
+    Dp bit_ve() { return desteksiz_zincir(&Okuyucu::kaydir, [&] { return islec(U"&"); }); }
+    Dp kaydir() { return desteksiz_zincir(&Okuyucu::toplam, [&] { return islec(U"<<") || islec(U">>"); }); }
     Dp ikili(std::u32string op, Dp a, Dp b) {
         Dp d = yeni(Dt::Ikili);
         d->ad = std::move(op);
