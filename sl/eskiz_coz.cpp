@@ -110,6 +110,17 @@ struct Ceviri {
         return {'a', bul(aid, ad)};
     }
 
+    // A constraint between two curves by their kinds: circle-circle, circle-arc (circle first) or arc-arc,
+    // a pair of one kind taken in (kind, index) order.
+    using EgriKisiti = int (gcs::Sistem::*)(int, int);
+    int egri_cifti(const std::string& e1, const std::string& e2, EgriKisiti cc, EgriKisiti ca, EgriKisiti aa) {
+        auto a = egri(e1), b = egri(e2);
+        if (b < a) std::swap(a, b);
+        if (a.first == 'a' && b.first == 'a') return (s.*aa)(a.second, b.second);
+        if (a.first == 'a') return (s.*ca)(b.second, a.second);
+        return (s.*cc)(a.second, b.second);
+    }
+
     int merkez(const std::string& ad) const {
         if (const Yay* y = eskiz.yaylar.bul(ad)) return bul(pid, y->merkez);
         const Cember* c = eskiz.cemberler.bul(ad);
@@ -178,11 +189,8 @@ struct Ceviri {
         if (t == "dikey") return tek(s.vertical(bul(lid, o(0))));
         if (t == "esit") {
             if (lid.count(o(0))) return tek(s.equal_length(bul(lid, o(0)), bul(lid, o(1))));
-            auto a = egri(o(0)), b = egri(o(1));
-            if (b < a) std::swap(a, b);
-            if (a.first == 'a' && b.first == 'a') return tek(s.equal_radius_aa(a.second, b.second));
-            if (a.first == 'a') return tek(s.equal_radius_ca(b.second, a.second));
-            return tek(s.equal_radius_cc(a.second, b.second));
+            return tek(egri_cifti(o(0), o(1), &gcs::Sistem::equal_radius_cc, &gcs::Sistem::equal_radius_ca,
+                                  &gcs::Sistem::equal_radius_aa));
         }
         if (t == "uzunluk") {
             const Cizgi& c = cizgi(o(0));
@@ -227,11 +235,8 @@ struct Ceviri {
                 if (e.first == 'c') return tek(s.tangent_line_circle(l, e.second));
                 return tek(s.tangent_line_arc(l, e.second));
             }
-            auto a = egri(o(0)), b = egri(o(1));
-            if (b < a) std::swap(a, b);
-            if (a.first == 'a' && b.first == 'a') return tek(s.tangent_arc_arc(a.second, b.second));
-            if (a.first == 'a') return tek(s.tangent_circle_arc(b.second, a.second));
-            return tek(s.tangent_circle_circle(a.second, b.second));
+            return tek(egri_cifti(o(0), o(1), &gcs::Sistem::tangent_circle_circle, &gcs::Sistem::tangent_circle_arc,
+                                  &gcs::Sistem::tangent_arc_arc));
         }
         if (t == "esmerkezli") {
             auto mrk = [&](const std::string& ad) {

@@ -40,15 +40,12 @@ int Sistem::add_param(double deger, bool sabit) {
     return static_cast<int>(paramlar_.size()) - 1;
 }
 
-int Sistem::add_point(double x, double y) {
-    const int px = add_param(x), py = add_param(y);
-    noktalar_.emplace_back(param(px), param(py));
-    nokta_paramlari_.emplace_back(px, py);
-    return static_cast<int>(noktalar_.size()) - 1;
-}
+int Sistem::add_point(double x, double y) { return nokta_ekle(x, y, false); }
 
-int Sistem::add_fixed_point(double x, double y) {
-    const int px = add_param(x, true), py = add_param(y, true);
+int Sistem::add_fixed_point(double x, double y) { return nokta_ekle(x, y, true); }
+
+int Sistem::nokta_ekle(double x, double y, bool sabit) {
+    const int px = add_param(x, sabit), py = add_param(y, sabit);
     noktalar_.emplace_back(param(px), param(py));
     nokta_paramlari_.emplace_back(px, py);
     return static_cast<int>(noktalar_.size()) - 1;

@@ -106,6 +106,7 @@ public:
 private:
     double* param(int id);
     GCS::Point& nokta(int id);
+    int nokta_ekle(double x, double y, bool sabit);
     int yeni_etiket() { return sonraki_etiket_++; }
     void hazirla();
 
