@@ -121,6 +121,13 @@ struct Ceviri {
         return (s.*cc)(a.second, b.second);
     }
 
+    // The pair with its line first; none when neither is a line.
+    std::optional<std::pair<std::string, std::string>> cizgi_once(const std::string& a, const std::string& b) const {
+        if (lid.count(a)) return std::pair{a, b};
+        if (lid.count(b)) return std::pair{b, a};
+        return std::nullopt;
+    }
+
     int merkez(const std::string& ad) const {
         if (const Yay* y = eskiz.yaylar.bul(ad)) return bul(pid, y->merkez);
         const Cember* c = eskiz.cemberler.bul(ad);
@@ -224,11 +231,7 @@ struct Ceviri {
         if (t == "paralel") return tek(s.parallel(bul(lid, o(0)), bul(lid, o(1))));
         if (t == "dik") return tek(s.perpendicular(bul(lid, o(0)), bul(lid, o(1))));
         if (t == "teget") {
-            std::optional<std::pair<std::string, std::string>> cizgi_egri;
-            if (lid.count(o(0)))
-                cizgi_egri = {o(0), o(1)};
-            else if (lid.count(o(1)))
-                cizgi_egri = {o(1), o(0)};
+            const auto cizgi_egri = cizgi_once(o(0), o(1));
             if (cizgi_egri) {
                 const int l = bul(lid, cizgi_egri->first);
                 const auto e = egri(cizgi_egri->second);
@@ -272,11 +275,7 @@ struct Ceviri {
         if (t == "nokta_cizgi") return tek(s.set_p2l_distance(bul(pid, o(0)), bul(lid, o(1)), deger(k)));
         if (t == "teget_uc") {
             const int p = bul(pid, o(2));
-            std::optional<std::pair<std::string, std::string>> cizgi_diger;
-            if (lid.count(o(0)))
-                cizgi_diger = {o(0), o(1)};
-            else if (lid.count(o(1)))
-                cizgi_diger = {o(1), o(0)};
+            const auto cizgi_diger = cizgi_once(o(0), o(1));
             if (cizgi_diger) {
                 const int l = bul(lid, cizgi_diger->first);
                 const int yardimci = s.add_line(merkez(cizgi_diger->second), p);
