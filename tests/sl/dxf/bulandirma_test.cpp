@@ -9,6 +9,7 @@
 #include "sl/dxf/geometri.h"
 #include "sl/dxf/olcu.h"
 #include "sl/dxf/tarama.h"
+#include "sl/dxf/tarama_cizim.h"
 #include "sl/dxf/sanal.h"
 #include "sl/dxf/yol.h"
 
@@ -126,8 +127,11 @@ TEST(DxfBulandirma, BozukGirdiCokmezTakilmaz) {
                         if (v->tur() == "MTEXT") mtext_duz_metin(v->mtext_metni());
                         if (v->tur() == "INSERT") v->matris44();
                         if (v->tur() == "DIMENSION") olcu_metni(*v);
-                        if (v->tur() == "HATCH")
+                        if (v->tur() == "HATCH") {
                             for (const auto& y : taramadan(*v)) y.duzlestir(0.01, 2);
+                            size_t n = 0;
+                            tarama_desen_parcalari(*v, [&](const Vek3&, const Vek3&) { return ++n < 20000; });
+                        }
                         duzlestir(*v, 0.01);
                         if (sanal_varlik_turu(v->tur())) sanal_varliklar(*v);
                         yol_yap(*v).duzlestir(0.01, 2);
