@@ -228,10 +228,14 @@ void Belge::islem_kaydet_(const IslemPtr& i) {
 
 void Belge::islem_geri_don_(const IslemPtr& i) {
     islem_ = nullptr;
+    uygula_yarim_kalirsa_say_(*i, true);
+}
+
+void Belge::uygula_yarim_kalirsa_say_(const Islem& i, bool geri_mi) {
     try {
-        _uygula(*i, true);
+        _uygula(i, geri_mi);
     } catch (...) {
-        // The drawing is now partly reverted: it no longer matches the saved file.
+        // Part of the operation is applied: the drawing no longer matches the saved file.
         ++surum;
         throw;
     }
@@ -340,13 +344,7 @@ std::optional<std::string> Belge::gecmisten_uygula_(std::vector<IslemPtr>& kayna
     if (kaynak.empty()) return std::nullopt;
     IslemPtr i = kaynak.back();
     kaynak.pop_back();
-    try {
-        _uygula(*i, geri_mi);
-    } catch (...) {
-        // Part of the operation is applied: the drawing differs from the saved one.
-        ++surum;
-        throw;
-    }
+    uygula_yarim_kalirsa_say_(*i, geri_mi);
     hedef.push_back(i);
     ++surum;
     // Undone, the operation closes the block session it opened and reopens the one it closed; redone, the reverse.

@@ -364,6 +364,9 @@ private:
                                                  bool geri_mi);
     void islem_kaydet_(const IslemPtr& i);
     void islem_geri_don_(const IslemPtr& i);
+    template <class G>
+    void islem_calistir_(const IslemPtr& i, G&& govde);
+    void uygula_yarim_kalirsa_say_(const Islem& i, bool geri_mi);
     void adim_uygula_(const Adim& a, bool geri_mi);
     dxf::Varlik& stil_tablosu_girdisi_(const std::string& tablo, const std::string& ad) const;
     IslemPtr islem_;
@@ -380,26 +383,25 @@ auto Belge::islem(const std::string& ad, F&& govde) -> std::invoke_result_t<F, I
     auto i = std::make_shared<Islem>(ad);
     islem_ = i;
     if constexpr (std::is_void_v<R>) {
-        try {
-            govde(*i);
-            islem_sonu_(*i);
-        } catch (...) {
-            islem_geri_don_(i);
-            throw;
-        }
-        islem_kaydet_(i);
+        islem_calistir_(i, [&] { govde(*i); });
     } else {
         std::optional<R> sonuc;
-        try {
-            sonuc.emplace(govde(*i));
-            islem_sonu_(*i);
-        } catch (...) {
-            islem_geri_don_(i);
-            throw;
-        }
-        islem_kaydet_(i);
+        islem_calistir_(i, [&] { sonuc.emplace(govde(*i)); });
         return std::move(*sonuc);
     }
+}
+
+// Runs the body of a new operation: kept in the history when it ends, undone when it throws.
+template <class G>
+void Belge::islem_calistir_(const IslemPtr& i, G&& govde) {
+    try {
+        govde();
+        islem_sonu_(*i);
+    } catch (...) {
+        islem_geri_don_(i);
+        throw;
+    }
+    islem_kaydet_(i);
 }
 
 }  // namespace sl::iki_boyut::belge
