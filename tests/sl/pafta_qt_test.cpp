@@ -125,6 +125,15 @@ QImage bos_resim(int en, int boy) {
     return r;
 }
 
+// The items painted at 1 px per mm on a white A3 image (420 × 297).
+QImage a3_resmi(const std::vector<Oge>& ogeler) {
+    QImage r = bos_resim(420, 297);
+    QPainter ressam(&r);
+    pafta_ciz(ressam, 1, Pafta("A3"), ogeler);
+    ressam.end();
+    return r;
+}
+
 bool siyah_mi(const QImage& r, int x, int y) { return qGray(r.pixel(x, y)) < 128; }
 
 }  // namespace
@@ -261,16 +270,10 @@ TEST(PaftaQt, BosListeVeRessamDurumu) {
 TEST(PaftaQt, BeyazKutuOncekileriOrter) {
     UYGULAMA_GEREK();
     // Sheet mm at px_mm 1 on a 420 × 297 image; y turned down.
-    const Pafta a3("A3");
-    QImage r = bos_resim(420, 297);
-    {
-        QPainter ressam(&r);
-        pafta_ciz(ressam, 1, a3,
-                  {Cizgi{0, 100, 420, 100, 2, u("cerceve")},       // under both boxes
-                   Kutu{50, 80, 100, 40, 1, true, u("antet")},     // hides it
-                   Kutu{250, 80, 100, 40, 1, false, u("izgara")},  // does not
-                   Cizgi{100, 60, 100, 140, 2, u("katlama")}});    // later: on top
-    }
+    const QImage r = a3_resmi({Cizgi{0, 100, 420, 100, 2, u("cerceve")},       // under both boxes
+                               Kutu{50, 80, 100, 40, 1, true, u("antet")},     // hides it
+                               Kutu{250, 80, 100, 40, 1, false, u("izgara")},  // does not
+                               Cizgi{100, 60, 100, 140, 2, u("katlama")}});    // later: on top
     EXPECT_TRUE(siyah_mi(r, 20, 297 - 100));
     EXPECT_FALSE(siyah_mi(r, 80, 297 - 100));
     EXPECT_TRUE(siyah_mi(r, 300, 297 - 100));
@@ -281,12 +284,7 @@ TEST(PaftaQt, BeyazKutuOncekileriOrter) {
 
 TEST(PaftaQt, DuzUclarUcNoktadaBiter) {
     UYGULAMA_GEREK();
-    const Pafta a3("A3");
-    QImage r = bos_resim(420, 297);
-    {
-        QPainter ressam(&r);
-        pafta_ciz(ressam, 1, a3, {Cizgi{100, 150, 200, 150, 10, u("cerceve")}});
-    }
+    const QImage r = a3_resmi({Cizgi{100, 150, 200, 150, 10, u("cerceve")}});
     const int y = 297 - 150;
     EXPECT_TRUE(siyah_mi(r, 101, y));
     EXPECT_TRUE(siyah_mi(r, 198, y));

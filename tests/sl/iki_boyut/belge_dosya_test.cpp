@@ -10,6 +10,7 @@ namespace dxf = sl::dxf;
 namespace fs = std::filesystem;
 using belge_test::dosya_oku;
 using belge_test::dosya_yaz;
+using belge_test::ileti;
 using belge_test::yeni_klasor;
 
 namespace {
@@ -59,12 +60,8 @@ TEST(Acma, HataIletileri) {
         EXPECT_FALSE(h.ayrinti().empty());
     }
     dosya_yaz(k / "pdf.dxf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n");
-    try {
-        Belge::ac((k / "pdf.dxf").string());
-        ADD_FAILURE();
-    } catch (const BelgeHatasi& h) {
-        EXPECT_EQ(std::string(h.what()), "Bu bir DXF dosyası değil (adı .dxf olsa da içeriği başka biçimde)");
-    }
+    EXPECT_EQ(ileti([&] { Belge::ac((k / "pdf.dxf").string()); }),
+              "Bu bir DXF dosyası değil (adı .dxf olsa da içeriği başka biçimde)");
 }
 
 TEST(Acma, BozukDosyaKurtarilir) {
@@ -130,12 +127,7 @@ TEST(Acma, EskiSurumdekiKacislarCozulur) {
 TEST(Kaydetme, YolKurallari) {
     const auto k = yeni_klasor("kaydet_yol");
     Belge b;
-    try {
-        b.kaydet();
-        ADD_FAILURE();
-    } catch (const BelgeHatasi& h) {
-        EXPECT_EQ(std::string(h.what()), "Kaydetmek için dosya adı gerekli");
-    }
+    EXPECT_EQ(ileti([&] { b.kaydet(); }), "Kaydetmek için dosya adı gerekli");
     EXPECT_FALSE(kayit_dosyasi_var(k));
     b.cizgi({0, 0}, {10, 0});
     EXPECT_TRUE(b.degisti());
@@ -165,12 +157,7 @@ TEST(Kaydetme, BlokDuzenlenirkenReddedilirKopyaYazilir) {
     b.cizgi({0, 0}, {1, 0});
     b.blok_oturumu = std::make_shared<BlokOturumu>();
     b.blok_oturumu->ad = "Vida";
-    try {
-        b.kaydet();
-        ADD_FAILURE();
-    } catch (const BelgeHatasi& h) {
-        EXPECT_EQ(std::string(h.what()), "“Vida” bloğu düzenleniyor — önce BLOKKAYDET ya da BLOKVAZGEÇ");
-    }
+    EXPECT_EQ(ileti([&] { b.kaydet(); }), "“Vida” bloğu düzenleniyor — önce BLOKKAYDET ya da BLOKVAZGEÇ");
     const long s = b.kayitli_surum;
     b.kopya_yaz((k / "kopya.dxf").string());
     EXPECT_EQ(b.kayitli_surum, s);
