@@ -199,16 +199,71 @@ double olcu_degeri(const Varlik& v) {
     }
 }
 
+namespace {
+// Width of dimension text: its plain characters at an average of 0.7 of the height.
+double yazi_genisligi(const std::string& mtext, double yukseklik) {
+    const std::string duz = mtext_duz_metin(mtext);
+    size_t n = 0;
+    for (unsigned char c : duz)
+        if ((c & 0xC0) != 0x80) ++n;
+    return static_cast<double>(n) * yukseklik * 0.7;
+}
+
+// dimrnd: the value to the nearest multiple of the rounding step (lengths only).
+double yuvarla_adim(double x, double adim) {
+    if (!(adim > 0) || !std::isfinite(adim) || !std::isfinite(x)) return x;
+    const double k = x / adim;
+    if (std::abs(k) > 1e15) return x;
+    return std::round(k) * adim;
+}
+
+// A tolerance value with its sign ("+0,1", "-0,05", "0").
+std::string isaretli(double x, int ondalik, int sifirlar, char ayirici) {
+    std::string s = sayi_bicimle(std::abs(x), ondalik, sifirlar, ayirici, false);
+    bool sifir = true;
+    for (char c : s)
+        if (c >= '1' && c <= '9') sifir = false;
+    if (sifir) return s;
+    return (x < 0 ? "-" : "+") + s;
+}
+}  // namespace
+
 std::string olcu_metni(const Varlik& v) {
     const int tur = static_cast<int>(v.tam("dimtype") & 15);
     const bool aci = tur == 2 || tur == 5;
     double x = olcu_degeri(v);
     if (!aci) x *= deger_sayi(olcu_degiskeni(v, "dimlfac"));
-    const char ayirici = static_cast<char>(deger_tam(olcu_degiskeni(v, "dimdsep")));
-    std::string s = sayi_bicimle(x, static_cast<int>(deger_tam(olcu_degiskeni(v, aci ? "dimadec" : "dimdec"))),
-                                 static_cast<int>(deger_tam(olcu_degiskeni(v, aci ? "dimazin" : "dimzin"))),
-                                 ayirici ? ayirici : '.', aci);
-    if (aci) s += "°";
+    if (!aci) x = yuvarla_adim(x, deger_sayi(olcu_degiskeni(v, "dimrnd")));
+    const char ayirici_ = static_cast<char>(deger_tam(olcu_degiskeni(v, "dimdsep")));
+    const char ayirici = ayirici_ ? ayirici_ : '.';
+    const int ondalik = static_cast<int>(deger_tam(olcu_degiskeni(v, aci ? "dimadec" : "dimdec")));
+    const int sifirlar = static_cast<int>(deger_tam(olcu_degiskeni(v, aci ? "dimazin" : "dimzin")));
+    std::string s;
+    const bool limit = deger_tam(olcu_degiskeni(v, "dimlim")) != 0;
+    const bool tolerans = deger_tam(olcu_degiskeni(v, "dimtol")) != 0;
+    const double tp = deger_sayi(olcu_degiskeni(v, "dimtp")), tm = deger_sayi(olcu_degiskeni(v, "dimtm"));
+    const std::string derece = aci ? "°" : "";
+    if (limit && std::isfinite(tp) && std::isfinite(tm)) {
+        // Limits: upper over lower, stacked.
+        s = "{\\S" + sayi_bicimle(x + tp, ondalik, sifirlar, ayirici, aci) + derece + "^ " +
+            sayi_bicimle(x - tm, ondalik, sifirlar, ayirici, aci) + derece + ";}";
+    } else {
+        s = sayi_bicimle(x, ondalik, sifirlar, ayirici, aci) + derece;
+        if (tolerans && std::isfinite(tp) && std::isfinite(tm)) {
+            const int tdec = static_cast<int>(deger_tam(olcu_degiskeni(v, "dimtdec")));
+            const int tzin = static_cast<int>(deger_tam(olcu_degiskeni(v, "dimtzin")));
+            if (std::abs(tp - tm) < 1e-12) {
+                // Equal deviations: one value after "±".
+                s += "±" + sayi_bicimle(std::abs(tp), tdec, tzin, ayirici, false) + derece;
+            } else {
+                double tfac = deger_sayi(olcu_degiskeni(v, "dimtfac"));
+                if (!(tfac > 0) || !std::isfinite(tfac)) tfac = 1;
+                // Deviations stacked at dimtfac of the text height; the lower one is -dimtm.
+                s += "{\\H" + sayi_metni(tfac) + "x;\\S" + isaretli(tp, tdec, tzin, ayirici) + derece + "^ " +
+                     isaretli(-tm, tdec, tzin, ayirici) + derece + ";}";
+            }
+        }
+    }
     if (tur == 4) s = "R" + s;
     if (tur == 3) s = "Ø" + s;
     const std::string post = deger_metin(olcu_degiskeni(v, "dimpost"));
@@ -302,15 +357,34 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
         uzanti(p1, d1);
         uzanti(p2, d2);
         blk.cizgi_ekle(d1, d2, renk);
-        if ((d2 - d1).uzunluk() > 1e-12) {
-            ok_koy(d1, aci_derece(d1 - d2));
-            ok_koy(d2, aci_derece(d2 - d1));
+        const double boy = (d2 - d1).uzunluk();
+        const Vek3 yon = boy > 1e-12 ? (d2 - d1) * (1 / boy) : u;
+        // Fitting: arrows need twice their size between the extension lines, the
+        // text its width and a gap on either side on top of that.
+        const double ok_payi = tsz > 0 ? tsz : 2 * asz;
+        const bool oklar_sigar = boy >= ok_payi;
+        const double yazi_gen = yazi_genisligi(olcu_metni(v), txt);
+        const bool yazi_sigar = boy >= yazi_gen + ok_payi + 2 * gap || deger_tam(olcu_degiskeni(v, "dimtix")) != 0;
+        if (boy > 1e-12) {
+            if (oklar_sigar) {
+                ok_koy(d1, aci_derece(d1 - d2));
+                ok_koy(d2, aci_derece(d2 - d1));
+            } else {
+                // Arrows outside, pointing in, on short stubs of the dimension line.
+                ok_koy(d1, aci_derece(d2 - d1));
+                ok_koy(d2, aci_derece(d1 - d2));
+                const double uzat = tsz > 0 ? tsz : 2 * asz;
+                blk.cizgi_ekle(d1 - yon * uzat, d1, renk);
+                blk.cizgi_ekle(d2, d2 + yon * uzat, renk);
+            }
         }
         double ta = aci_derece(u);
         Vek3 yukari = n;
         double na = std::fmod(ta + 360.0, 360.0);
         if (na > 90.0 + 1e-9 && na <= 270.0 + 1e-9) yukari = -n;
-        const Vek3 orta = (d1 + d2) * 0.5;
+        Vek3 orta = (d1 + d2) * 0.5;
+        // Text that does not fit goes outside, beyond the second extension line.
+        if (!yazi_sigar) orta = d2 + yon * ((oklar_sigar ? 0.0 : ok_payi) + gap + yazi_gen / 2);
         yazi_koy(ustte ? orta + yukari * gap : orta, ta);
         v.ata("defpoint", d2);
     } else if (tur == 3 || tur == 4) {

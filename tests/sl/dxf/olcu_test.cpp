@@ -84,4 +84,44 @@ TEST(DxfOlcu, GecersizKilmaVeYenidenCizim) {
     EXPECT_NE(cikti.find("DEC 3 TXT 5.0 BLK OPEN"), std::string::npos) << cikti;
 }
 
+
+// Rounding, limits and tolerances in the text (12.5 measured, decimal comma).
+TEST(DxfOlcu, YuvarlamaVeToleranslar) {
+    auto b = olculu_belge();
+    struct Durum {
+        Ozellikler g;
+        const char* metin;
+    };
+    const Durum durumlar[] = {
+        {{{"dimrnd", 0.5}, {"dimdec", int64_t{2}}}, "12,5"},
+        {{{"dimrnd", 5.0}}, "15"},
+        {{{"dimrnd", 0.25}, {"dimzin", int64_t{0}}}, "12,50"},
+        {{{"dimtol", int64_t{1}}, {"dimtp", 0.1}, {"dimtm", 0.1}}, "12,5±0,1"},
+        {{{"dimtol", int64_t{1}}, {"dimtp", 0.1}, {"dimtm", 0.05}, {"dimtfac", 0.7}},
+         "12,5{\\H0.7x;\\S+0,1^ -0,05;}"},
+        {{{"dimtol", int64_t{1}}, {"dimtp", 0.0}, {"dimtm", -0.2}}, "12,5{\\H1.0x;\\S0^ +0,2;}"},
+        {{{"dimlim", int64_t{1}}, {"dimtp", 0.1}, {"dimtm", 0.2}}, "{\\S12,6^ 12,3;}"},
+    };
+    for (const auto& d : durumlar) {
+        auto& o = dogrusal_olcu_ekle(b->model(), {0, 5}, {0, 0}, {12.5, 0}, 0, "TESMAR-ISO25", d.g);
+        EXPECT_EQ(olcu_metni(o), d.metin);
+    }
+}
+
+// Text and arrows that do not fit between the extension lines move outside.
+TEST(DxfOlcu, SigmayanMetinDisariCikar) {
+    auto b = olculu_belge();
+    auto& genis = dogrusal_olcu_ekle(b->model(), {0, 5}, {0, 0}, {40, 0}, 0, "TESMAR-ISO25");
+    auto& dar = dogrusal_olcu_ekle(b->model(), {0, 5}, {0, 0}, {4, 0}, 0, "TESMAR-ISO25");
+    auto yazi_x = [&](Varlik& o) { return b->blok(o.metin("geometry"))->sorgula("MTEXT").at(0)->nokta("insert").x; };
+    EXPECT_NEAR(yazi_x(genis), 20, 1e-9);
+    EXPECT_GT(yazi_x(dar), 4);
+    // Arrows of 2.5 fit in 5 but not in 4: the narrow one gets two stubs outside.
+    EXPECT_EQ(b->blok(genis.metin("geometry"))->sorgula("LINE").size(), 3u);
+    EXPECT_EQ(b->blok(dar.metin("geometry"))->sorgula("LINE").size(), 5u);
+    // dimtix keeps the text inside.
+    olcu_ciz(dar, {{"dimtix", int64_t{1}}});
+    EXPECT_NEAR(yazi_x(dar), 2, 1e-9);
+}
+
 }  // namespace
