@@ -18,10 +18,16 @@
 // add_line/add_circle/… → cizgi_ekle/cember_ekle/…, add_auto_attribs → otomatik_oznitelikler,
 // set_placement → yazi_yerlesim, plain_text → mtext_duz_metin, upright → yukari_cevir,
 // DimStyle.set_arrows → olcu_okleri_ata, multi_insert → coklu_ekleme,
-// decode_dxf_unicode → unicode_coz (etiket.h).
+// decode_dxf_unicode → unicode_coz (etiket.h),
+// path.make_path/from_hatch → yol_yap/taramadan, Path.sub_paths/flattening →
+// Yol::alt_yollar/duzlestir (yol.h), virtual_entities → sanal_varliklar,
+// is_poly_face_mesh/is_polygon_mesh → cokyuzlu_ag_mu/cokgen_ag_mu,
+// boundary_path_wcs → sinir_yolu_dunya, OLE2FRAME bbox → ole_kutusu (sanal.h),
+// hatching.hatch_entity → tarama_desen_parcalari (tarama_cizim.h).
 // Other headers: varlik.h (entities, attributes, XDATA), tarama.h (HATCH paths and
 // patterns), olcu.h (DIMENSION factories and drawing), aktarici.h (Importer),
-// geometri.h (bulges, flattening, colour palette), temel.h (Vek3, Matris44, errors).
+// geometri.h (bulges, flattening, colour palette), temel.h (Vek3, Matris44, errors),
+// yol.h (paths), sanal.h (virtual entities), tarama_cizim.h (pattern lines).
 //
 // Ownership: the document holds every bound entity in its database (shared_ptr);
 // an unlinked entity stays there and alive (undo can add it back with the same

@@ -34,7 +34,10 @@ Ozellikler olcu_gecersiz_kilmalari(const Varlik& olcu);
 void olcu_gecersiz_kilmalari_yaz(Varlik& olcu, const Ozellikler& gecersiz);
 // Value of a dimension variable for this dimension: override, else its style, else the default.
 Deger olcu_degiskeni(const Varlik& olcu, std::string_view ad);
-// The measured value (length, or angle in degrees) and its text after the style's rules.
+// The measured value (length, or angle in degrees) and its text after the style's
+// rules: dimlfac, dimrnd (lengths), dimdec/dimadec, zero suppression, decimal
+// separator, "R"/"Ø", dimpost and the user text. The text is MTEXT content: limits
+// (dimlim) and unequal tolerances (dimtol) are stacked ("\S+0,1^ -0,05;"), equal ones follow "±".
 double olcu_degeri(const Varlik& olcu);
 std::string olcu_metni(const Varlik& olcu);
 

@@ -188,3 +188,30 @@ TEST(DxfSanal, OleKutusuVeResimSiniri) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table placed like a block reference: its block's entities moved and turned.
+TEST(DxfSanal, TabloBloguYerlestirilir) {
+    auto b = Belge::yeni();
+    auto& blk = b->blok_olustur("*T1", {1, 0});
+    blk.cizgi_ekle({1, 0}, {3, 0});
+    b->model().cizgi_ekle({0, 0}, {1, 1});
+    // The table goes at the end of the written entities (a type kept as tags).
+    std::string metin = b->yaz();
+    const size_t i = metin.find("\n  0\nENDSEC", metin.find("\nENTITIES\n"));
+    ASSERT_NE(i, std::string::npos);
+    metin.insert(i, "\n0\nACAD_TABLE\n5\nFFF0\n330\n1F\n100\nAcDbEntity\n8\nTABLOLAR\n100\nAcDbBlockReference\n"
+                        "2\n*T1\n10\n10\n20\n5\n30\n0\n100\nAcDbTable\n11\n0\n21\n1\n31\n0");
+    auto c = Belge::metinden(metin);
+    auto tablolar = c->model().sorgula("ACAD_TABLE");
+    ASSERT_EQ(tablolar.size(), 1u);
+    const auto& t = tablolar[0];
+    const auto v = sanal_varliklar(*t);
+    ASSERT_EQ(v.size(), 1u);
+    // Base point (1,0) to (10,5), turned by the direction (0,1): 90°.
+    EXPECT_TRUE(v[0]->nokta("start").yakin({10, 5, 0}, 1e-9));
+    EXPECT_TRUE(v[0]->nokta("end").yakin({10, 7, 0}, 1e-9));
+}
+
+}  // namespace
