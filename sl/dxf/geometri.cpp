@@ -128,6 +128,90 @@ Vek3 spline_noktasi(const SplineVerisi& s, double u) {
     return {q[0] / w, q[1] / w, q[2] / w};
 }
 
+UydurmaEgrisi uydurma_egrisi(const std::vector<Vek3>& girdi, const std::optional<Vek3>& bas_teget,
+                             const std::optional<Vek3>& son_teget) {
+    UydurmaEgrisi e;
+    for (const Vek3& q : girdi) {
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) continue;
+        if (e.p.empty() || !(q - e.p.back()).yakin({}, 1e-12)) e.p.push_back(q);
+    }
+    const size_t n = e.p.size();
+    if (n == 0) return e;
+    // Chord-length parameters.
+    e.t.assign(n, 0.0);
+    for (size_t i = 1; i < n; ++i) e.t[i] = e.t[i - 1] + (e.p[i] - e.p[i - 1]).uzunluk();
+    const double L = e.t.back();
+    if (n == 1 || !(L > 0) || !std::isfinite(L)) {
+        e.p.resize(1);
+        e.t.assign(1, 0.0);
+        e.m.assign(1, Vek3{});
+        return e;
+    }
+    for (auto& x : e.t) x /= L;
+    // First derivatives from the C2 conditions (tridiagonal, Thomas algorithm).
+    std::vector<double> a(n, 0), b(n, 0), c(n, 0);
+    std::vector<Vek3> d(n);
+    auto h = [&](size_t i) { return e.t[i + 1] - e.t[i]; };
+    auto teget = [&](const std::optional<Vek3>& t) -> std::optional<Vek3> {
+        if (!t || !(t->uzunluk() > 0) || !std::isfinite(t->uzunluk())) return std::nullopt;
+        return t->birim() * L;  // derivative along the unit parameter
+    };
+    const auto t0 = teget(bas_teget), t1 = teget(son_teget);
+    if (t0) {
+        b[0] = 1;
+        d[0] = *t0;
+    } else {
+        b[0] = 2;
+        c[0] = 1;
+        d[0] = (e.p[1] - e.p[0]) * (3 / h(0));
+    }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double h0 = h(i - 1), h1 = h(i);
+        a[i] = h1;
+        b[i] = 2 * (h0 + h1);
+        c[i] = h0;
+        d[i] = (e.p[i] - e.p[i - 1]) * (3 * h1 / h0) + (e.p[i + 1] - e.p[i]) * (3 * h0 / h1);
+    }
+    if (t1) {
+        b[n - 1] = 1;
+        d[n - 1] = *t1;
+    } else {
+        a[n - 1] = 1;
+        b[n - 1] = 2;
+        d[n - 1] = (e.p[n - 1] - e.p[n - 2]) * (3 / h(n - 2));
+    }
+    for (size_t i = 1; i < n; ++i) {
+        const double w = a[i] / b[i - 1];
+        b[i] -= w * c[i - 1];
+        d[i] = d[i] - d[i - 1] * w;
+    }
+    e.m.assign(n, Vek3{});
+    e.m[n - 1] = d[n - 1] * (1 / b[n - 1]);
+    for (size_t i = n - 1; i-- > 0;) e.m[i] = (d[i] - e.m[i + 1] * c[i]) * (1 / b[i]);
+    return e;
+}
+
+UydurmaEgrisi uydurma_egrisi(const Varlik& s) {
+    const SplineVerisi v = spline_verisi(s);
+    std::optional<Vek3> a, b;
+    if (auto x = s.al("start_tangent")) a = deger_nokta(*x);
+    if (auto x = s.al("end_tangent")) b = deger_nokta(*x);
+    return uydurma_egrisi(v.uydurma, a, b);
+}
+
+Vek3 UydurmaEgrisi::nokta(double u) const {
+    if (p.empty()) return {};
+    if (p.size() == 1 || !(u > 0)) return p.front();
+    if (u >= 1) return p.back();
+    const size_t i = std::min<size_t>(
+        static_cast<size_t>(std::upper_bound(t.begin(), t.end(), u) - t.begin()) - 1, p.size() - 2);
+    const double hh = t[i + 1] - t[i];
+    const double s = hh > 0 ? (u - t[i]) / hh : 0;
+    const double s2 = s * s, s3 = s2 * s;
+    return p[i] * (2 * s3 - 3 * s2 + 1) + m[i] * (hh * (s3 - 2 * s2 + s)) + p[i + 1] * (-2 * s3 + 3 * s2) +
+           m[i + 1] * (hh * (s3 - s2));
+}
+
 std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az) {
     if (!(sapma > 0)) throw DxfDegerHatasi("Sapma pozitif olmalı.");
     const std::string& t = v.tur();
@@ -148,7 +232,13 @@ std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az) {
     }
     if (t == "SPLINE") {
         const SplineVerisi s = spline_verisi(v);
-        if (s.kontrol.empty()) return s.uydurma;
+        if (s.kontrol.empty()) {
+            // Fit points only: the cubic through them, at least one chord per span.
+            const UydurmaEgrisi u = uydurma_egrisi(v);
+            if (u.p.size() < 2) return u.p;
+            return egri([&](double x) { return u.nokta(x); }, 0, 1, sapma,
+                        std::max<int>(en_az, static_cast<int>(std::min<size_t>(u.p.size() - 1, 100000))));
+        }
         const size_t n = s.kontrol.size();
         if (s.dugumler.size() != n + static_cast<size_t>(s.derece) + 1) return s.kontrol;
         const double u0 = s.dugumler[static_cast<size_t>(s.derece)], u1 = s.dugumler[n];

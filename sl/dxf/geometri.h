@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sl/dxf/varlik.h"
@@ -50,6 +51,20 @@ struct SplineVerisi {
 SplineVerisi spline_verisi(const Varlik& s);
 // Point of a B-spline at parameter u (de Boor); rational when weights are given.
 Vek3 spline_noktasi(const SplineVerisi& s, double u);
+
+// Curve through the fit points of a spline that stores no control points: a C2
+// cubic through every point, parameterised by chord length over [0, 1], with the
+// given end tangents (directions) or free ends. Repeated points are dropped.
+struct UydurmaEgrisi {
+    std::vector<double> t;  // parameter of each point
+    std::vector<Vek3> p;    // the points
+    std::vector<Vek3> m;    // first derivatives at the points
+    Vek3 nokta(double u) const;
+};
+UydurmaEgrisi uydurma_egrisi(const std::vector<Vek3>& noktalar, const std::optional<Vek3>& bas_teget = std::nullopt,
+                             const std::optional<Vek3>& son_teget = std::nullopt);
+// The fit-point curve of a SPLINE entity (its start and end tangents when stored).
+UydurmaEgrisi uydurma_egrisi(const Varlik& spline);
 
 // aci2rgb: (r, g, b) of ACI colour 1..255 from the standard 256-entry palette;
 // 0 (BYBLOCK) gives black and 256 (BYLAYER) the white of 7, as no block or layer

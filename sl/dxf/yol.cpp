@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -143,13 +144,23 @@ void kenarlari_ekle(Yol& y, const std::vector<HamEtiket>& et, double z) {
             if (n >= 2 && s.dugumler.size() == n + static_cast<size_t>(s.derece) + 1) {
                 const double u0 = s.dugumler[static_cast<size_t>(s.derece)], u1 = s.dugumler[n];
                 baglan(spline_noktasi(s, u0));
-                y.parametrik([s](double u) { return spline_noktasi(s, u); }, u0, u1,
+                const auto sp = std::make_shared<const SplineVerisi>(std::move(s));
+                y.parametrik([sp](double u) { return spline_noktasi(*sp, u); }, u0, u1,
                              static_cast<int>(std::min<size_t>(n, 1000)));
             } else {
-                const auto& nk = s.kontrol.size() >= 2 ? s.kontrol : s.uydurma;
-                if (nk.empty()) continue;
-                baglan(nk.front());
-                for (size_t i = 1; i < nk.size(); ++i) y.cizgi(nk[i]);
+                if (s.kontrol.size() >= 2) {
+                    baglan(s.kontrol.front());
+                    for (size_t i = 1; i < s.kontrol.size(); ++i) y.cizgi(s.kontrol[i]);
+                    continue;
+                }
+                // Fit points only: the cubic through them.
+                const auto up = std::make_shared<const UydurmaEgrisi>(uydurma_egrisi(s.uydurma));
+                if (up->p.empty()) continue;
+                baglan(up->p.front());
+                for (size_t i = 0; i + 1 < up->p.size(); ++i) {
+                    y.parametrik([up](double x) { return up->nokta(x); }, up->t[i], up->t[i + 1], 1);
+                    y.son_duzelt_(up->p[i + 1]);
+                }
             }
         }
     }
@@ -316,7 +327,8 @@ Yol yol_yap(const Varlik& v) {
             const double u0 = s.dugumler[static_cast<size_t>(s.derece)], u1 = s.dugumler[n];
             Yol y(spline_noktasi(s, u0));
             // One curve per knot span of non-zero length.
-            const auto g = [s](double u) { return spline_noktasi(s, u); };
+            const auto sp = std::make_shared<const SplineVerisi>(s);
+            const auto g = [sp](double u) { return spline_noktasi(*sp, u); };
             for (size_t i = static_cast<size_t>(s.derece); i < n; ++i) {
                 const double a = s.dugumler[i], b = s.dugumler[i + 1];
                 if (b > a && a >= u0 && b <= u1) y.parametrik(g, a, b, 1);
@@ -324,10 +336,23 @@ Yol yol_yap(const Varlik& v) {
             if (y.bos()) y.cizgi(spline_noktasi(s, u1));
             return y;
         }
-        const auto& nk = n >= 2 ? s.kontrol : s.uydurma;
-        if (nk.empty()) throw DxfDegerHatasi("Noktasız eğri için yol yapılamaz.");
-        Yol y(nk.front());
-        for (size_t i = 1; i < nk.size(); ++i) y.cizgi(nk[i]);
+        if (n >= 2) {
+            // Knots that do not fit the control points: the control polygon.
+            Yol y(s.kontrol.front());
+            for (size_t i = 1; i < n; ++i) y.cizgi(s.kontrol[i]);
+            return y;
+        }
+        // Fit points only: the cubic through them, one curve per span.
+        const UydurmaEgrisi u = uydurma_egrisi(v);
+        if (u.p.empty()) throw DxfDegerHatasi("Noktasız eğri için yol yapılamaz.");
+        Yol y(u.p.front());
+        // Shared, not copied into every piece.
+        const auto up = std::make_shared<const UydurmaEgrisi>(u);
+        const auto g = [up](double x) { return up->nokta(x); };
+        for (size_t i = 0; i + 1 < u.p.size(); ++i) {
+            y.parametrik(g, u.t[i], u.t[i + 1], 1);
+            y.son_duzelt_(u.p[i + 1]);
+        }
         return y;
     }
     if (t == "LWPOLYLINE") {

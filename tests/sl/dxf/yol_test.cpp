@@ -162,3 +162,40 @@ TEST(DxfYol, DusmanGirdilerSinirli) {
 }
 
 }  // namespace
+
+namespace {
+
+// Splines with fit points only follow a smooth cubic through every point.
+TEST(DxfYol, UydurmaNoktaliSpline) {
+    auto sp = Varlik::yeni("SPLINE");
+    Varlik& s = *sp;
+    const std::vector<Vek3> n = {{0, 0}, {2, 2}, {4, 0}, {6, 2}, {6, 2}, {8, 0}};
+    for (const auto& p : n) {
+        s.etiketler_duzenle().ekle(11, std::to_string(p.x));
+        s.etiketler_duzenle().ekle(21, std::to_string(p.y));
+        s.etiketler_duzenle().ekle(31, "0");
+    }
+    const Yol y = yol_yap(s);
+    EXPECT_EQ(y.komutlar().size(), 4u);  // the repeated point is dropped
+    const auto v = y.duzlestir(0.001, 2);
+    for (const auto& p : n) {
+        bool var = false;
+        for (const auto& q : v) var = var || q.yakin(p, 1e-9);
+        EXPECT_TRUE(var) << p.x << "," << p.y;
+    }
+    // Smooth: it overshoots the middle points a little, and stays near them.
+    const Kutu k = kutu(v);
+    EXPECT_GT(k.y1, 2);
+    EXPECT_LT(k.y1, 2.6);
+    const auto d = duzlestir(s, 0.001);
+    EXPECT_TRUE(d.front().yakin({0, 0}) && d.back().yakin({8, 0}));
+    EXPECT_NEAR(kutu(d).y1, k.y1, 0.002);
+    // Collinear points give the straight line; a stored end tangent is followed.
+    const UydurmaEgrisi duz = uydurma_egrisi({{0, 0}, {1, 0}, {3, 0}});
+    EXPECT_NEAR(duz.nokta(0.37).y, 0, 1e-12);
+    const UydurmaEgrisi t = uydurma_egrisi({{0, 0}, {4, 0}}, Vek3{0, 1, 0}, Vek3{0, -1, 0});
+    EXPECT_GT(t.nokta(0.1).y, 0.1);
+    EXPECT_TRUE(t.nokta(1).yakin({4, 0}));
+}
+
+}  // namespace
