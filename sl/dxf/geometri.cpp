@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "sl/dxf/belge.h"
 
@@ -79,11 +80,27 @@ std::vector<Vek3> yay_noktalari(const Vek3& m, double r, double bas, double son,
 
 SplineVerisi spline_verisi(const Varlik& s) {
     SplineVerisi v;
-    v.derece = static_cast<int>(s.tam("degree"));
-    v.kapali = (s.tam("flags") & 1) != 0;
     const auto& et = s.etiketler();
-    auto [b, e] = s.alt_aralik_(1);
-    if (b == EtiketListesi::npos) { b = 0; e = et.boyut(); }
+    size_t b = 0, e = et.boyut();
+    if (s.tanim()) {
+        v.derece = static_cast<int>(s.tam("degree"));
+        v.kapali = (s.tam("flags") & 1) != 0;
+        std::tie(b, e) = s.alt_aralik_(1);
+        if (b == EtiketListesi::npos) { b = 0; e = et.boyut(); }
+    } else {
+        // Types kept as tags (HELIX): the spline part only, not the helix data after it.
+        for (size_t i = 0; i < et.boyut(); ++i)
+            if (et.kod(i) == 100 && et.deger(i) == "AcDbSpline") {
+                b = i + 1;
+                e = b;
+                while (e < et.boyut() && et.kod(e) != 100 && et.kod(e) != 1001) ++e;
+                break;
+            }
+        for (size_t i = b; i < e; ++i) {
+            if (et.kod(i) == 71) v.derece = static_cast<int>(std::clamp<int64_t>(tam_oku(et.deger(i)).value_or(3), -1, 1000));
+            if (et.kod(i) == 70) v.kapali = (tam_oku(et.deger(i)).value_or(0) & 1) != 0;
+        }
+    }
     for (size_t i = b; i < e; ++i) {
         const int k = et.kod(i);
         if (k == 40) v.dugumler.push_back(sayi_oku(et.deger(i)).value_or(0));
@@ -194,8 +211,10 @@ UydurmaEgrisi uydurma_egrisi(const std::vector<Vek3>& girdi, const std::optional
 UydurmaEgrisi uydurma_egrisi(const Varlik& s) {
     const SplineVerisi v = spline_verisi(s);
     std::optional<Vek3> a, b;
-    if (auto x = s.al("start_tangent")) a = deger_nokta(*x);
-    if (auto x = s.al("end_tangent")) b = deger_nokta(*x);
+    if (s.destekler("start_tangent")) {
+        if (auto x = s.al("start_tangent")) a = deger_nokta(*x);
+        if (auto x = s.al("end_tangent")) b = deger_nokta(*x);
+    }
     return uydurma_egrisi(v.uydurma, a, b);
 }
 
@@ -230,7 +249,7 @@ std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az) {
         while (t1 <= t0) t1 += 2 * PI;
         return egri([&](double u) { return m + a * std::cos(u) + b * std::sin(u); }, t0, t1, sapma, en_az);
     }
-    if (t == "SPLINE") {
+    if (t == "SPLINE" || t == "HELIX") {
         const SplineVerisi s = spline_verisi(v);
         if (s.kontrol.empty()) {
             // Fit points only: the cubic through them, at least one chord per span.

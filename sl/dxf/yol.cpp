@@ -320,7 +320,7 @@ Yol yol_yap(const Varlik& v) {
         y.parametrik(g, t0, t1, ceyrek_parca(t1 - t0));
         return y;
     }
-    if (t == "SPLINE") {
+    if (t == "SPLINE" || t == "HELIX") {
         const SplineVerisi s = spline_verisi(v);
         const size_t n = s.kontrol.size();
         if (n >= 2 && s.derece >= 1 && s.dugumler.size() == n + static_cast<size_t>(s.derece) + 1) {

@@ -113,3 +113,27 @@ TEST(DxfGeometri, YukariCevirGorunumuKorur) {
 }
 
 }  // namespace
+
+namespace {
+
+// A HELIX is drawn from its spline data; the helix data after it is not read as points.
+TEST(DxfGeometri, SarmalSplineVerisindenCizilir) {
+    auto b = Belge::yeni();
+    auto& s = b->model().spline_ekle({{0, 0, 0}, {1, 1, 1}, {2, 0, 2}, {3, 1, 3}});
+    std::string metin = b->yaz();
+    // The same entity as a HELIX: type renamed, helix data appended.
+    const size_t bas = metin.find("\n  0\nSPLINE\n");
+    ASSERT_NE(bas, std::string::npos);
+    metin.replace(bas + 5, 6, "HELIX");
+    const size_t son = metin.find("\n  0\n", metin.find("AcDbSpline"));
+    metin.insert(son, "\n100\nAcDbHelix\n90\n29\n91\n63\n10\n50\n20\n50\n30\n0\n11\n60\n21\n50\n31\n0\n"
+                      "12\n0\n22\n0\n32\n1\n40\n10\n41\n2\n42\n1\n290\n1\n280\n1");
+    auto c = Belge::metinden(metin);
+    auto h = c->model().sorgula("HELIX");
+    ASSERT_EQ(h.size(), 1u);
+    const auto a = duzlestir(*h[0], 0.01), r = duzlestir(s, 0.01);
+    ASSERT_EQ(a.size(), r.size());
+    for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].yakin(r[k], 1e-12));
+}
+
+}  // namespace
