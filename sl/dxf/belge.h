@@ -350,6 +350,9 @@ Matris44 gorunum_matrisi(const Varlik& viewport);
 double gorunum_olcegi(const Varlik& viewport);
 // Corners of the viewport rectangle on paper (lower-left, lower-right, upper-right, upper-left).
 std::vector<Vek3> gorunum_koseleri(const Varlik& viewport);
+// has_extended_clipping_path: the non-rectangular clipping flag (65536) is set and a
+// clipping boundary entity is named.
+bool gorunum_ozel_kirpma_var(const Varlik& viewport);
 // Names of the layers frozen in the viewport (331 handles resolved through the document).
 std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& viewport);
 

@@ -35,7 +35,8 @@ std::vector<Vek3> egri_noktalari(const std::function<Vek3(double)>& f, double t0
 // deviation at most `sapma`, at least `en_az` segments.
 std::vector<Vek3> yay_noktalari(const Vek3& merkez, double yaricap, double bas_derece, double son_derece,
                                 double sapma, int en_az = 4);
-// World points of ARC, CIRCLE, ELLIPSE, SPLINE, LWPOLYLINE (bulges) and 2D/3D POLYLINE.
+// World points of ARC, CIRCLE, ELLIPSE, SPLINE, HELIX (its spline data), LWPOLYLINE (bulges)
+// and 2D/3D POLYLINE; a spline with fit points only follows uydurma_egrisi.
 // DxfDegerHatasi for other types or a deviation that is not positive.
 std::vector<Vek3> duzlestir(const Varlik& v, double sapma, int en_az = 4);
 

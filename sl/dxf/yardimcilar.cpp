@@ -142,6 +142,15 @@ std::vector<Vek3> gorunum_koseleri(const Varlik& v) {
     return {{c.x - w, c.y - h}, {c.x + w, c.y - h}, {c.x + w, c.y + h}, {c.x - w, c.y + h}};
 }
 
+bool gorunum_ozel_kirpma_var(const Varlik& v) {
+    if ((v.tam("flags") & 65536) == 0) return false;
+    const auto h = v.al("clipping_boundary_handle");
+    if (!h) return false;
+    if (const auto* s = std::get_if<std::string>(&*h)) return kulp_oku(*s).value_or(0) != 0;
+    if (const auto* t = std::get_if<int64_t>(&*h)) return *t != 0;
+    return false;
+}
+
 std::vector<std::string> gorunum_donuk_katmanlar(const Varlik& v) {
     std::vector<std::string> r;
     Belge* b = v.belge();

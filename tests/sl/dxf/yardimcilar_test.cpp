@@ -73,6 +73,14 @@ TEST(DxfYardimcilar, GorunumPenceresi) {
     EXPECT_EQ(gorunum_donuk_katmanlar(vp), std::vector<std::string>{"GIZLI"});
     vp.ata("view_height", 0.0);
     EXPECT_EQ(gorunum_olcegi(vp), 0);
+    // A non-rectangular clip needs both the flag and a boundary entity.
+    EXPECT_FALSE(gorunum_ozel_kirpma_var(vp));
+    vp.ata("flags", int64_t{65536});
+    EXPECT_FALSE(gorunum_ozel_kirpma_var(vp));
+    vp.ata("clipping_boundary_handle", std::string("AB"));
+    EXPECT_TRUE(gorunum_ozel_kirpma_var(vp));
+    vp.ata("flags", int64_t{0});
+    EXPECT_FALSE(gorunum_ozel_kirpma_var(vp));
 }
 
 TEST(DxfYardimcilar, YeniKagitDuzeniDisOkuyucudaGorunur) {
