@@ -216,8 +216,19 @@ void leader_parcalari(Toplayici& t, const Varlik& v) {
             if (k.size() >= SANAL_VARLIK_SINIRI) throw DxfDegerHatasi("Kılavuz çizginin köşesi çok fazla.");
             k.push_back(ham_nokta(et, i));
         }
-    for (size_t i = 0; i + 1 < k.size(); ++i)
-        if (!k[i].yakin(k[i + 1], 0)) t.cizgi(k[i], k[i + 1]);
+    if (v.tam("path_type") == 1 && k.size() >= 3) {
+        // Spline leader: a SPLINE through the vertices.
+        Varlik& s = t.yeni("SPLINE", {{"degree", int64_t{3}}, {"n_fit_points", static_cast<int64_t>(k.size())}});
+        auto& et = s.etiketler_duzenle();
+        for (const Vek3& p : k) {
+            et.ekle(11, sayi_metni(p.x));
+            et.ekle(21, sayi_metni(p.y));
+            et.ekle(31, sayi_metni(p.z));
+        }
+    } else {
+        for (size_t i = 0; i + 1 < k.size(); ++i)
+            if (!k[i].yakin(k[i + 1], 0)) t.cizgi(k[i], k[i + 1]);
+    }
     if (k.size() < 2 || v.tam("has_arrowhead") == 0) return;
     double boy = 0;
     try {

@@ -6,8 +6,8 @@
 // DIMENSION, ARC_DIMENSION, LARGE_RADIAL_DIMENSION: copies of the entities of
 //   the anonymous geometry block (moved by the dimension's insert point);
 // ACAD_TABLE: copies of its anonymous block placed like a block reference;
-// LEADER: LINEs along the vertices and a filled arrowhead (SOLID) of the style's
-//   arrow size when the leader has one;
+// LEADER: LINEs along the vertices (a SPLINE through them for a spline leader) and
+//   a filled arrowhead (SOLID) of the style's arrow size when the leader has one;
 // MULTILEADER / MLEADER: LINEs of every leader line up to its landing point, the
 //   dogleg, an arrowhead (SOLID) per leader line, and the content: an MTEXT, or an
 //   INSERT of the content block;

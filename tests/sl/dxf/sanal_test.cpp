@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "sl/dxf/belge.h"
+#include "sl/dxf/geometri.h"
 #include "sl/dxf/olcu.h"
 #include "sl/dxf/sanal.h"
 #include "yardimci.h"
@@ -75,6 +76,14 @@ TEST(DxfSanal, LeaderOkBoyuStildenGelir) {
     const double asz = deger_sayi(olcu_degiskeni(*l, "dimasz"));
     EXPECT_TRUE(v[2]->nokta("vtx0").yakin({0, 0, 0}));
     EXPECT_NEAR(v[2]->nokta("vtx1").x, asz, 1e-12);
+    // A spline leader gives a SPLINE through its vertices.
+    l->ata("path_type", int64_t{1});
+    const auto e = sanal_varliklar(*l);
+    ASSERT_EQ(e.size(), 2u);
+    ASSERT_EQ(e[0]->tur(), "SPLINE");
+    const auto p = duzlestir(*e[0], 0.01);
+    EXPECT_TRUE(p.front().yakin({0, 0, 0}));
+    EXPECT_TRUE(p.back().yakin({10, 5, 0}));
 }
 
 TEST(DxfSanal, DisAraclaKarsilastirma) {
