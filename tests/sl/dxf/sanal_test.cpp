@@ -224,3 +224,41 @@ TEST(DxfSanal, TabloBloguYerlestirilir) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hostile values in composite entities: no crash, no endless loop, bounded output.
+TEST(DxfSanal, DusmanDegerler) {
+    const char* varliklar[] = {
+        "0\nMLINE\n5\n40\n100\nAcDbEntity\n8\n0\n100\nAcDbMline\n2\nX\n340\nFFFFFFFF\n71\n2\n72\n99999999\n73\n5\n"
+        "10\n0\n20\n0\n30\n0\n11\nnan\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n74\n2\n41\n0\n41\n0\n75\n0\n"
+        "11\n1e308\n21\n1e308\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n74\n1\n41\n-1e308\n75\n0\n",
+        "0\nMULTILEADER\n5\n41\n100\nAcDbEntity\n8\n0\n100\nAcDbMLeader\n300\nCONTEXT_DATA{\n302\nLEADER{\n10\n1\n20\n1\n30\n0\n"
+        "304\nLEADER_LINE{\n10\nnan\n20\n0\n30\n0\n305\n}\n303\n}\n302\nLEADER{\n304\nLEADER_LINE{\n10\n0\n20\n0\n30\n0\n"
+        "10\n1e308\n20\n0\n30\n0\n305\n}\n291\n1\n11\n0\n21\n0\n31\n0\n40\n1e308\n140\n-5\n12\n0\n22\n0\n32\n0\n304\nT\n"
+        "341\nZZZ\n15\n0\n25\n0\n35\n0\n301\n}\n",
+        "0\nLEADER\n5\n42\n100\nAcDbEntity\n8\n0\n100\nAcDbLeader\n71\n1\n72\n1\n10\n0\n20\n0\n30\n0\n",
+        "0\nIMAGE\n5\n43\n100\nAcDbEntity\n8\n0\n100\nAcDbRasterImage\n10\n0\n20\n0\n30\n0\n11\nnan\n21\n0\n31\n0\n"
+        "12\n0\n22\n1e308\n32\n0\n13\n-5\n23\n1e300\n14\n1\n24\n1\n",
+        "0\nDIMENSION\n5\n44\n100\nAcDbEntity\n8\n0\n100\nAcDbDimension\n2\n*YOK\n10\n0\n20\n0\n30\n0\n70\n0\n",
+    };
+    for (const char* v : varliklar) {
+        const std::string metin = std::string("0\nSECTION\n2\nENTITIES\n") + v + "0\nENDSEC\n0\nEOF\n";
+        auto s = Belge::kurtar_metinden(metin);
+        EXPECT_EQ(s.belge->model().varliklar().size(), 1u) << v;
+        for (const auto& e : s.belge->model().varliklar()) {
+            try {
+                if (sanal_varlik_turu(e->tur())) {
+                    const auto p = sanal_varliklar(*e);
+                    EXPECT_LE(p.size(), SANAL_VARLIK_SINIRI);
+                }
+                if (e->tur() == "IMAGE") {
+                    EXPECT_GE(sinir_yolu_dunya(*e).size(), 4u);
+                }
+            } catch (const DxfHatasi&) {
+            }
+        }
+    }
+}
+
+}  // namespace
