@@ -91,27 +91,28 @@ Vek3 Matris44::yon_donustur(const Vek3& p) const {
             p.x * m[2] + p.y * m[6] + p.z * m[10]};
 }
 
-double Matris44::determinant() const {
-    // Laplace expansion over 2x2 minors.
-    const auto& a = m_;
-    const double s0 = a[0] * a[5] - a[4] * a[1], s1 = a[0] * a[6] - a[4] * a[2];
-    const double s2 = a[0] * a[7] - a[4] * a[3], s3 = a[1] * a[6] - a[5] * a[2];
-    const double s4 = a[1] * a[7] - a[5] * a[3], s5 = a[2] * a[7] - a[6] * a[3];
-    const double c5 = a[10] * a[15] - a[14] * a[11], c4 = a[9] * a[15] - a[13] * a[11];
-    const double c3 = a[9] * a[14] - a[13] * a[10], c2 = a[8] * a[15] - a[12] * a[11];
-    const double c1 = a[8] * a[14] - a[12] * a[10], c0 = a[8] * a[13] - a[12] * a[9];
-    return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+namespace {
+// The 2x2 minors of the upper (s) and lower (c) row pairs: the determinant and
+// the inverse are both built from them (Laplace expansion).
+struct Kucukler {
+    double s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+    double det() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+Kucukler kucukler(const std::array<double, 16>& a) {
+    return {a[0] * a[5] - a[4] * a[1],     a[0] * a[6] - a[4] * a[2],     a[0] * a[7] - a[4] * a[3],
+            a[1] * a[6] - a[5] * a[2],     a[1] * a[7] - a[5] * a[3],     a[2] * a[7] - a[6] * a[3],
+            a[8] * a[13] - a[12] * a[9],   a[8] * a[14] - a[12] * a[10],  a[8] * a[15] - a[12] * a[11],
+            a[9] * a[14] - a[13] * a[10],  a[9] * a[15] - a[13] * a[11],  a[10] * a[15] - a[14] * a[11]};
 }
+}  // namespace
+
+double Matris44::determinant() const { return kucukler(m_).det(); }
 
 Matris44 Matris44::ters() const {
     const auto& a = m_;
-    const double s0 = a[0] * a[5] - a[4] * a[1], s1 = a[0] * a[6] - a[4] * a[2];
-    const double s2 = a[0] * a[7] - a[4] * a[3], s3 = a[1] * a[6] - a[5] * a[2];
-    const double s4 = a[1] * a[7] - a[5] * a[3], s5 = a[2] * a[7] - a[6] * a[3];
-    const double c5 = a[10] * a[15] - a[14] * a[11], c4 = a[9] * a[15] - a[13] * a[11];
-    const double c3 = a[9] * a[14] - a[13] * a[10], c2 = a[8] * a[15] - a[12] * a[11];
-    const double c1 = a[8] * a[14] - a[12] * a[10], c0 = a[8] * a[13] - a[12] * a[9];
-    const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const Kucukler k4 = kucukler(a);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = k4;
+    const double det = k4.det();
     if (det == 0 || !std::isfinite(det)) throw DxfMatrisHatasi("Matrisin tersi yok (determinant sıfır).");
     const double k = 1.0 / det;
     std::array<double, 16> b;
