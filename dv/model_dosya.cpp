@@ -339,6 +339,8 @@ private:
     std::size_t derinlik_ = 0;
 
     bool ac(bool) {
+        if (derinlik_ >= static_cast<std::size_t>(json::EN_DERIN))
+            throw std::runtime_error("iç içe geçme çok derin (en çok " + std::to_string(json::EN_DERIN) + ")");
         if (katlar_.size() == derinlik_) katlar_.emplace_back();
         ++derinlik_;
         return true;

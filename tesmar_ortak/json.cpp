@@ -127,6 +127,26 @@ Deger oku(const std::string& metin) {
     if (metin.size() >= 3 && static_cast<unsigned char>(metin[0]) == 0xEF &&
         static_cast<unsigned char>(metin[1]) == 0xBB && static_cast<unsigned char>(metin[2]) == 0xBF)
         throw nlohmann::json::parse_error::create(101, 1, "beklenmeyen UTF-8 BOM", nullptr);
+    // The parser keeps its own stack, but a value nested without bound would
+    // later overflow the recursive writer and copier.
+    int derinlik = 0;
+    bool metinde = false, kacis = false;
+    for (std::size_t i = 0; i < metin.size(); ++i) {
+        const char c = metin[i];
+        if (metinde) {
+            if (kacis) kacis = false;
+            else if (c == '\\') kacis = true;
+            else if (c == '"') metinde = false;
+        } else if (c == '"') {
+            metinde = true;
+        } else if (c == '[' || c == '{') {
+            if (++derinlik > EN_DERIN)
+                throw nlohmann::json::parse_error::create(
+                    101, i + 1, "iç içe geçme çok derin (en çok " + std::to_string(EN_DERIN) + ")", nullptr);
+        } else if (c == ']' || c == '}') {
+            --derinlik;
+        }
+    }
     return Deger::parse(metin);
 }
 

@@ -26,12 +26,17 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Deepest nesting of arrays and objects a read text may have. Deeper texts are
+// refused (as Python's reader does past its recursion limit), so that writing
+// or copying a value read from a file never runs out of stack.
+inline constexpr int EN_DERIN = 512;
+
 std::string yaz(const Deger& deger, Bicim bicim);
 // Girinti with any indent width (Python indent=n).
 std::string yaz_girintili(const Deger& deger, int girinti);
 
-// Parses strict JSON (no BOM, no comments, no trailing commas). Throws
-// nlohmann::json::parse_error with the position on bad text.
+// Parses strict JSON (no BOM, no comments, no trailing commas, nesting at most
+// EN_DERIN). Throws nlohmann::json::parse_error with the position on bad text.
 Deger oku(const std::string& metin);
 
 }  // namespace tesmar_ortak::json

@@ -5,6 +5,7 @@
 
 #include "sl/eskiz.h"
 #include "sl/iki_boyut/belge.h"
+#include "tesmar_ortak/json.h"
 
 namespace sl::iki_boyut::kisit {
 
@@ -42,7 +43,7 @@ std::pair<Json, std::string> oku(const dxf::Belge& doc) {
     if (metin.empty()) return {Json::array(), ""};
     Json j;
     try {
-        j = Json::parse(metin);
+        j = tesmar_ortak::json::oku(metin);  // bounded nesting
     } catch (const std::exception&) {
         return {Json::array(), "Kısıt kaydı okunamadı, kısıtlar yok sayıldı (JSONDecodeError)"};
     }

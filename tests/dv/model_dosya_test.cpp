@@ -190,7 +190,11 @@ TEST_F(DosyaTest, OkunamayanDosyalar) {
     yaz(bos, QByteArray());
     const QString bozuk = yol(QStringLiteral("bozuk.tdpr"));
     yaz(bozuk, QByteArray("{\"bicim\": "));
-    for (const QString& y : {bom, bos, bozuk, yol(QStringLiteral("yok.tdpr"))}) {
+    // An unknown member nested without bound would overflow the stack when the
+    // project is saved again.
+    const QString derin = yol(QStringLiteral("derin.tdpr"));
+    yaz(derin, "{\"bicim\": \"tdvs-1\", \"x\": " + QByteArray(1000000, '[') + QByteArray(1000000, ']') + "}");
+    for (const QString& y : {bom, bos, bozuk, derin, yol(QStringLiteral("yok.tdpr"))}) {
         const std::string m = hata([&] { Proje::ac(y); });
         EXPECT_EQ(m.rfind("Proje okunamadı: " + y.toStdString() + " (", 0), 0u) << m;
         EXPECT_EQ(m.back(), ')');

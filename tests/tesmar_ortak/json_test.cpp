@@ -49,3 +49,13 @@ TEST(Json, OkumaSirayiVeSayiTurunuKorurBomuReddeder) {
     EXPECT_THROW(j::oku("{\"a\": NaN}"), nlohmann::json::parse_error);
     EXPECT_THROW(j::oku(""), nlohmann::json::parse_error);
 }
+
+TEST(Json, DerinIcIceGecmeReddedilir) {
+    const int n = j::EN_DERIN;
+    const std::string siniri = std::string(n, '[') + std::string(n, ']');
+    EXPECT_EQ(j::yaz(j::oku(siniri), j::Bicim::Siki), siniri);
+    EXPECT_THROW(j::oku("[" + siniri + "]"), nlohmann::json::parse_error);
+    EXPECT_THROW(j::oku(std::string(1000000, '{')), nlohmann::json::parse_error);
+    // Brackets inside texts do not count.
+    EXPECT_NO_THROW(j::oku("[\"" + std::string(2000, '[') + "\\\"\"]"));
+}
