@@ -287,13 +287,7 @@ TEST(DxfBelge, EzdxfDenetimindenGecer) {
         }
         const auto yol = dxf_test::gecici_klasor() / (std::string("ezdxf_") + surum + ".dxf");
         b->kaydet(yol);
-        auto [kod, cikti] = dxf_test::python_calistir(
-            "import ezdxf, sys\n"
-            "doc = ezdxf.readfile(r'" + yol.string() + "')\n"
-            "a = doc.audit()\n"
-            "for e in a.errors: print('HATA', e.code, e.message)\n"
-            "print('VARLIK', len(doc.modelspace()))\n"
-            "sys.exit(1 if a.has_errors else 0)\n");
+        auto [kod, cikti] = dxf_test::ezdxf_denetle(yol, "print('VARLIK', len(d.modelspace()))\n");
         EXPECT_EQ(kod, 0) << surum << "\n" << cikti;
         EXPECT_NE(cikti.find("VARLIK " + std::to_string(b->model().varliklar().size())), std::string::npos)
             << surum << "\n" << cikti;

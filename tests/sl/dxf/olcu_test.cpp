@@ -70,16 +70,12 @@ TEST(DxfOlcu, GecersizKilmaVeYenidenCizim) {
     aci_olcu_ekle(b->model(), {5, 3}, {{0, 0}, {10, 0}}, {{0, 0}, {10, 10}}, "TESMAR-ISO25");
     yaricap_olcu_ekle(b->model(), {0, 0}, 7.25, {10, 0}, "TESMAR-ISO25");
     b->kaydet(yol);
-    auto [kod, cikti] = dxf_test::python_calistir(
-        "import ezdxf, sys\n"
-        "d = ezdxf.readfile(r'" + yol.string() + "')\n"
-        "a = d.audit()\n"
-        "for e in a.errors: print('HATA', e.code, e.message)\n"
+    auto [kod, cikti] = dxf_test::ezdxf_denetle(
+        yol,
         "dim = d.modelspace().query('DIMENSION')[0]\n"
         "o = dim.override()\n"
         "print('DEC', o.get('dimdec'), 'TXT', o.get('dimtxt'), 'BLK', o.get('dimblk'))\n"
-        "print('GEO', len(dim.get_geometry_block()))\n"
-        "sys.exit(1 if a.has_errors else 0)\n");
+        "print('GEO', len(dim.get_geometry_block()))\n");
     EXPECT_EQ(kod, 0) << cikti;
     EXPECT_NE(cikti.find("DEC 3 TXT 5.0 BLK OPEN"), std::string::npos) << cikti;
 }

@@ -56,6 +56,16 @@ inline std::pair<int, std::string> python_calistir(const std::string& betik) {
     return {kod, cikti};
 }
 
+// Reads `yol` with ezdxf, audits it (errors printed as "HATA code message"),
+// runs `ek` with the drawing as `d`, and exits 1 when the audit found errors.
+inline std::pair<int, std::string> ezdxf_denetle(const std::filesystem::path& yol, const std::string& ek = {}) {
+    return python_calistir("import ezdxf, sys\n"
+                           "d = ezdxf.readfile(r'" + yol.string() + "')\n"
+                           "a = d.audit()\n"
+                           "for e in a.errors: print('HATA', e.code, e.message)\n" +
+                           ek + "sys.exit(1 if a.has_errors else 0)\n");
+}
+
 inline std::string dosya_oku(const std::filesystem::path& y) {
     std::ifstream f(y, std::ios::binary);
     std::stringstream s;

@@ -96,14 +96,10 @@ TEST(DxfYardimcilar, YeniKagitDuzeniDisOkuyucudaGorunur) {
     if (!dxf_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
     const auto yol = dxf_test::gecici_klasor() / "duzen.dxf";
     b->kaydet(yol);
-    auto [kod, cikti] = dxf_test::python_calistir(
-        "import ezdxf, sys\n"
-        "d = ezdxf.readfile(r'" + yol.string() + "')\n"
-        "a = d.audit()\n"
-        "for e in a.errors: print('HATA', e.code, e.message)\n"
+    auto [kod, cikti] = dxf_test::ezdxf_denetle(
+        yol,
         "print(d.layouts.names_in_taborder())\n"
-        "print(len(d.layout('Pafta 2')))\n"
-        "sys.exit(1 if a.has_errors else 0)\n");
+        "print(len(d.layout('Pafta 2')))\n");
     EXPECT_EQ(kod, 0) << cikti;
     EXPECT_NE(cikti.find("['Model', 'Layout1', 'Pafta 2']"), std::string::npos) << cikti;
 }
@@ -166,14 +162,10 @@ TEST(DxfYardimcilar, OlcuStiliAdlaDegiskenlerVeOklar) {
     if (!dxf_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
     const auto yol = dxf_test::gecici_klasor() / "oklar.dxf";
     b->kaydet(yol);
-    auto [kod, cikti] = dxf_test::python_calistir(
-        "import ezdxf, sys\n"
-        "d = ezdxf.readfile(r'" + yol.string() + "')\n"
-        "a = d.audit()\n"
-        "for e in a.errors: print('HATA', e.code, e.message)\n"
+    auto [kod, cikti] = dxf_test::ezdxf_denetle(
+        yol,
         "s = d.dimstyles.get('KOPYA')\n"
-        "print(s.dxf.dimtxsty, s.dxf.dimblk)\n"
-        "sys.exit(1 if a.has_errors else 0)\n");
+        "print(s.dxf.dimtxsty, s.dxf.dimblk)\n");
     EXPECT_EQ(kod, 0) << cikti;
     EXPECT_NE(cikti.find("TESMAR BENIM_OKUM"), std::string::npos) << cikti;
 }
