@@ -9,9 +9,8 @@
 namespace dv::cekirdek {
 
 QString depo() {
-    // This file lies in <depo>/dv.
-    const QFileInfo dosya(QDir::current().absoluteFilePath(QString::fromUtf8(__FILE__)));
-    return QDir::cleanPath(dosya.absoluteDir().absoluteFilePath(QStringLiteral("..")));
+    // The source root as the build saw it (a compiler cache may make __FILE__ relative).
+    return QDir::cleanPath(QString::fromUtf8(TD_DEPO));
 }
 
 QString yer() {

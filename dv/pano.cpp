@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -156,14 +157,19 @@ std::optional<double> katalog_sayisi(const Deger& d, const char* a) {
 std::vector<std::pair<QString, GrupAnahtari>> _grup(const Proje& proje) {
     const QSet<QString> bobinler = vana_bobinleri(proje);
     std::vector<std::pair<QString, GrupAnahtari>> sonuc;
+    QHash<QString, std::size_t> yer;  // designation → index in `sonuc`
     for (const auto& [k, s] : proje.semboller) {
         const QString bmk = bmk_of(s);
         const Sembol* t = tanim(s);
         if (bmk.isEmpty() || !t || !t->pano || bobinler.contains(bmk)) continue;
         const GrupAnahtari a{t->rol == u"klemens" ? 1 : 0, SEMBOLLER.sira(QString::fromStdString(model::metin_uyesi(s, "tur")))};
-        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& e) { return e.first == bmk; });
-        if (it == sonuc.end()) sonuc.emplace_back(bmk, a);
-        else if (a < it->second) it->second = a;
+        const auto it = yer.constFind(bmk);
+        if (it == yer.cend()) {
+            yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, a);
+        } else if (a < sonuc[*it].second) {
+            sonuc[*it].second = a;
+        }
     }
     return sonuc;
 }
@@ -179,40 +185,63 @@ QStringList pano_cihazlari(const Proje& proje) {
     return sonuc;
 }
 
-std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk) {
-    const auto g = _grup(proje);
-    if (std::none_of(g.begin(), g.end(), [&](const auto& e) { return e.first == bmk; })) return std::nullopt;
-    std::vector<const Sembol*> hepsi, klemensler;
-    std::vector<qsizetype> siralar;
+QHash<QString, Olcu> cihaz_olculeri(const Proje& proje) {
+    struct Toplanan {
+        const Sembol* ilk = nullptr;  // first in library order
+        qsizetype ilk_sira = 0;
+        std::vector<const Sembol*> klemensler;
+    };
+    QHash<QString, Toplanan> toplanan;
+    for (const auto& [bmk, a] : _grup(proje)) toplanan.insert(bmk, {});
     for (const auto& [k, s] : proje.semboller) {
         const Sembol* t = tanim(s);
-        if (!t || !t->pano || bmk_of(s) != bmk) continue;
-        hepsi.push_back(t);
-        siralar.push_back(SEMBOLLER.sira(QString::fromStdString(model::metin_uyesi(s, "tur"))));
-        if (t->rol == u"klemens") klemensler.push_back(t);
-    }
-    if (!klemensler.empty()) {
-        double en = 0, boy = 0, derinlik = 0;
-        for (const Sembol* t : klemensler) {
-            en += t->pano->en;
-            boy = std::max(boy, t->pano->boy);
-            derinlik = std::max(derinlik, t->pano->derinlik);
+        if (!t || !t->pano) continue;
+        const auto it = toplanan.find(bmk_of(s));
+        if (it == toplanan.end()) continue;
+        const qsizetype sira = SEMBOLLER.sira(QString::fromStdString(model::metin_uyesi(s, "tur")));
+        if (!it->ilk || sira < it->ilk_sira) {
+            it->ilk = t;
+            it->ilk_sira = sira;
         }
-        return Olcu{std::round(en * 1000) / 1000, boy, derinlik,
-                    QString::number(klemensler.size()) + QStringLiteral(" klemens")};
+        if (t->rol == u"klemens") it->klemensler.push_back(t);
     }
-    auto c = proje.cihazlar.find(bmk.toStdString());
-    if (c != proje.cihazlar.end() && c->is_object()) {
-        auto d = c->find("degerler");
-        if (d != c->end() && d->is_object()) {
-            const auto g_ = katalog_sayisi(*d, "genislik"), y_ = katalog_sayisi(*d, "yukseklik");
-            if (g_ && y_ && *g_ > 0 && *y_ > 0)
-                return Olcu{*g_, *y_, katalog_sayisi(*d, "derinlik").value_or(0.0), QStringLiteral("katalog")};
+    QHash<QString, Olcu> sonuc;
+    for (auto it = toplanan.cbegin(); it != toplanan.cend(); ++it) {
+        const QString& bmk = it.key();
+        const Toplanan& t = it.value();
+        if (!t.klemensler.empty()) {
+            double en = 0, boy = 0, derinlik = 0;
+            for (const Sembol* k : t.klemensler) {
+                en += k->pano->en;
+                boy = std::max(boy, k->pano->boy);
+                derinlik = std::max(derinlik, k->pano->derinlik);
+            }
+            sonuc.insert(bmk, Olcu{std::round(en * 1000) / 1000, boy, derinlik,
+                                   QString::number(t.klemensler.size()) + QStringLiteral(" klemens")});
+            continue;
         }
+        auto c = proje.cihazlar.find(bmk.toStdString());
+        if (c != proje.cihazlar.end() && c->is_object()) {
+            auto d = c->find("degerler");
+            if (d != c->end() && d->is_object()) {
+                const auto g_ = katalog_sayisi(*d, "genislik"), y_ = katalog_sayisi(*d, "yukseklik");
+                if (g_ && y_ && *g_ > 0 && *y_ > 0) {
+                    sonuc.insert(bmk, Olcu{*g_, *y_, katalog_sayisi(*d, "derinlik").value_or(0.0),
+                                           QStringLiteral("katalog")});
+                    continue;
+                }
+            }
+        }
+        sonuc.insert(bmk, Olcu{t.ilk->pano->en, t.ilk->pano->boy, t.ilk->pano->derinlik, QStringLiteral("varsayılan")});
     }
-    const auto ilk = std::min_element(siralar.begin(), siralar.end()) - siralar.begin();
-    const Sembol* t = hepsi[static_cast<std::size_t>(ilk)];
-    return Olcu{t->pano->en, t->pano->boy, t->pano->derinlik, QStringLiteral("varsayılan")};
+    return sonuc;
+}
+
+std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk) {
+    const auto olculer = cihaz_olculeri(proje);
+    const auto it = olculer.constFind(bmk);
+    if (it == olculer.cend()) return std::nullopt;
+    return *it;
 }
 
 Kutu kutu(const Proje& proje, const Deger& oge) {

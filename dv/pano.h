@@ -4,6 +4,7 @@
 
 #include "dv/model.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,8 @@ struct Olcu {
     friend bool operator==(const Olcu&, const Olcu&) = default;
 };
 std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk);
+// The sizes of every plate device at once (one pass over the symbols).
+QHash<QString, Olcu> cihaz_olculeri(const Proje& proje);
 
 // Rectangle (x, y, width, height) of a panel item in plate millimetres; a
 // device without a size is 20 × 20.

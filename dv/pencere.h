@@ -373,7 +373,11 @@ public:
     std::optional<std::int64_t> delik_plani_aktar(const std::optional<QString>& yol = std::nullopt,
                                                   std::optional<std::int64_t> sayfa = std::nullopt,
                                                   bool iceriden = false);
-    void pano_3b_aktar();
+    // Panel page as a STEP assembly; the summary record, or none when cancelled or refused.
+    std::optional<Deger> pano_3b_aktar(const std::optional<QString>& yol = std::nullopt,
+                                       std::optional<std::int64_t> sayfa = std::nullopt);
+    std::optional<QString> _step_adi(const QString& yol);
+    std::optional<QString> _step_adi_sor(const QString& ad, const QString& ascii_ad);
     void katalog_ac();
     void sicil_ac();
     void tel_malzemesi_ac();

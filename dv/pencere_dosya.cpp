@@ -153,14 +153,6 @@ std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QS
     return std::nullopt;
 }
 
-void AnaPencere::pano_3b_aktar() {
-    if (!sayfa_turu_var(_proje, "pano")) {
-        statusBar()->showMessage(QStringLiteral("Önce bir pano sayfası ekleyin (+ Pano)"), 6000);
-        return;
-    }
-    _yapilamadi(QStringLiteral("3B pano (STEP) bu sürümde henüz yazılamıyor"));
-}
-
 void AnaPencere::yeni_proje_olarak_kaydet() {
     _yapilamadi(QStringLiteral("yeni proje olarak kaydetme bu sürümde henüz yok"));
 }
