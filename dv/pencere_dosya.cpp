@@ -110,22 +110,44 @@ void AnaPencere::ac(const std::optional<QString>& yol_) {
         if (yol.isEmpty()) return;
     }
     if (!_kaydetsin_mi()) return;
-    try {
-        Proje p = Proje::ac(yol);
-        _proje = std::move(p);
-    } catch (const ModelHatasi& e) {
-        const QString ileti = QString::fromUtf8(e.what());
+    auto acilamadi = [&](const QString& ileti) {
         gunluk::uyari(QStringLiteral("Proje açılamadı"), yol + QStringLiteral(" · ") + ileti);
         statusBar()->showMessage(QStringLiteral("Proje açılamadı: ") + ileti, 8000);
         if (!sessiz) QMessageBox::warning(this, QString::fromUtf8(AD), QStringLiteral("Proje açılamadı: ") + ileti);
+    };
+    std::optional<Proje> yeni_;
+    try {
+        yeni_ = Proje::ac(yol);
+    } catch (const ModelHatasi& e) {
+        acilamadi(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The new project counts as open only once the window has been built for
+    // it; if that fails, the old one is shown again as it was.
+    Proje eski = std::move(_proje);
+    const std::int64_t eski_sayfa = sayfa_no;
+    const std::optional<QString> eski_fikir = fikir_klasoru, eski_oneri = onerilen_yol;
+    const std::optional<Deger> eski_devir = devir;
+    try {
+        _proje = std::move(*yeni_);
+        _sayfa_sagla();
+        _fikri_bul();
+        sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
+        kip_sec();
+        degisti();
+    } catch (const std::exception& e) {
+        _proje = std::move(eski);
+        sayfa_no = eski_sayfa;
+        fikir_klasoru = eski_fikir;
+        onerilen_yol = eski_oneri;
+        devir = eski_devir;
+        kip_sec();
+        degisti();
+        acilamadi(QStringLiteral("Proje okunamadı: ") + yol + QStringLiteral(" (") + QString::fromUtf8(e.what()) +
+                  u')');
         return;
     }
     gunluk::bilgi(QStringLiteral("Proje açıldı"), yol);
-    _sayfa_sagla();
-    _fikri_bul();
-    sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
-    kip_sec();
-    degisti();
     gorunum->sigdir();
 }
 
