@@ -8,6 +8,8 @@
 #include "dv/gunluk.h"
 #include "dv/urun.h"
 
+#include "tesmar_ortak/dosya.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,9 +29,10 @@ bool sayfa_turu_var(const Proje& p, const char* tur) {
 
 // Turkish sentence of a failed write.
 QString yazma_hatasi(const std::exception& e) {
+    if (dynamic_cast<const tesmar_ortak::dosya::YazmaHatasi*>(&e)) return QString::fromUtf8(e.what());
     if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
         return QString::fromStdString(fs->path1().string()) + QStringLiteral(" yazılamadı (") +
-               QString::fromStdString(fs->code().message()) + u')';
+               QString::fromStdString(tesmar_ortak::dosya::neden(fs->code().value())) + u')';
     return QString::fromUtf8(e.what());
 }
 
@@ -65,7 +68,7 @@ void AnaPencere::_kaydedilemedi(const std::exception& e) {
 
 bool AnaPencere::kaydet() {
     const QString yol = _proje.yol.value_or(QString());
-    if (yol.isEmpty() || !yol.endsWith(QString::fromUtf8(model::UZANTI))) return farkli_kaydet();
+    if (yol.isEmpty() || !yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) return farkli_kaydet();
     _proje.kaydet();
     gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
     degisti();
@@ -84,7 +87,7 @@ bool AnaPencere::farkli_kaydet(const std::optional<QString>& yol_) {
                                                QString::fromUtf8(model::UZANTI) + u')');
     }
     if (yol.isEmpty()) return false;
-    if (!yol.endsWith(QString::fromUtf8(model::UZANTI))) yol += QString::fromUtf8(model::UZANTI);
+    if (!yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) yol += QString::fromUtf8(model::UZANTI);
     _proje.kaydet(yol);
     gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
     degisti();
