@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include "qt_ana.h"
 #include "dv/ornek.h"
@@ -44,6 +45,33 @@ void BM_SayfaDegistir(benchmark::State& durum) {
     for (auto _ : durum) p.sayfa_listesi->setCurrentRow(++i % p.sayfa_listesi->count());
 }
 BENCHMARK(BM_SayfaDegistir)->Unit(benchmark::kMicrosecond);
+
+// Opening (Dosya > Aç) a project whose name, title-block field and page name
+// are each 1 MB of text, through the window until it is shown and laid out.
+// Goal: under 0.5 s.
+void BM_UzunMetinliProjeAc(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("uzun.tdpr"));
+    {
+        dv::model::Proje p = dv::ornek::ornek_proje();
+        QString uzun;
+        for (int i = 0; i < 250000; ++i) uzun += QStringLiteral("Ab ");
+        uzun += QStringLiteral("son.");
+        p.ad = uzun;
+        p.antet["Firma"] = uzun.toStdString();
+        p.sayfalar[0]["ad"] = uzun.toStdString();
+        p.kaydet(yol);
+    }
+    AnaPencere p(std::nullopt, true);
+    p.show();
+    QApplication::processEvents();
+    for (auto _ : durum) {
+        p.ac(yol);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(p.proje().ad.size());
+    }
+}
+BENCHMARK(BM_UzunMetinliProjeAc)->Unit(benchmark::kMillisecond);
 
 void BM_PaletSuz(benchmark::State& durum) {
     AnaPencere p(dv::ornek::ornek_proje(), true);

@@ -580,6 +580,11 @@ public:
     std::int64_t ref_sayfa(const Deger& ref) const;
     std::optional<QString> ref_alan(const Deger& ref) const;
     Konum uc_konumu(const Deger& ref) const;
+    // Whether `ref` names an existing point, or an existing symbol of a known
+    // type and one of its terminals. A file may hold ends that name nothing:
+    // the project check reports them, drawings and lists skip them.
+    bool ref_var(const Deger& ref) const;
+    bool tel_uclari_var(const Deger& tel) const;
     std::optional<bool> uc_yatay(const Deger& ref) const;
     QString ref_metni(const Deger& ref) const;
     YaziDegerleri yazi_degerleri(const Deger& s, const QString& ayna = {}) const;

@@ -94,10 +94,80 @@ const Deger* secimli(const Deger& kayit, const char* anahtar) {
     return d && !d->is_null() ? d : nullptr;
 }
 
+// JSON kinds a member may have.
+enum class Tur { Tamsayi, Sayi, SayiYaDaBos, Metin, Mantik, Nesne, NesneYaDaBos };
+
+struct UyeTuru {
+    const char* ad;
+    Tur tur;
+    bool gerekli = false;
+};
+
+bool tam_sayi_mi(const Deger& d) {
+    return d.is_number_integer() &&
+           (!d.is_number_unsigned() || d.get<std::uint64_t>() <= std::uint64_t(INT64_MAX));
+}
+
+// Members of `kayit` by name and kind: a required one missing or any one of
+// the wrong kind makes the file unreadable.
+void uyeleri_denetle(const Deger& kayit, const Yer& yer, std::initializer_list<UyeTuru> uyeler) {
+    for (const UyeTuru& u : uyeler) {
+        const Deger* d = uye(kayit, u.ad);
+        if (!d) {
+            if (u.gerekli) bozuk(yer.metin() + tirnak(u.ad) + " eksik");
+            continue;
+        }
+        const char* olmali = nullptr;
+        switch (u.tur) {
+        case Tur::Tamsayi: if (!tam_sayi_mi(*d)) olmali = " bir tamsayı olmalı"; break;
+        case Tur::Sayi: if (!d->is_number()) olmali = " bir sayı olmalı"; break;
+        case Tur::SayiYaDaBos: if (!d->is_number() && !d->is_null()) olmali = " bir sayı ya da boş olmalı"; break;
+        case Tur::Metin: if (!d->is_string()) olmali = " bir metin olmalı"; break;
+        case Tur::Mantik: if (!d->is_boolean()) olmali = " doğru ya da yanlış (true/false) olmalı"; break;
+        case Tur::Nesne: if (!d->is_object()) olmali = " bir eşleme olmalı"; break;
+        case Tur::NesneYaDaBos: if (!d->is_object() && !d->is_null()) olmali = " bir eşleme olmalı"; break;
+        }
+        if (olmali) bozuk(yer.metin() + tirnak(u.ad) + olmali);
+    }
+}
+
+// Every value of member `ad` (an object) must be a text.
+void metin_eslemesi(const Deger& kayit, const char* ad, const Yer& yer) {
+    const Deger* d = uye(kayit, ad);
+    if (!d || !d->is_object()) return;
+    for (auto it = d->begin(); it != d->end(); ++it)
+        if (!it.value().is_string())
+            bozuk(yer.metin() + tirnak(ad) + " içindeki " + tirnak(it.key()) + " bir metin olmalı");
+}
+
+// Member `ad` must be one of `bilinen` when present.
+template <class Tablo, class Anahtar>
+void bilinen_olmali(const Deger& kayit, const char* ad, const Yer& yer, const Tablo& bilinen, Anahtar anahtar) {
+    const Deger* d = uye(kayit, ad);
+    if (!d || !d->is_string()) return;
+    const std::string& v = d->get_ref<const std::string&>();
+    for (const auto& b : bilinen)
+        if (anahtar(b) == v) return;
+    bozuk(yer.metin() + "bilinmeyen " + tirnak(ad) + ": " + tirnak(v));
+}
+
 std::int64_t kimlik_oku(const Deger& kayit, const Yer& yer) {
     const Deger& k = gerekli(kayit, "kimlik", yer);
-    if (!k.is_number_integer()) bozuk(yer.metin() + tirnak("kimlik") + " bir tamsayı olmalı");
-    return k.get<std::int64_t>();
+    if (!tam_sayi_mi(k)) bozuk(yer.metin() + tirnak("kimlik") + " bir tamsayı olmalı");
+    const std::int64_t kimlik = k.get<std::int64_t>();
+    // Ids are handed out from 1; the highest must leave room for the next.
+    if (kimlik < 1 || kimlik == INT64_MAX)
+        bozuk(yer.metin() + tirnak("kimlik") + " 1 ya da daha büyük olmalı (" + std::to_string(kimlik) + ")");
+    return kimlik;
+}
+
+// A wire end: ["S", symbol id, terminal key] or ["N", point id]. What it names
+// is not looked up here: the project check reports an end naming nothing.
+void ref_denetle(const Deger& ref, const Yer& yer, const char* ad) {
+    const bool s = ref.is_array() && ref.size() == 3 && ref[0] == "S" && tam_sayi_mi(ref[1]) && ref[2].is_string();
+    const bool n = ref.is_array() && ref.size() == 2 && ref[0] == "N" && tam_sayi_mi(ref[1]);
+    if (!s && !n)
+        bozuk(yer.metin() + tirnak(ad) + " bir uç olmalı ([\"S\", sembol, uç] ya da [\"N\", nokta])");
 }
 
 // Defaults first, every stored member set over them (unknown members stay).
@@ -133,8 +203,20 @@ Deger sayfalari_oku(Deger& d) {
     Deger& dizi = const_cast<Deger&>(gerekli_dizi(d, "sayfalar"));
     for (std::size_t i = 0; i < dizi.size(); ++i) {
         const Yer yer{"sayfalar", i};
-        nesne_olmali(dizi[i], yer, kayit_turu("sayfa"));
-        if (const Deger* plaka = uye(dizi[i], "plaka")) nesne_olmali(*plaka, yer, Ne{"plaka"});
+        const Deger& sayfa = dizi[i];
+        nesne_olmali(sayfa, yer, kayit_turu("sayfa"));
+        uyeleri_denetle(sayfa, yer, {{"no", Tur::Tamsayi, true}, {"ad", Tur::Metin}, {"tur", Tur::Metin, true},
+                                     {"plaka", Tur::Nesne}});
+        // Pages are known by their number, 1 to the page count in list order.
+        if (sayfa["no"].get<std::int64_t>() != std::int64_t(i + 1))
+            bozuk(yer.metin() + tirnak("no") + " " + std::to_string(i + 1) + " olmalı (" +
+                  std::to_string(sayfa["no"].get<std::int64_t>()) + ")");
+        bilinen_olmali(sayfa, "tur", yer, SAYFA_TURLERI, [](const AnahtarEtiket& t) { return t.anahtar; });
+        if (yerlesim_sayfasi_mi(sayfa["tur"].get_ref<const std::string&>())) {
+            const Deger& plaka = gerekli(sayfa, "plaka", yer);
+            const Yer plaka_yeri{"sayfalar", i};
+            uyeleri_denetle(plaka, plaka_yeri, {{"en", Tur::Sayi, true}, {"boy", Tur::Sayi, true}});
+        }
     }
     return std::move(dizi);
 }
@@ -144,6 +226,11 @@ Deger cihazlari_oku(Deger& d) {
     for (auto& [bmk, kayit] : tablo.get_ref<Deger::object_t&>()) {
         const Yer yer{"cihazlar", 0, &bmk};
         nesne_olmali(kayit, yer, kayit_turu("cihaz kaydı"));
+        uyeleri_denetle(kayit, yer, {{"malzeme", Tur::Metin}, {"aciklama", Tur::Metin}, {"uretici", Tur::Metin},
+                                     {"siparis_no", Tur::Metin}, {"tur", Tur::Metin}, {"tutamak", Tur::Mantik},
+                                     {"guvenlik", Tur::Mantik}, {"hava", Tur::NesneYaDaBos},
+                                     {"hidrolik", Tur::NesneYaDaBos}, {"tahrik", Tur::NesneYaDaBos},
+                                     {"kademe_kapasite", Tur::NesneYaDaBos}});
         const Deger* dg = uye(kayit, "degerler");
         const bool bos = !dg || dg->is_null();
         if (!bos) nesne_olmali(*dg, yer, Ne{"degerler"});
@@ -155,8 +242,12 @@ Deger cihazlari_oku(Deger& d) {
 
 // An id table stored as an array of records; `donustur` turns one record into
 // the model's record.
+// Symbols, points, wires and layout items share one id space: `kullanilan`
+// holds the ids read so far with the table that holds each.
+using KullanilanKimlikler = std::unordered_map<std::int64_t, const char*>;
+
 template <class F>
-KimlikTablosu tablo_oku(const Deger* dizi_, const char* ad, F donustur) {
+KimlikTablosu tablo_oku(const Deger* dizi_, const char* ad, KullanilanKimlikler& kullanilan, F donustur) {
     KimlikTablosu t;
     if (!dizi_) return t;
     Deger* dizi = const_cast<Deger*>(dizi_);
@@ -166,14 +257,29 @@ KimlikTablosu tablo_oku(const Deger* dizi_, const char* ad, F donustur) {
         Deger& kayit = (*dizi)[i];
         nesne_olmali(kayit, yer, kayit_turu("kayıt"));
         const std::int64_t kimlik = kimlik_oku(kayit, yer);
+        // Two records with one id: one would be lost or taken for the other.
+        if (auto [it, yeni] = kullanilan.emplace(kimlik, ad); !yeni)
+            bozuk(yer.metin() + "kimlik " + std::to_string(kimlik) + " iki kez kullanılmış (" +
+                  (it->second == ad ? std::string("aynı tabloda") : tirnak(it->second) + " tablosunda da") + ")");
         t.koy(kimlik, donustur(kayit, yer));
     }
     return t;
 }
 
 Deger sembol_oku(Deger& kayit, const Yer& yer) {
-    gerekli_nesne(kayit, "uclar", yer);
-    gerekli_nesne(kayit, "oz", yer);
+    uyeleri_denetle(kayit, yer, {{"tur", Tur::Metin, true}, {"sayfa", Tur::Tamsayi},
+                                 {"x", Tur::Sayi}, {"y", Tur::Sayi}, {"don", Tur::Tamsayi},
+                                 {"ayna", Tur::Mantik}, {"bmk", Tur::Metin}, {"uclar", Tur::Nesne, true},
+                                 {"aciklama", Tur::Metin}, {"oz", Tur::Nesne, true}});
+    const std::string& tur = kayit["tur"].get_ref<const std::string&>();
+    if (!semboller::SEMBOLLER.contains(QString::fromStdString(tur)))
+        bozuk(yer.metin() + "bilinmeyen sembol türü " + tirnak(tur));
+    if (const Deger* don = uye(kayit, "don");
+        don && std::find(semboller::DONUSLER.begin(), semboller::DONUSLER.end(), don->get<std::int64_t>()) ==
+                   semboller::DONUSLER.end())
+        bozuk(yer.metin() + tirnak("don") + " 0, 90, 180 ya da 270 olmalı (" + don->dump() + ")");
+    metin_eslemesi(kayit, "uclar", yer);
+    metin_eslemesi(kayit, "oz", yer);
     Deger v = Deger::object();
     v["don"] = 0;
     v["ayna"] = false;
@@ -181,10 +287,17 @@ Deger sembol_oku(Deger& kayit, const Yer& yer) {
 }
 
 Deger tel_oku(Deger& kayit, const Yer& yer) {
-    gerekli_dizi(kayit, "a", yer);
-    gerekli_dizi(kayit, "b", yer);
+    ref_denetle(gerekli(kayit, "a", yer), yer, "a");
+    ref_denetle(gerekli(kayit, "b", yer), yer, "b");
     const Deger& ara = gerekli_dizi(kayit, "ara", yer);
-    for (const Deger& nokta : ara) dizi_olmali(nokta, yer, kayit_turu("“ara” noktası"));
+    for (const Deger& nokta : ara)
+        if (!nokta.is_array() || nokta.size() != 2 || !nokta[0].is_number() || !nokta[1].is_number())
+            bozuk(yer.metin() + "“ara” noktası iki sayılık bir dizi olmalı");
+    uyeleri_denetle(kayit, yer, {{"sayfa", Tur::Tamsayi}, {"tur", Tur::Metin}, {"no", Tur::Metin},
+                                 {"kesit", Tur::Metin}, {"renk", Tur::Metin}, {"cap", Tur::Metin},
+                                 {"kablo", Tur::Metin}, {"damar", Tur::Metin}, {"uzunluk", Tur::SayiYaDaBos}});
+    if (const Deger* tur = uye(kayit, "tur"); tur && *tur != "kablo" && *tur != "hortum")
+        bozuk(yer.metin() + "bilinmeyen tel türü " + tirnak(tur->get<std::string>()));
     Deger v = Deger::object();
     v["kablo"] = "";
     v["damar"] = "";
@@ -201,10 +314,14 @@ Deger kablolari_oku(const Deger& d) {
         const Yer yer{"kablolar", i};
         Deger& kayit = const_cast<Deger&>((*dizi)[i]);
         nesne_olmali(kayit, yer, kayit_turu("kablo kaydı"));
-        const Deger& bmk = gerekli(kayit, "bmk", yer);
-        if (!bmk.is_string()) bozuk(yer.metin() + tirnak("bmk") + " bir metin olmalı");
+        uyeleri_denetle(kayit, yer, {{"bmk", Tur::Metin, true}, {"malzeme", Tur::Metin}, {"uretici", Tur::Metin},
+                                     {"siparis_no", Tur::Metin}, {"tur", Tur::Metin}, {"tip", Tur::Metin},
+                                     {"damar", Tur::Tamsayi}, {"kesit", Tur::Metin}, {"aciklama", Tur::Metin},
+                                     {"uzunluk", Tur::SayiYaDaBos}});
         Deger degerler = degerler_kopyasi(kayit, yer);
-        const std::string anahtar = bmk.get<std::string>();
+        const std::string anahtar = kayit["bmk"].get<std::string>();
+        // A second cable of one designation would silently replace the first.
+        if (sonuc.contains(anahtar)) bozuk(yer.metin() + tirnak(anahtar) + " iki kez kullanılmış");
         Deger v = kablo_malzemesi_varsayilani();
         v["degerler"] = Deger::object();
         v["uzunluk"] = nullptr;
@@ -265,99 +382,6 @@ Deger plc_oku(const Deger& d) {
         sonuc[anahtar] = std::move(yeni);
     }
     return sonuc;
-}
-
-// Parses the project file into a Deger the way json::oku does, faster: the
-// members of each object are gathered first and stored in one go, instead of
-// being searched for and inserted one at a time. A repeated key keeps its first
-// place and takes the last value.
-class HizliOkuyucu {
-public:
-    using nesne_t = Deger::object_t;
-    using dizi_t = Deger::array_t;
-
-    Deger kok;
-
-    bool null() { return ekle(Deger()); }
-    bool boolean(bool b) { return ekle(Deger(b)); }
-    bool number_integer(Deger::number_integer_t n) { return ekle(Deger(n)); }
-    bool number_unsigned(Deger::number_unsigned_t n) { return ekle(Deger(n)); }
-    bool number_float(Deger::number_float_t x, const std::string&) { return ekle(Deger(x)); }
-    bool string(std::string& s) { return ekle(Deger(std::move(s))); }
-    bool binary(Deger::binary_t&) { return false; }
-    bool start_object(std::size_t) { return ac(true); }
-    bool key(std::string& k) {
-        katlar_[derinlik_ - 1].anahtarlar.push_back(std::move(k));
-        return true;
-    }
-    bool end_object() {
-        Kat& kat = katlar_[--derinlik_];
-        Deger d(Deger::value_t::object);
-        auto& m = d.get_ref<nesne_t&>();
-        const std::size_t n = kat.degerler.size();
-        m.reserve(n);
-        if (n <= 32) {
-            for (std::size_t i = 0; i < n; ++i) {
-                auto it = std::find_if(m.begin(), m.end(),
-                                       [&](const auto& c) { return c.first == kat.anahtarlar[i]; });
-                if (it != m.end()) it->second = std::move(kat.degerler[i]);
-                else m.emplace_back(std::move(kat.anahtarlar[i]), std::move(kat.degerler[i]));
-            }
-        } else {
-            std::unordered_map<std::string_view, std::size_t> yer;
-            yer.reserve(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                auto [it, yeni] = yer.emplace(kat.anahtarlar[i], m.size());
-                if (yeni) m.emplace_back(kat.anahtarlar[i], std::move(kat.degerler[i]));
-                else (m.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(kat.degerler[i]);
-            }
-        }
-        kat.anahtarlar.clear();
-        kat.degerler.clear();
-        return ekle(std::move(d));
-    }
-    bool start_array(std::size_t) { return ac(false); }
-    bool end_array() {
-        Kat& kat = katlar_[--derinlik_];
-        Deger d(Deger::value_t::array);
-        auto& v = d.get_ref<dizi_t&>();
-        v.reserve(kat.degerler.size());
-        for (Deger& e : kat.degerler) v.push_back(std::move(e));
-        kat.degerler.clear();
-        return ekle(std::move(d));
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        throw std::runtime_error(ex.what());
-    }
-
-private:
-    struct Kat {
-        std::vector<std::string> anahtarlar;
-        std::vector<Deger> degerler;
-    };
-    std::vector<Kat> katlar_;  // kept between objects so their buffers are reused
-    std::size_t derinlik_ = 0;
-
-    bool ac(bool) {
-        if (derinlik_ >= static_cast<std::size_t>(json::EN_DERIN))
-            throw std::runtime_error("iç içe geçme çok derin (en çok " + std::to_string(json::EN_DERIN) + ")");
-        if (katlar_.size() == derinlik_) katlar_.emplace_back();
-        ++derinlik_;
-        return true;
-    }
-    bool ekle(Deger&& d) {
-        if (derinlik_ == 0) kok = std::move(d);
-        else katlar_[derinlik_ - 1].degerler.push_back(std::move(d));
-        return true;
-    }
-};
-
-Deger hizli_oku(const std::string& metin) {
-    // A byte-order mark is refused with the shared reader's own message.
-    if (metin.rfind("\xEF\xBB\xBF", 0) == 0) return json::oku(metin);
-    HizliOkuyucu o;
-    Deger::sax_parse(metin, &o);
-    return std::move(o.kok);
 }
 
 // The file text of `yaz(p.sozluk(), Girinti0)`, written piece by piece so the
@@ -492,7 +516,7 @@ Proje Proje::ac(const QString& yol_) {
 
     Deger d;
     try {
-        d = hizli_oku(bayt.toStdString());
+        d = json::oku(bayt.toStdString());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -534,21 +558,38 @@ void Proje::_yukle(Deger&& d) {
     Deger y_antet = Deger::object();
     if (const Deger* a = secimli(d, "antet")) {
         nesne_olmali(*a, {}, Ne{"antet"});
+        metin_eslemesi(d, "antet", {});
         y_antet = *a;
     }
     Deger y_sayfalar = sayfalari_oku(d);
     Deger y_cihazlar = cihazlari_oku(d);
-    KimlikTablosu y_semboller = tablo_oku(&gerekli(d, "semboller", {}), "semboller", sembol_oku);
-    auto kopya = [](Deger& kayit, const Yer&) { return std::move(kayit); };
-    KimlikTablosu y_noktalar = tablo_oku(&gerekli(d, "noktalar", {}), "noktalar", kopya);
-    KimlikTablosu y_teller = tablo_oku(&gerekli(d, "teller", {}), "teller", tel_oku);
-    KimlikTablosu y_pano = tablo_oku(uye(d, "pano"), "pano", kopya);
+    KullanilanKimlikler kullanilan;
+    KimlikTablosu y_semboller = tablo_oku(&gerekli(d, "semboller", {}), "semboller", kullanilan, sembol_oku);
+    auto nokta = [](Deger& kayit, const Yer& yer) {
+        uyeleri_denetle(kayit, yer, {{"sayfa", Tur::Tamsayi}, {"x", Tur::Sayi}, {"y", Tur::Sayi}});
+        return std::move(kayit);
+    };
+    auto pano_ogesi = [](Deger& kayit, const Yer& yer) {
+        uyeleri_denetle(kayit, yer, {{"sayfa", Tur::Tamsayi}, {"tur", Tur::Metin},
+                                     {"x", Tur::Sayi}, {"y", Tur::Sayi}, {"en", Tur::SayiYaDaBos},
+                                     {"boy", Tur::SayiYaDaBos}, {"bmk", Tur::Metin}});
+        static constexpr std::array<std::string_view, 4> TURLER{"ray", "kanal", "cihaz", "kapak"};
+        bilinen_olmali(kayit, "tur", yer, TURLER, [](std::string_view t) { return t; });
+        return std::move(kayit);
+    };
+    KimlikTablosu y_noktalar = tablo_oku(&gerekli(d, "noktalar", {}), "noktalar", kullanilan, nokta);
+    KimlikTablosu y_teller = tablo_oku(&gerekli(d, "teller", {}), "teller", kullanilan, tel_oku);
+    KimlikTablosu y_pano = tablo_oku(uye(d, "pano"), "pano", kullanilan, pano_ogesi);
     Deger y_kablolar = kablolari_oku(d);
     Deger y_tel_malzemesi = tel_malzemesini_oku(d);
 
     Deger y_metraj = metraj_varsayilani();
     if (const Deger* m = secimli(d, "metraj")) {
         nesne_olmali(*m, {}, Ne{"metraj"});
+        for (const MetrajAyari& a : METRAJ_AYARLARI) {
+            const Deger* v = uye(*m, std::string(a.anahtar).c_str());
+            if (v && !v->is_number()) bozuk(tirnak("metraj") + " " + tirnak(a.anahtar) + " bir sayı olmalı");
+        }
         y_metraj = ustune(std::move(y_metraj), const_cast<Deger&>(*m));
     }
     Deger y_besleme = besleme_varsayilani();
@@ -567,7 +608,7 @@ void Proje::_yukle(Deger&& d) {
     Deger y_plc = plc_oku(d);
     const QString y_duzen = metin_oku(d, "plc_adres_duzeni", "sozcuk");
     const Deger& sonraki = gerekli(d, "sonraki", {});
-    if (!sonraki.is_number_integer()) bozuk(tirnak("sonraki") + " bir tamsayı olmalı");
+    if (!tam_sayi_mi(sonraki)) bozuk(tirnak("sonraki") + " bir tamsayı olmalı");
     // A damaged file may name ids at or above its counter: new records must
     // never take an id in use.
     std::int64_t y_sonraki = sonraki.get<std::int64_t>();

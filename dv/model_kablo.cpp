@@ -342,7 +342,7 @@ std::optional<KabloCizgisi> Proje::kablo_cizgisi(const QString& bmk, std::int64_
     std::vector<Parca> enuzun;
     bool var = false;
     for (const auto& [k, t] : teller) {
-        if (!kablosu(t, b) || tam(t.value("sayfa", Deger())) != sayfa_no) continue;
+        if (!kablosu(t, b) || tam(t.value("sayfa", Deger())) != sayfa_no || !tel_uclari_var(t)) continue;
         var = true;
         const Yol yol = tel_yolu(t);
         // A route of one point has no segment and adds nothing to the line.

@@ -408,6 +408,27 @@ Konum Proje::uc_konumu(const Deger& ref) const {
     return {sayi(*n, "x"), sayi(*n, "y")};
 }
 
+bool Proje::ref_var(const Deger& ref) const {
+    if (!ref.is_array() || ref.size() < 2) return false;
+    const std::optional<std::int64_t> k = tam(ref[1]);
+    if (!k) return false;
+    if (ref_sembol_mu(ref)) {
+        const Deger* s = semboller.bul(*k);
+        if (!s || ref.size() < 3 || !ref[2].is_string()) return false;
+        const Sembol* t = tanim(*s);
+        return t && t->uclar.contains(qm(ref[2].get<std::string>()));
+    }
+    return ref[0] == "N" && noktalar.icerir(*k);
+}
+
+bool Proje::tel_uclari_var(const Deger& tel) const {
+    for (const char* uc : {"a", "b"}) {
+        auto it = tel.find(uc);
+        if (it == tel.end() || !ref_var(*it)) return false;
+    }
+    return true;
+}
+
 std::optional<bool> Proje::uc_yatay(const Deger& ref) const {
     if (!ref_sembol_mu(ref)) return std::nullopt;
     const Deger& s = semboller.at(ref_kimlik(ref));

@@ -8,6 +8,8 @@
 #include "dv/gunluk.h"
 #include "dv/urun.h"
 
+#include "tesmar_ortak/dosya.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,9 +29,10 @@ bool sayfa_turu_var(const Proje& p, const char* tur) {
 
 // Turkish sentence of a failed write.
 QString yazma_hatasi(const std::exception& e) {
+    if (dynamic_cast<const tesmar_ortak::dosya::YazmaHatasi*>(&e)) return QString::fromUtf8(e.what());
     if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
         return QString::fromStdString(fs->path1().string()) + QStringLiteral(" yazılamadı (") +
-               QString::fromStdString(fs->code().message()) + u')';
+               QString::fromStdString(tesmar_ortak::dosya::neden(fs->code().value())) + u')';
     return QString::fromUtf8(e.what());
 }
 
@@ -65,7 +68,7 @@ void AnaPencere::_kaydedilemedi(const std::exception& e) {
 
 bool AnaPencere::kaydet() {
     const QString yol = _proje.yol.value_or(QString());
-    if (yol.isEmpty() || !yol.endsWith(QString::fromUtf8(model::UZANTI))) return farkli_kaydet();
+    if (yol.isEmpty() || !yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) return farkli_kaydet();
     _proje.kaydet();
     gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
     degisti();
@@ -84,7 +87,7 @@ bool AnaPencere::farkli_kaydet(const std::optional<QString>& yol_) {
                                                QString::fromUtf8(model::UZANTI) + u')');
     }
     if (yol.isEmpty()) return false;
-    if (!yol.endsWith(QString::fromUtf8(model::UZANTI))) yol += QString::fromUtf8(model::UZANTI);
+    if (!yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) yol += QString::fromUtf8(model::UZANTI);
     _proje.kaydet(yol);
     gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
     degisti();
@@ -110,22 +113,44 @@ void AnaPencere::ac(const std::optional<QString>& yol_) {
         if (yol.isEmpty()) return;
     }
     if (!_kaydetsin_mi()) return;
-    try {
-        Proje p = Proje::ac(yol);
-        _proje = std::move(p);
-    } catch (const ModelHatasi& e) {
-        const QString ileti = QString::fromUtf8(e.what());
+    auto acilamadi = [&](const QString& ileti) {
         gunluk::uyari(QStringLiteral("Proje açılamadı"), yol + QStringLiteral(" · ") + ileti);
         statusBar()->showMessage(QStringLiteral("Proje açılamadı: ") + ileti, 8000);
         if (!sessiz) QMessageBox::warning(this, QString::fromUtf8(AD), QStringLiteral("Proje açılamadı: ") + ileti);
+    };
+    std::optional<Proje> yeni_;
+    try {
+        yeni_ = Proje::ac(yol);
+    } catch (const ModelHatasi& e) {
+        acilamadi(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The new project counts as open only once the window has been built for
+    // it; if that fails, the old one is shown again as it was.
+    Proje eski = std::move(_proje);
+    const std::int64_t eski_sayfa = sayfa_no;
+    const std::optional<QString> eski_fikir = fikir_klasoru, eski_oneri = onerilen_yol;
+    const std::optional<Deger> eski_devir = devir;
+    try {
+        _proje = std::move(*yeni_);
+        _sayfa_sagla();
+        _fikri_bul();
+        sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
+        kip_sec();
+        degisti();
+    } catch (const std::exception& e) {
+        _proje = std::move(eski);
+        sayfa_no = eski_sayfa;
+        fikir_klasoru = eski_fikir;
+        onerilen_yol = eski_oneri;
+        devir = eski_devir;
+        kip_sec();
+        degisti();
+        acilamadi(QStringLiteral("Proje okunamadı: ") + yol + QStringLiteral(" (") + QString::fromUtf8(e.what()) +
+                  u')');
         return;
     }
     gunluk::bilgi(QStringLiteral("Proje açıldı"), yol);
-    _sayfa_sagla();
-    _fikri_bul();
-    sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
-    kip_sec();
-    degisti();
     gorunum->sigdir();
 }
 

@@ -1,6 +1,7 @@
 // Main window: construction, the state record, the right dock and closing.
 #include "dv/pencere.h"
 
+#include "dv/gunluk.h"
 #include "dv/urun.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -50,7 +52,23 @@ AnaPencere::AnaPencere(std::optional<Proje> proje_, bool ekran_disi) : QMainWind
         move(-6000, -6000);
     }
 
-    yenile();
+    try {
+        yenile();
+    } catch (const std::exception& e) {
+        // A project given at start-up that cannot be shown: the window opens
+        // on a new project instead and says why.
+        const QString ileti = QStringLiteral("Proje okunamadı: ") + _proje.yol.value_or(QString()) +
+                              QStringLiteral(" (") + QString::fromUtf8(e.what()) + u')';
+        _proje = _bos_proje();
+        sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
+        yenile();
+        gunluk::uyari(QStringLiteral("Proje açılamadı"), ileti);
+        statusBar()->showMessage(QStringLiteral("Proje açılamadı: ") + ileti, 8000);
+        if (!sessiz)
+            QTimer::singleShot(0, this, [this, ileti] {
+                QMessageBox::warning(this, QString::fromUtf8(AD), QStringLiteral("Proje açılamadı: ") + ileti);
+            });
+    }
     QTimer::singleShot(0, gorunum, [g = gorunum] { g->sigdir(); });
 }
 

@@ -628,6 +628,8 @@ SahneOgeleri sahne_ogeleri(OgeSahibi* pen, const Deger& sayfa, bool hata_isareti
     }
     std::set<QString> kablolar;
     for (const Deger* t : icerik.teller) {
+        // An end naming nothing cannot be drawn; the project check reports it.
+        if (!proje.tel_uclari_var(*t)) continue;
         auto* oge = new TelOgesi(pen, *t);
         s.ogeler.push_back(oge);
         s.teller.emplace_back(tam(*t, "kimlik"), oge);

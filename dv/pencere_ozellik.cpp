@@ -4,6 +4,8 @@
 // name, its title-block fields and how many items are selected, read only.
 #include "dv/pencere.h"
 
+#include "tesmar_ortak/qt/metin.h"
+
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLayoutItem>
@@ -22,13 +24,13 @@ void AnaPencere::secim_degisti() {
     if (secili > 0) {
         metin = QString::number(secili) + QStringLiteral(" öğe seçili");
     } else {
-        metin = QStringLiteral("<b>Proje</b><br>") + _html(_proje.ad) + QStringLiteral("<br><br>");
+        metin = QStringLiteral("<b>Proje</b><br>") + _html(tesmar_ortak::qt::metin::gosterim(_proje.ad)) + QStringLiteral("<br><br>");
         for (QStringView a : PROJE_ALANLARI) {
             const std::string anahtar = a.toString().toStdString();
             const QString deger = _proje.antet.is_object() && _proje.antet.contains(anahtar)
                                       ? model::qs(model::metin_uyesi(_proje.antet, anahtar.c_str()))
                                       : QString();
-            metin += _html(a.toString()) + QStringLiteral(": ") + _html(deger) + QStringLiteral("<br>");
+            metin += _html(a.toString()) + QStringLiteral(": ") + _html(tesmar_ortak::qt::metin::gosterim(deger)) + QStringLiteral("<br>");
         }
     }
     auto* etiket = new QLabel(metin);

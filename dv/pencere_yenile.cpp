@@ -2,6 +2,7 @@
 // and the queries on the current page.
 #include "dv/pencere.h"
 
+#include "tesmar_ortak/qt/metin.h"
 #include "tesmar_ortak/sayi.h"
 
 #include <QListWidget>
@@ -31,7 +32,8 @@ void AnaPencere::yenile() {
         for (const Deger& s : _proje.sayfalar) {
             const std::int64_t no = s.value("no", std::int64_t(0));
             sayfa_listesi->addItem(QString::number(no) + QStringLiteral(" · ") +
-                                   model::qs(model::metin_uyesi(s, "ad")) + QStringLiteral(" (") +
+                                   tesmar_ortak::qt::metin::gosterim(model::qs(model::metin_uyesi(s, "ad"))) +
+                                   QStringLiteral(" (") +
                                    tur_etiketi(model::metin_uyesi(s, "tur")) + u')');
             var = var || no == sayfa_no;
         }

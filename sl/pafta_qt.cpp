@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tesmar_ortak/qt/metin.h"
 #include "tesmar_ortak/sayi.h"
 
 namespace sl::pafta_qt {
@@ -58,8 +59,11 @@ struct Cizer {
         const double piksel = std::max(1.0, y.boy * px_mm / BUYUK_HARF_ORANI);
         // Whole pixel sizes, an exact half to the even neighbour.
         yazi_tipi.setPixelSize(std::max(1, static_cast<int>(tesmar_ortak::sayi::yuvarla(piksel))));
+        // A text longer than any sheet can hold is cut first: shaping a
+        // million characters on every paint takes seconds.
+        const QString metin = tesmar_ortak::qt::metin::gosterim(y.metin, 1000);
         // Measured with the font alone, not with the painter's device.
-        double genislik = QFontMetricsF(yazi_tipi).horizontalAdvance(y.metin);
+        double genislik = QFontMetricsF(yazi_tipi).horizontalAdvance(metin);
         double yukseklik = y.boy;
         const double sinir = y.en_cok.value_or(0.0);
         if (sinir != 0 && genislik > sinir * px_mm) {
@@ -76,7 +80,7 @@ struct Cizer {
         const bool sol_orta = y.hiza == QLatin1String(sl::pafta::HIZA_SOL_ORTA);
         if (orta) p.setX(p.x() - genislik / 2);
         if (orta || sol_orta) p.setY(p.y() + yukseklik * px_mm / 2);
-        ressam.drawText(p, y.metin);
+        ressam.drawText(p, metin);
     }
 };
 

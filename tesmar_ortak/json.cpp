@@ -2,7 +2,11 @@
 
 #include "tesmar_ortak/sayi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace tesmar_ortak::json {
 namespace {
@@ -123,31 +127,135 @@ std::string yaz_girintili(const Deger& deger, int girinti) {
     return std::move(y.o);
 }
 
-Deger oku(const std::string& metin) {
-    if (metin.size() >= 3 && static_cast<unsigned char>(metin[0]) == 0xEF &&
-        static_cast<unsigned char>(metin[1]) == 0xBB && static_cast<unsigned char>(metin[2]) == 0xBF)
-        throw nlohmann::json::parse_error::create(101, 1, "beklenmeyen UTF-8 BOM", nullptr);
-    // The parser keeps its own stack, but a value nested without bound would
-    // later overflow the recursive writer and copier.
-    int derinlik = 0;
-    bool metinde = false, kacis = false;
-    for (std::size_t i = 0; i < metin.size(); ++i) {
-        const char c = metin[i];
-        if (metinde) {
-            if (kacis) kacis = false;
-            else if (c == '\\') kacis = true;
-            else if (c == '"') metinde = false;
-        } else if (c == '"') {
-            metinde = true;
-        } else if (c == '[' || c == '{') {
-            if (++derinlik > EN_DERIN)
-                throw nlohmann::json::parse_error::create(
-                    101, i + 1, "iç içe geçme çok derin (en çok " + std::to_string(EN_DERIN) + ")", nullptr);
-        } else if (c == ']' || c == '}') {
-            --derinlik;
-        }
+namespace {
+
+// What the parser reports, in Turkish.
+std::string okuma_nedeni(const std::string& ingilizce) {
+    static const std::pair<const char*, const char*> NEDENLER[] = {
+        {"unexpected end of input", "metin yarıda bitiyor"},
+        {"missing closing quote", "metin kapanmamış (tırnak eksik)"},
+        {"control character", "metinde kaçışsız denetim karakteri"},
+        {"ill-formed UTF-8", "geçersiz UTF-8 baytı"},
+        {"must be followed by 4 hex digits", "geçersiz \\u kaçışı"},
+        {"surrogate", "geçersiz \\u kaçışı"},
+        {"forbidden character after backslash", "geçersiz kaçış dizisi"},
+        {"invalid number", "geçersiz sayı"},
+        {"expected end of input", "değerden sonra fazladan içerik var"},
+        {"invalid literal", "geçersiz değer"},
+    };
+    for (const auto& [ing, tr] : NEDENLER)
+        if (ingilizce.find(ing) != std::string::npos) return tr;
+    if (ingilizce.find("expected") != std::string::npos) return "beklenmeyen karakter";
+    return "geçersiz JSON";
+}
+
+// Builds the value from parser events: the members of each object are gathered
+// first and stored in one go, instead of being searched for and inserted one
+// at a time, so a large file reads in linear time.
+class Okuyucu {
+public:
+    using nesne_t = Deger::object_t;
+    using dizi_t = Deger::array_t;
+
+    Deger kok;
+
+    bool null() { return ekle(Deger()); }
+    bool boolean(bool b) { return ekle(Deger(b)); }
+    bool number_integer(Deger::number_integer_t n) { return ekle(Deger(n)); }
+    bool number_unsigned(Deger::number_unsigned_t n) { return ekle(Deger(n)); }
+    bool number_float(Deger::number_float_t x, const std::string& metin) {
+        if (!std::isfinite(x)) throw OkumaHatasi(0, "sayı çok büyük: " + metin);
+        return ekle(Deger(x));
     }
-    return Deger::parse(metin);
+    bool string(std::string& s) { return ekle(Deger(std::move(s))); }
+    bool binary(Deger::binary_t&) { return false; }
+    bool start_object(std::size_t) { return ac(); }
+    bool key(std::string& k) {
+        katlar_[derinlik_ - 1].anahtarlar.push_back(std::move(k));
+        return true;
+    }
+    bool end_object() {
+        Kat& kat = katlar_[--derinlik_];
+        Deger d(Deger::value_t::object);
+        auto& m = d.get_ref<nesne_t&>();
+        const std::size_t n = kat.degerler.size();
+        m.reserve(n);
+        if (n <= 32) {
+            for (std::size_t i = 0; i < n; ++i) {
+                auto it = std::find_if(m.begin(), m.end(),
+                                       [&](const auto& c) { return c.first == kat.anahtarlar[i]; });
+                if (it != m.end()) it->second = std::move(kat.degerler[i]);
+                else m.emplace_back(std::move(kat.anahtarlar[i]), std::move(kat.degerler[i]));
+            }
+        } else {
+            std::unordered_map<std::string_view, std::size_t> yer;
+            yer.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                auto [it, yeni] = yer.emplace(kat.anahtarlar[i], m.size());
+                if (yeni) m.emplace_back(kat.anahtarlar[i], std::move(kat.degerler[i]));
+                else (m.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(kat.degerler[i]);
+            }
+        }
+        kat.anahtarlar.clear();
+        kat.degerler.clear();
+        return ekle(std::move(d));
+    }
+    bool start_array(std::size_t) { return ac(); }
+    bool end_array() {
+        Kat& kat = katlar_[--derinlik_];
+        Deger d(Deger::value_t::array);
+        auto& v = d.get_ref<dizi_t&>();
+        v.reserve(kat.degerler.size());
+        for (Deger& e : kat.degerler) v.push_back(std::move(e));
+        kat.degerler.clear();
+        return ekle(std::move(d));
+    }
+    bool parse_error(std::size_t bayt, const std::string& son, const nlohmann::detail::exception& ex) {
+        // A number beyond the range of a double: named from its first digit.
+        if (std::string_view(ex.what()).find("number overflow") != std::string_view::npos)
+            throw OkumaHatasi(bayt + 1 > son.size() ? bayt + 1 - son.size() : 1, "sayı çok büyük: " + son);
+        throw OkumaHatasi(bayt, okuma_nedeni(ex.what()));
+    }
+
+private:
+    struct Kat {
+        std::vector<std::string> anahtarlar;
+        std::vector<Deger> degerler;
+    };
+    std::vector<Kat> katlar_;  // kept between objects so their buffers are reused
+    std::size_t derinlik_ = 0;
+
+    bool ac() {
+        // The parser keeps its own stack, but a value nested without bound
+        // would later overflow the recursive writer and copier.
+        if (derinlik_ >= static_cast<std::size_t>(EN_DERIN))
+            throw OkumaHatasi(0, "iç içe geçme çok derin (en çok " + std::to_string(EN_DERIN) + ")");
+        if (katlar_.size() == derinlik_) katlar_.emplace_back();
+        ++derinlik_;
+        return true;
+    }
+    bool ekle(Deger&& d) {
+        if (derinlik_ == 0) kok = std::move(d);
+        else katlar_[derinlik_ - 1].degerler.push_back(std::move(d));
+        return true;
+    }
+};
+
+}  // namespace
+
+OkumaHatasi::OkumaHatasi(std::size_t bayt, const std::string& ne)
+    : std::runtime_error(bayt ? std::to_string(bayt) + ". bayt: " + ne : ne), bayt_(bayt) {}
+
+Deger oku(const std::string& metin) {
+    if (metin.rfind("\xEF\xBB\xBF", 0) == 0) throw OkumaHatasi(1, "beklenmeyen UTF-8 BOM");
+    // The parser takes a NUL byte for the end of the text; JSON allows none
+    // anywhere (inside a text it must be escaped), so what follows one would
+    // go unread.
+    if (const std::size_t nul = metin.find('\0'); nul != std::string::npos)
+        throw OkumaHatasi(nul + 1, "boş (NUL) bayt");
+    Okuyucu o;
+    Deger::sax_parse(metin, &o);
+    return std::move(o.kok);
 }
 
 }  // namespace tesmar_ortak::json

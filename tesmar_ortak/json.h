@@ -35,8 +35,21 @@ std::string yaz(const Deger& deger, Bicim bicim);
 // Girinti with any indent width (Python indent=n).
 std::string yaz_girintili(const Deger& deger, int girinti);
 
-// Parses strict JSON (no BOM, no comments, no trailing commas, nesting at most
-// EN_DERIN). Throws nlohmann::json::parse_error with the position on bad text.
+// Bad JSON text: a Turkish sentence, with the 1-based byte position where the
+// parser stopped ("12. bayt: metin kapanmamış"), or 0 when it has none.
+class OkumaHatasi : public std::runtime_error {
+public:
+    OkumaHatasi(std::size_t bayt, const std::string& ne);
+    std::size_t bayt() const noexcept { return bayt_; }
+
+private:
+    std::size_t bayt_;
+};
+
+// Parses strict JSON (no BOM, no comments, no trailing commas, nothing but
+// white space after the value, nesting at most EN_DERIN, every number finite).
+// Throws OkumaHatasi. A repeated key keeps its first place and takes the last
+// value.
 Deger oku(const std::string& metin);
 
 }  // namespace tesmar_ortak::json

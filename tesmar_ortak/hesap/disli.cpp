@@ -83,6 +83,8 @@ Geometri::Geometri(const Deger& mn_, const Deger& z1_, const Deger& z2_, const D
     double Z1 = z1_.sayi(), Z2 = z2_.sayi();
     if (Z1 != std::trunc(Z1) || Z2 != std::trunc(Z2)) throw GirdiHatasi("Diş sayıları tam sayı olmalı.");
     if (Z1 < 5 || Z2 < 5) throw GirdiHatasi("Diş sayısı en az 5 olmalı.");
+    // Tooth counts are held as int: one beyond it would wrap.
+    if (Z1 > 1e6 || Z2 > 1e6) throw GirdiHatasi("Diş sayısı en çok 1000000 olabilir (z1 " + z1_.literal() + ", z2 " + z2_.literal() + ").");
     if (!(std::abs(beta_.sayi()) < 45)) throw GirdiHatasi("Helis açısı 0–45° arasında olmalı.");
     double alfa_n = alfa_n_.sayi();
     if (!(10 <= alfa_n && alfa_n <= 30)) throw GirdiHatasi("Kavrama açısı 10–30° arasında olmalı.");

@@ -242,7 +242,9 @@ Sonuc v_kayis(const Argumanlar& girdiler) {
         s.ekle("PB", "Hesap gücü P_B = P·c2", PB, "kW");
         s.ekle("P_kayis", "Kayış başına taşınabilir güç (P_N + ΔP)·c1·c3", P_kayis, "kW");
         s.ekle("z_hesap", "Kayış sayısı (hesap)", *z_hesap);
-        z_gerek = static_cast<int64_t>(std::ceil(*z_hesap - 1e-09));
+        z_gerek = -temel::tama(-(*z_hesap - 1e-09),
+                               "Gerekli kayış sayısı hesaplanamayacak kadar büyük (" + ts::g(*z_hesap) +
+                                   "): güç P ya da kayış başına güç P_N olağan değil.");
         s.ekle("z_gerek", "Gerekli kayış sayısı", *z_gerek);
     }
 
@@ -303,7 +305,7 @@ Sonuc triger(const Argumanlar& girdiler) {
     double C = C_deger.sayi();
     double beta = sarma_acisi(d1, d2, C_deger);
     double zk = std::min(z1, z2);
-    int64_t zm = static_cast<int64_t>(std::floor(zk * beta / 360 + 1e-09));
+    const int64_t zm = temel::tama(zk * beta / 360 + 1e-09, "Kavrayan diş sayısı hesaplanamayacak kadar büyük (z1, z2).");
     double kz = kavrayan_dis_katsayisi(static_cast<double>(zm));
     double v = hiz(d1, n1);
 
@@ -316,7 +318,8 @@ Sonuc triger(const Argumanlar& girdiler) {
     s.ekle("L", "Kayış hatve boyu L", L, "mm");
     s.ekle("zb_hesap", "Kayışın diş sayısı (L / p)", L / p);
     if (!a.verildi("zb")) {
-        auto alt = static_cast<int64_t>(std::floor(L / p)), ust = static_cast<int64_t>(std::ceil(L / p));
+        const std::string cok = "Kayışın diş sayısı hesaplanamayacak kadar büyük (eksen aralığı C ya da kasnaklar olağan değil).";
+        const int64_t alt = temel::tama(L / p, cok), ust = -temel::tama(-(L / p), cok);
         double C_alt = eksen_araligi(d1, d2, static_cast<double>(alt) * p);
         double C_ust = eksen_araligi(d1, d2, static_cast<double>(ust) * p);
         s.ekle("C_alt", std::to_string(alt) + " dişli kayışla eksen aralığı", C_alt, "mm");

@@ -140,6 +140,30 @@ void Argumanlar::sil(const std::string& ad) {
     std::erase_if(liste_, [&](const Adli& a) { return a.ad == ad; });
 }
 
+namespace {
+
+// Every number in `d` (lists included) finite and of a usual magnitude.
+void olagan_sayilar(std::string_view hesap, const std::string& ad, const Deger& d) {
+    if (d.liste_mi()) {
+        for (const Deger& e : d.liste()) olagan_sayilar(hesap, ad, e);
+        return;
+    }
+    if (!d.sayi_mi()) return;
+    const double x = std::abs(d.sayi());
+    if (std::isfinite(x) && x <= EN_BUYUK_GIRDI && (x == 0 || x >= EN_KUCUK_GIRDI)) return;
+    throw GirdiHatasi(std::string(hesap) + " hesabında " + Deger(ad).literal() +
+                      " olağan büyüklükte değil (verilen: " + d.literal() +
+                      "); büyüklüğü 1e-12 ile 1e12 arasında ya da 0 olmalı.");
+}
+
+}  // namespace
+
+int64_t tama(double x, const std::string& mesaj, double en_cok) {
+    const double t = std::floor(x);
+    if (!(std::abs(t) <= en_cok)) throw GirdiHatasi(mesaj);
+    return static_cast<int64_t>(t);
+}
+
 ArgumanOkuyucu::ArgumanOkuyucu(std::string_view hesap, const Argumanlar& a, std::vector<Parametre> parametreler)
     : parametreler_(std::move(parametreler)) {
     degerler_.resize(parametreler_.size());
@@ -162,6 +186,7 @@ ArgumanOkuyucu::ArgumanOkuyucu(std::string_view hesap, const Argumanlar& a, std:
         verilen[i] = true;
         degerler_[i] = g.deger;
     }
+    for (const Adli& g : a.liste()) olagan_sayilar(hesap, g.ad, g.deger);
     for (size_t i = 0; i < parametreler_.size(); ++i) {
         if (!verilen[i]) {
             if (parametreler_[i].gerekli)
@@ -196,6 +221,10 @@ void Degerler::koy(const std::string& anahtar, Deger deger) {
 }
 
 void Sonuc::ekle(const std::string& anahtar, const std::string& ad, Deger deger, const std::string& birim) {
+    // Inputs are bounded, so this guards only against a formula's own edge;
+    // an infinite or undefined number is never shown as a result.
+    if (deger.gercek_mi() && !std::isfinite(deger.sayi()))
+        throw GirdiHatasi(ad + " hesaplanamadı (" + deger.literal() + "); girdilerin büyüklüğünü denetleyin.");
     degerler.koy(anahtar, deger);
     satirlar.push_back({anahtar, ad, std::move(deger), birim});
 }

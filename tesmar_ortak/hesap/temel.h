@@ -93,9 +93,16 @@ struct Parametre {
     Deger varsayilan{};
 };
 
+// Magnitudes a numeric input may have (zero aside): beyond them no machine
+// part exists, and the calculations would overflow to infinity or lose every
+// digit (denormals).
+inline constexpr double EN_BUYUK_GIRDI = 1e12;
+inline constexpr double EN_KUCUK_GIRDI = 1e-12;
+
 // Reads named arguments against a calculation's parameter list. Refuses,
-// with GirdiHatasi, a name given twice, a name the calculation does not know
-// and a required name not given. A name not given takes its default; a
+// with GirdiHatasi, a name given twice, a name the calculation does not know,
+// a required name not given and a number (also inside a list) that is not
+// finite or whose magnitude lies outside EN_KUCUK_GIRDI .. EN_BUYUK_GIRDI. A name not given takes its default; a
 // value given explicitly (also the empty value) is kept as given.
 class ArgumanOkuyucu {
 public:
@@ -165,6 +172,10 @@ std::string ondalik_virgul(const std::string& metin);
 void pozitif(std::initializer_list<Adli> girdiler);
 // Each input must be a finite number.
 void sayi(std::initializer_list<Adli> girdiler);
+
+// A count computed from reals, as an integer: `x` rounded down must lie
+// within ±en_cok, else GirdiHatasi(mesaj) (never a wrapped integer).
+int64_t tama(double x, const std::string& mesaj, double en_cok = 9007199254740992.0);
 
 // Degrees from radians and back, as the calculations convert angles.
 inline double derece(double radyan) { return radyan * (180.0 / 3.141592653589793); }

@@ -165,7 +165,7 @@ Sonuc zincir(const Argumanlar& girdiler) {
         pozitif({{"X", a["X"]}});
         double x = a["X"].sayi();
         if (x != std::floor(x)) throw GirdiHatasi("Bakla sayısı tam sayı olmalı.");
-        X = static_cast<int64_t>(x);
+        X = temel::tama(x, "Bakla sayısı X çok büyük (verilen: " + a["X"].literal() + ").");
         C_deger = eksen_araligi(z1_, z2_, *X, p);
     } else {
         pozitif({{"C", a["C"]}});
@@ -190,7 +190,8 @@ Sonuc zincir(const Argumanlar& girdiler) {
     s.ekle("C", "Eksen aralığı C", C_deger, "mm");
     s.ekle("X_hesap", "Bakla sayısı (hesap)", X_hesap);
     if (!X) {
-        auto X_oneri = static_cast<int64_t>(std::ceil(X_hesap - 1e-09));
+        auto X_oneri = -temel::tama(-(X_hesap - 1e-09), "Bakla sayısı hesaplanamayacak kadar büyük (eksen aralığı C " +
+                                                              C_deger.literal() + ").");
         if (X_oneri % 2 != 0) ++X_oneri;
         s.ekle("X_oneri", "Önerilen bakla sayısı (çift, yukarı)", X_oneri);
         s.ekle("C_oneri", std::to_string(X_oneri) + " baklayla eksen aralığı",

@@ -11,6 +11,14 @@ qsizetype uzunluk(const QString& s) {
     return n;
 }
 
+QString gosterim(const QString& s, qsizetype en_cok) {
+    if (s.size() <= en_cok) return s;
+    qsizetype i = 0;
+    for (qsizetype n = 0; i < s.size() && n < en_cok; ++n) i += s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+    if (i >= s.size()) return s;
+    return s.left(i) + QChar(0x2026);
+}
+
 int karsilastir(const QString& a, const QString& b) {
     const QList<uint> x = a.toUcs4(), y = b.toUcs4();
     const qsizetype n = std::min(x.size(), y.size());

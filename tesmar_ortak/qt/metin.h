@@ -22,5 +22,10 @@ QString buyuk(const QString& s);
 QString tr_katla(const QString& s);
 // Python str.strip(): Unicode whitespace at both ends.
 QString kirp(const QString& s);
+// A text as shown on screen: at most `en_cok` code points, a longer one cut
+// with "…". Laying out a text of a million characters in a label or list
+// takes seconds, and no one reads that much in a panel.
+inline constexpr qsizetype GOSTERIM_EN_COK = 300;
+QString gosterim(const QString& s, qsizetype en_cok = GOSTERIM_EN_COK);
 
 }  // namespace tesmar_ortak::qt::metin

@@ -361,11 +361,11 @@ TEST_F(DosyaTest, SayfasizProjeReddedilir) {
 
 TEST_F(DosyaTest, TekrarlananAnahtarSonDegeriAlir) {
     const QString y = yol(QStringLiteral("t.tdpr"));
-    yaz(y, QByteArray(R"({"bicim": "tdvs-1", "ad": "ilk", "sayfalar": [{"no": 1, "ad": "A", "no": 2}],
+    yaz(y, QByteArray(R"({"bicim": "tdvs-1", "ad": "ilk", "sayfalar": [{"no": 3, "ad": "A", "tur": "elektrik", "no": 1}],
         "cihazlar": {}, "semboller": [], "noktalar": [], "teller": [], "sonraki": 1, "ad": "son"})"));
     Proje p = Proje::ac(y);
     EXPECT_EQ(p.ad, "son");
-    EXPECT_EQ(p.sayfalar[0], (Deger{{"no", 2}, {"ad", "A"}}));
+    EXPECT_EQ(p.sayfalar[0], (Deger{{"no", 1}, {"ad", "A"}, {"tur", "elektrik"}}));
     EXPECT_EQ(p.sayfalar[0].begin().key(), "no");
 }
 
@@ -375,4 +375,75 @@ TEST_F(DosyaTest, YukleKopyaIcin) {
     Proje kopya;
     kopya._yukle(tesmar_ortak::json::oku(tesmar_ortak::json::yaz(p.sozluk(), tesmar_ortak::json::Bicim::Siki)));
     EXPECT_TRUE(esit(kopya.sozluk(), p.sozluk()));
+}
+
+// Kinds and ids the program relies on are checked when reading, each refusal
+// naming the record; an end naming nothing stays readable.
+TEST_F(DosyaTest, TurlerVeKimliklerOkurkenDenetlenir) {
+    const Deger sembol{{"kimlik", 1}, {"tur", "KONTAK_NO"}, {"sayfa", 1}, {"x", 50.0}, {"y", 50.0},
+                       {"bmk", "-K1"}, {"uclar", Deger::object()}, {"oz", Deger::object()}};
+    const Deger nokta{{"kimlik", 2}, {"sayfa", 1}, {"x", 10.0}, {"y", 10.0}};
+    const Deger tel{{"kimlik", 3}, {"sayfa", 1}, {"a", Deger::array({"S", 1, "13"})},
+                    {"b", Deger::array({"N", 2})}, {"ara", Deger::array()}, {"tur", "kablo"}};
+    auto proje = [&] {
+        Deger d = en_kucuk();
+        d["semboller"].push_back(sembol);
+        d["noktalar"].push_back(nokta);
+        d["teller"].push_back(tel);
+        return d;
+    };
+    struct Durum {
+        std::function<void(Deger&)> boz;
+        const char* neden;
+    };
+    const std::vector<Durum> durumlar{
+        {[](Deger& d) { d["semboller"].push_back(d["semboller"][0]); },
+         "“semboller” 2. kayıt: kimlik 1 iki kez kullanılmış (aynı tabloda)"},
+        {[](Deger& d) { d["noktalar"][0]["kimlik"] = 1; },
+         "“noktalar” 1. kayıt: kimlik 1 iki kez kullanılmış (“semboller” tablosunda da)"},
+        {[](Deger& d) { d["semboller"][0]["kimlik"] = 0; }, "“semboller” 1. kayıt: “kimlik” 1 ya da daha büyük olmalı (0)"},
+        {[](Deger& d) { d["semboller"][0]["tur"] = "YOK"; }, "“semboller” 1. kayıt: bilinmeyen sembol türü “YOK”"},
+        {[](Deger& d) { d["semboller"][0].erase("tur"); }, "“semboller” 1. kayıt: “tur” eksik"},
+        {[](Deger& d) { d["semboller"][0]["x"] = "50"; }, "“semboller” 1. kayıt: “x” bir sayı olmalı"},
+        {[](Deger& d) { d["semboller"][0]["bmk"] = 5; }, "“semboller” 1. kayıt: “bmk” bir metin olmalı"},
+        {[](Deger& d) { d["semboller"][0]["ayna"] = 1; },
+         "“semboller” 1. kayıt: “ayna” doğru ya da yanlış (true/false) olmalı"},
+        {[](Deger& d) { d["semboller"][0]["sayfa"] = 1.0; }, "“semboller” 1. kayıt: “sayfa” bir tamsayı olmalı"},
+        {[](Deger& d) { d["semboller"][0]["don"] = 45; }, "“semboller” 1. kayıt: “don” 0, 90, 180 ya da 270 olmalı (45)"},
+        {[](Deger& d) { d["sayfalar"][0].erase("no"); }, "“sayfalar” 1. kayıt: “no” eksik"},
+        {[](Deger& d) { d["sayfalar"][0]["no"] = 2; }, "“sayfalar” 1. kayıt: “no” 1 olmalı (2)"},
+        {[](Deger& d) { d["sayfalar"][0]["tur"] = "cati"; }, "“sayfalar” 1. kayıt: bilinmeyen “tur”: “cati”"},
+        {[](Deger& d) { d["sayfalar"][0]["tur"] = "pano"; }, "“sayfalar” 1. kayıt: “plaka” eksik"},
+        {[](Deger& d) { d["teller"][0]["a"] = Deger::array({"S", 1}); },
+         "“teller” 1. kayıt: “a” bir uç olmalı ([\"S\", sembol, uç] ya da [\"N\", nokta])"},
+        {[](Deger& d) { d["teller"][0]["tur"] = "boru"; }, "“teller” 1. kayıt: bilinmeyen tel türü “boru”"},
+        {[](Deger& d) { d["kablolar"] = Deger::array({Deger{{"bmk", "-W1"}}, Deger{{"bmk", "-W1"}}}); },
+         "“kablolar” 2. kayıt: “-W1” iki kez kullanılmış"},
+    };
+    const QString y = yol(QStringLiteral("d.tdpr"));
+    yaz(y, proje());
+    EXPECT_NO_THROW(Proje::ac(y));
+    for (const Durum& durum : durumlar) {
+        Deger d = proje();
+        durum.boz(d);
+        yaz(y, d);
+        EXPECT_EQ(hata([&] { Proje::ac(y); }), "Proje okunamadı: " + y.toStdString() + " (" + durum.neden + ")");
+    }
+    // Ends naming nothing are read; drawings skip them.
+    Deger d = proje();
+    d["teller"][0]["a"] = Deger::array({"S", 999, "13"});
+    d["teller"][0]["b"] = Deger::array({"N", 998});
+    yaz(y, d);
+    const Proje p = Proje::ac(y);
+    EXPECT_FALSE(p.tel_uclari_var(p.teller.at(3)));
+}
+
+TEST_F(DosyaTest, DegerdenSonraCopReddedilir) {
+    const QString y = yol(QStringLiteral("c.tdpr"));
+    QByteArray v = QByteArray::fromStdString(en_kucuk().dump());
+    yaz(y, v + QByteArray("\n\0çöp", 6));
+    EXPECT_EQ(hata([&] { Proje::ac(y); }),
+              "Proje okunamadı: " + y.toStdString() + " (" + std::to_string(v.size() + 2) + ". bayt: boş (NUL) bayt)");
+    yaz(y, v + " \r\n\t");
+    EXPECT_NO_THROW(Proje::ac(y));
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QListWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QAction>
 #include <QMenu>
@@ -208,6 +209,35 @@ TEST(PencereDosya, YeniAcKaydet) {
     EXPECT_FALSE(p->proje().degisti());
     EXPECT_EQ(p->sayfa_listesi->count(), 3);
     EXPECT_EQ(bekci.kutular + bekci.diyaloglar, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pencere_test;
+
+// Save compares the extension in lower case: an upper-case one saves in
+// place, without the dialog and without a second extension. A failed save
+// names the user's file with a Turkish reason.
+TEST(PencereDosya, BuyukHarfUzantiYerindeKaydedilirHataKullanicininDosyasini) {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("BUYUK.TDPR"));
+    auto p = pencere();
+    Bekci bekci;
+    p->proje().yol = yol;
+    p->sayfa_adlandir(QStringLiteral("Y"));
+    EXPECT_TRUE(p->kaydet());
+    EXPECT_EQ(bekci.diyaloglar, 0);
+    EXPECT_EQ(p->proje().yol, yol);
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BUYUK.TDPR")});
+
+    const QString yok = klasor.filePath(QStringLiteral("yok/proje.tdpr"));
+    p->proje().yol = yok;
+    p->sayfa_adlandir(QStringLiteral("Z"));
+    for (QAction* m : p->menuBar()->actions())
+        if (m->text() == QStringLiteral("&Dosya")) m->menu()->actions()[2]->trigger();
+    EXPECT_EQ(durum_iletisi(*p), QStringLiteral("Kaydedilemedi: ") + yok + QStringLiteral(" yazılamadı (klasör yok)"));
 }
 
 }  // namespace

@@ -45,17 +45,43 @@ TEST(Json, OkumaSirayiVeSayiTurunuKorurBomuReddeder) {
     EXPECT_TRUE(d["z"].is_number_integer());
     EXPECT_TRUE(d["a"].is_number_float());
     EXPECT_EQ(j::yaz(d, j::Bicim::Girinti0), "{\n\"z\": 1,\n\"a\": 1.0,\n\"m\": [\n3\n]\n}");
-    EXPECT_THROW(j::oku("\xEF\xBB\xBF{}"), nlohmann::json::parse_error);
-    EXPECT_THROW(j::oku("{\"a\": NaN}"), nlohmann::json::parse_error);
-    EXPECT_THROW(j::oku(""), nlohmann::json::parse_error);
+    EXPECT_THROW(j::oku("\xEF\xBB\xBF{}"), j::OkumaHatasi);
+    EXPECT_THROW(j::oku("{\"a\": NaN}"), j::OkumaHatasi);
+    EXPECT_THROW(j::oku(""), j::OkumaHatasi);
 }
 
 TEST(Json, DerinIcIceGecmeReddedilir) {
     const int n = j::EN_DERIN;
     const std::string siniri = std::string(n, '[') + std::string(n, ']');
     EXPECT_EQ(j::yaz(j::oku(siniri), j::Bicim::Siki), siniri);
-    EXPECT_THROW(j::oku("[" + siniri + "]"), nlohmann::json::parse_error);
-    EXPECT_THROW(j::oku(std::string(1000000, '{')), nlohmann::json::parse_error);
+    EXPECT_THROW(j::oku("[" + siniri + "]"), j::OkumaHatasi);
+    EXPECT_THROW(j::oku(std::string(1000000, '{')), j::OkumaHatasi);
     // Brackets inside texts do not count.
     EXPECT_NO_THROW(j::oku("[\"" + std::string(2000, '[') + "\\\"\"]"));
+}
+
+// Bad texts are named in Turkish with the byte where reading stopped.
+TEST(Json, OkumaHatalariTurkceVeKonumlu) {
+    const std::pair<std::string, std::string> durumlar[] = {
+        {"\xEF\xBB\xBF{}", "1. bayt: beklenmeyen UTF-8 BOM"},
+        {"", "1. bayt: metin yarıda bitiyor"},
+        {"{\"a\": 1", "8. bayt: metin yarıda bitiyor"},
+        {"{\"a\": \"xy", "10. bayt: metin kapanmamış (tırnak eksik)"},
+        {"[1e400]", "2. bayt: sayı çok büyük: 1e400"},
+        {"[-2e308]", "2. bayt: sayı çok büyük: -2e308"},
+        {"{} x", "4. bayt: değerden sonra fazladan içerik var"},
+        {std::string("{}\0çöp", 6), "3. bayt: boş (NUL) bayt"},
+        {"[tru]", "5. bayt: geçersiz değer"},
+        {"[1.]", "4. bayt: geçersiz sayı"},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        try {
+            j::oku(metin);
+            ADD_FAILURE() << "kabul edildi: " << metin;
+        } catch (const j::OkumaHatasi& e) {
+            EXPECT_EQ(e.what(), beklenen) << metin;
+        }
+    }
+    // White space after the value is fine.
+    EXPECT_EQ(j::oku("{}\n \t\r\n"), j::Deger::object());
 }

@@ -19,3 +19,13 @@ TEST(Metin, TurkceVeNotrHarfDonusumu) {
     EXPECT_EQ(m::tr_katla(QString::fromUtf8("Işık")), m::tr_katla(QString::fromUtf8("ışIK")));
     EXPECT_EQ(m::kirp(QString::fromUtf8("\u00A0 \t a b\u2003\x1f")), "a b");
 }
+
+TEST(Metin, GosterimUzunMetniKeserCiftiBolmez) {
+    using tesmar_ortak::qt::metin::gosterim;
+    EXPECT_EQ(gosterim(QStringLiteral("kısa"), 4), QStringLiteral("kısa"));
+    EXPECT_EQ(gosterim(QStringLiteral("abcdef"), 4), QStringLiteral("abcd…"));
+    // A character outside the BMP counts once and is never split.
+    const QString emoji = QString::fromUcs4(U"a😀b😀c");
+    EXPECT_EQ(gosterim(emoji, 2), QString::fromUcs4(U"a😀…"));
+    EXPECT_EQ(gosterim(emoji, 5), emoji);
+}

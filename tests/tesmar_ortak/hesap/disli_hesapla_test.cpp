@@ -325,3 +325,14 @@ TEST(DisliHesap, GirdiHatalari) {
     };
     for (const auto& d : durumlar) EXPECT_EQ(hata_metni([&] { hesapla(d.a); }), d.beklenen);
 }
+
+TEST(DisliHesap, OlaganDisiBuyukluklerGirdiyiAdlandirir) {
+    EXPECT_EQ(hata_metni([&] { hesapla(ile(duz(), {{"b", 1e300}})); }),
+              "hesapla hesabında 'b' olağan büyüklükte değil (verilen: 1e+300); büyüklüğü 1e-12 ile 1e12 arasında ya "
+              "da 0 olmalı.");
+    EXPECT_EQ(hata_metni([&] { hesapla(ile(duz(), {{"b", Deger::liste({40, 1e-310})}})); }),
+              "hesapla hesabında 'b' olağan büyüklükte değil (verilen: 1e-310); büyüklüğü 1e-12 ile 1e12 "
+              "arasında ya da 0 olmalı.");
+    EXPECT_EQ(hata_metni([&] { hesapla(ile(duz(), {{"z2", 1e9}})); }),
+              "Diş sayısı en çok 1000000 olabilir (z1 20, z2 1000000000.0).");
+}

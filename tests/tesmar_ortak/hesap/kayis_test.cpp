@@ -207,3 +207,13 @@ TEST(Triger, DisSayisiIleVeHatalar) {
     };
     for (const auto& d : durumlar) EXPECT_EQ(hata_metni([&] { triger(d.a); }), d.beklenen);
 }
+
+// A belt count from reals is range-checked before it becomes an integer.
+TEST(VKayis, KayisSayisiTasmaz) {
+    Argumanlar a = spa_ornegi();
+    a.koy("P", 1e12);
+    a.koy("P_N", 1e-12);
+    a.koy("dP", 0.0);
+    EXPECT_EQ(hata_metni([&] { v_kayis(a); }).rfind("Gerekli kayış sayısı hesaplanamayacak kadar büyük (", 0), 0u)
+        << hata_metni([&] { v_kayis(a); });
+}

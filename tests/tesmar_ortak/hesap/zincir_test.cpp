@@ -223,3 +223,26 @@ TEST(ZincirTahrik, GirdiHatalari) {
     };
     for (const auto& d : durumlar) EXPECT_EQ(hata_metni([&] { zincir(d.a); }), d.beklenen);
 }
+
+// Absurd magnitudes are refused naming the input the user gave; no count
+// wraps and no result is infinite or undefined.
+TEST(ZincirHesap, OlaganDisiBuyuklukler) {
+    const std::pair<Argumanlar, std::string> durumlar[] = {
+        {ile({{"X", 1e19}}, {"C"}),
+         "zincir hesabında 'X' olağan büyüklükte değil (verilen: 1e+19); büyüklüğü 1e-12 ile 1e12 arasında ya da 0 "
+         "olmalı."},
+        {ile({{"C", 1e300}}), "zincir hesabında 'C' olağan büyüklükte değil (verilen: 1e+300); büyüklüğü 1e-12 ile "
+                              "1e12 arasında ya da 0 olmalı."},
+        {ile({{"P", 5e-324}}), "zincir hesabında 'P' olağan büyüklükte değil (verilen: 5e-324); büyüklüğü 1e-12 ile "
+                               "1e12 arasında ya da 0 olmalı."},
+    };
+    for (const auto& [girdi, beklenen] : durumlar) EXPECT_EQ(hata_metni([&] { zincir(girdi); }), beklenen);
+    // At the edge of the range every value is still a finite number.
+    for (const Argumanlar& g : {ile({{"C", 1e12}}), ile({{"X", 1e12}}, {"C"}), ile({{"P", 1e-12}})}) {
+        std::string m = hata_metni([&] {
+            for (const auto& [k, v] : zincir(g).degerler.liste())
+                if (v.gercek_mi()) EXPECT_TRUE(std::isfinite(v.sayi())) << k;
+        });
+        EXPECT_TRUE(m == "<hata yok>" || m.find("inf") == std::string::npos) << m;
+    }
+}
