@@ -160,6 +160,9 @@ private:
     std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
     std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
     std::unordered_map<std::string, long> satirlar_;
+    std::string onarilan_;            // the text with mended line ends
+    std::vector<std::string> bildirim_;  // fixes made before the document existed
+    void on_onar();
 };
 
 void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
@@ -226,7 +229,7 @@ VarlikPtr Yukleyici::varlik_oku() {
     auto v = std::make_shared<Varlik>(std::string(tur));
     const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
     auto& et = v->etiketler_duzenle();
-    bool isaret = false, kulp_var = false, sahip_var = false;
+    bool isaret = false, kulp_var = false, sahip_var = false, veri = false;
     int grup = 0;
     size_t grup_basi = 0;
     long grup_satiri = 0;
@@ -235,11 +238,18 @@ VarlikPtr Yukleyici::varlik_oku() {
     while (var_ && t_.kod != 0) {
         const Ham& t = t_;
         if (t.kod == 999) {
+            // Comments stay where they stood.
+            et.ekle(999, t.deger);
             ilerle();
             continue;
         }
-        if (t.kod == 100) isaret = true;
-        if (t.kod == 102) {
+        if (t.kod == 100) {
+            isaret = true;
+            if (kirp(t.deger) == "AcDbXrecord") veri = true;
+        }
+        // Application groups open before the first subclass marker; later 102
+        // tags belong to the data (XRECORD records, block references).
+        if (t.kod == 102 && !isaret) {
             // Application groups "{NAME" … "}" are stored trimmed so that reading
             // and writing agree on where a group starts and ends; they do not nest.
             const auto d = kirp(t.deger);
@@ -260,7 +270,8 @@ VarlikPtr Yukleyici::varlik_oku() {
                 continue;
             }
         }
-        if (!isaret && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
+        // Some writers put the handle after the layer or the subclass marker.
+        if (!veri && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
             kulp_var = true;
             if (auto k = kulp_oku(t.deger)) {
                 v->kulp_ata_(*k);
@@ -298,6 +309,11 @@ VarlikPtr Yukleyici::varlik_oku() {
                 }
             }
         }
+    }
+    // Coordinates by group code: y and z are put beside their x wherever they stood.
+    for (const auto& ad : v->noktalari_diz_()) {
+        hata("'" + v->tur() + "' varlığının '" + ad + "' noktasında x ya da y koordinatı eksik.", satir0);
+        duzeltme("Eksik koordinat 0 olarak eklendi ('" + v->tur() + "', '" + ad + "').", satir0);
     }
     if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
         kulpsuz_.emplace_back(v, satir0);
@@ -452,7 +468,9 @@ void Yukleyici::tablolari_oku() {
             kaydet(g, s);
             std::string girdi_adi;
             if (g->destekler("name")) girdi_adi = deger_metin(g->al("name", std::string()));
-            if (tablo->var_mi(girdi_adi)) {
+            // Shape-file entries of the STYLE table (flag 1) carry no name; there may be several.
+            const bool sekil = ad == "STYLE" && girdi_adi.empty() && (deger_tam(g->al("flags", int64_t{0})) & 1);
+            if (!sekil && tablo->var_mi(girdi_adi)) {
                 hata(ad + " tablosunda '" + girdi_adi + "' iki kez var.", s);
                 duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
                 b_->db_().erase(g->kulp());
@@ -535,9 +553,28 @@ void Yukleyici::ham_bolum_oku(const std::string& ad) {
     b_->ham_bolumler_().push_back(std::move(h));
 }
 
+void Yukleyici::on_onar() {
+    if (veri_.starts_with("\xEF\xBB\xBF")) {
+        if (!d_) throw DxfYapiHatasi("Dosya bir UTF-8 BOM ile başlıyor.", 1);
+        veri_.remove_prefix(3);
+        bildirim_.push_back("Dosyanın başındaki UTF-8 BOM atlandı.");
+    }
+    // Line ends of a lone CR (old Mac writers).
+    const std::string_view bas = veri_.substr(0, 4096);
+    if (bas.find('\n') == std::string_view::npos && bas.find('\r') != std::string_view::npos) {
+        if (!d_) throw DxfYapiHatasi("Satır sonları yalnız CR karakteri.", 1);
+        onarilan_.assign(veri_);
+        std::replace(onarilan_.begin(), onarilan_.end(), '\r', '\n');
+        veri_ = onarilan_;
+        bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
+    }
+    akis_ = EtiketAkisi(veri_, d_);
+}
+
 std::unique_ptr<Belge> Yukleyici::yukle() {
     if (veri_.starts_with("AutoCAD Binary DXF"))
         throw DxfOkumaHatasi("İkili (binary) DXF dosyaları okunamıyor; dosyayı ASCII DXF olarak kaydedin.");
+    on_onar();
     std::string dwg;
     on_tarama(veri_, surum_, dwg);
     static constexpr const char* BILINEN[] = {R12, R2000, R2004, R2007, R2010, R2013, R2018};
@@ -559,11 +596,15 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     b_ = std::unique_ptr<Belge>(new Belge());
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
+    for (const auto& m : bildirim_) duzeltme(m, 1);
 
     // The first tag must open a section (comments may come before it).
     try {
         ilerle();
-        while (var_ && t_.kod == 999) ilerle();
+        while (var_ && t_.kod == 999) {
+            b_->yorumlar_().emplace_back(t_.deger);
+            ilerle();
+        }
     } catch (const DxfYapiHatasi&) {
         throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (ilk satırlar DXF etiketi değil).");
     }
@@ -580,6 +621,10 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         if (sifir("EOF")) {
             eof = true;
             break;
+        }
+        if (var_ && t_.kod == 999) {
+            ilerle();
+            continue;
         }
         if (!sifir("SECTION")) {
             hata("SECTION bekleniyordu.", t_.satir);

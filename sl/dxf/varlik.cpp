@@ -716,3 +716,59 @@ VarlikPtr Varlik::kopya() const {
 }
 
 }  // namespace sl::dxf
+
+namespace sl::dxf {
+
+std::vector<std::string> Varlik::noktalari_diz_() {
+    std::vector<std::string> eksik;
+    if (!tanim_) return eksik;
+    const size_t xd = xdata_basi_();
+    // Fast path: every coordinate already stands beside its x.
+    bool duzenli = true;
+    for (size_t i = 0; i < xd && duzenli; ++i) {
+        const int k = et_.kod(i);
+        if (nokta_kodu_mu(k)) duzenli = i + 1 < xd && et_.kod(i + 1) == k + 10;
+        else if (k >= 20 && k <= 37) duzenli = i > 0 && et_.kod(i - 1) == k - 10;
+    }
+    if (duzenli) return eksik;
+    for (const auto& o : tanim_->oz) {
+        if ((o.tip != OzTipi::Nokta2 && o.tip != OzTipi::Nokta3) || o.kod < 0) continue;
+        auto [b, e] = alt_aralik_(o.alt);
+        if (b == EtiketListesi::npos) {
+            b = 0;
+            e = xdata_basi_();
+        }
+        size_t yer[3] = {EtiketListesi::npos, EtiketListesi::npos, EtiketListesi::npos};
+        int sayi[3] = {0, 0, 0};
+        for (size_t i = b; i < e; ++i) {
+            if (et_.kod(i) == 102 && et_.deger(i).starts_with("{")) {
+                while (i < e && !(et_.kod(i) == 102 && et_.deger(i) == "}")) ++i;
+                continue;
+            }
+            for (int j = 0; j < 3; ++j)
+                if (et_.kod(i) == o.kod + 10 * j) {
+                    if (sayi[j]++ == 0) yer[j] = i;
+                }
+        }
+        // Repeated codes are lists (vertices, boundary data): left as they are.
+        if (sayi[0] > 1 || sayi[1] > 1 || sayi[2] > 1) continue;
+        if (!sayi[0] && !sayi[1] && !sayi[2]) continue;
+        const bool yerinde = sayi[0] && sayi[1] && yer[1] == yer[0] + 1 && (!sayi[2] || yer[2] == yer[0] + 2);
+        if (yerinde) continue;
+        if (!sayi[0] || !sayi[1]) eksik.push_back(o.ad);
+        std::string deger[3];
+        for (int j = 0; j < 3; ++j) deger[j] = sayi[j] ? std::string(et_.deger(yer[j])) : std::string("0.0");
+        size_t hedef = std::min({yer[0], yer[1], yer[2]});
+        std::vector<size_t> sirali;
+        for (int j = 0; j < 3; ++j)
+            if (sayi[j]) sirali.push_back(yer[j]);
+        std::sort(sirali.rbegin(), sirali.rend());
+        for (size_t i : sirali) et_.sil(i);
+        et_.araya(hedef, o.kod, deger[0]);
+        et_.araya(hedef + 1, o.kod + 10, deger[1]);
+        if (sayi[2]) et_.araya(hedef + 2, o.kod + 20, deger[2]);
+    }
+    return eksik;
+}
+
+}  // namespace sl::dxf
