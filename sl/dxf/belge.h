@@ -295,6 +295,8 @@ public:
     std::vector<std::unique_ptr<Duzen>>& bloklar_duzenle_() { return bloklar_; }
     std::unordered_map<uint64_t, VarlikPtr>& db_() { return vt_; }
     void surum_ata_(std::string s) { surum_ = std::move(s); }
+    // Read as R12 and raised to R2000 for what it holds.
+    bool yukseltildi_ = false;
     void kodlama_ata_(std::string s) { kodlama_ = std::move(s); }
     void kulp_sayaci_ata_(uint64_t k) { sonraki_kulp_ = k; }
     uint64_t kulp_sayaci() const { return sonraki_kulp_; }

@@ -240,10 +240,15 @@ void Varlik::donustur_(const Matris44& m) {
         const Vek3 ox = o.ocs_ye(ax);
         const double isaret = ax.capraz(ay).nokta(az) < 0 ? -1 : 1;
         ata("insert", o.ocs_ye(yeni.donustur(taban)));
-        ata("xscale", lx);
-        ata("yscale", ly * isaret);
-        ata("zscale", z_sifir ? 0.0 : lz);
-        ata("rotation", aci_norm(derece(std::atan2(ox.y, ox.x))));
+        // Values still at their default stay unwritten, as they were.
+        auto koy = [&](const char* ad, double d, double varsayilan) {
+            if (var_mi(ad) || d != varsayilan) ata(ad, d);
+        };
+        koy("xscale", lx, 1.0);
+        koy("yscale", ly * isaret, 1.0);
+        if (z_sifir) ata("zscale", 0.0);
+        else koy("zscale", lz, 1.0);
+        koy("rotation", aci_norm(derece(std::atan2(ox.y, ox.x))), 0.0);
         uzanim_ata(*this, o.uz);
         if (var_mi("column_spacing")) ata("column_spacing", sayi("column_spacing") * lx);
         if (var_mi("row_spacing")) ata("row_spacing", sayi("row_spacing") * ly);

@@ -147,6 +147,7 @@ private:
     void nesneleri_oku();
     void ham_bolum_oku(const std::string& ad);
     void tamamla();
+    bool r2000_gerekli() const;
 
     std::string_view veri_;
     EtiketAkisi akis_;
@@ -670,6 +671,24 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     return std::move(b_);
 }
 
+bool Yukleyici::r2000_gerekli() const {
+    if (!b_->nesneler().empty()) return true;
+    // Types of R2000 and later; a type nobody knows stays as it was.
+    static const std::unordered_set<std::string> R2000_TURLERI = {
+        "LWPOLYLINE", "ELLIPSE", "SPLINE", "MTEXT", "HATCH", "LEADER", "MULTILEADER", "MLEADER", "MLINE",
+        "IMAGE", "WIPEOUT", "3DSOLID", "REGION", "BODY", "RAY", "XLINE", "MESH", "ACAD_TABLE", "TOLERANCE",
+        "HELIX", "ARC_DIMENSION", "LARGE_RADIAL_DIMENSION", "PDFUNDERLAY", "DWFUNDERLAY", "DGNUNDERLAY",
+        "OLE2FRAME", "SURFACE", "PLANESURFACE", "EXTRUDEDSURFACE", "REVOLVEDSURFACE", "SWEPTSURFACE",
+        "LOFTEDSURFACE", "ACAD_PROXY_ENTITY"};
+    auto yeni_tur = [&](const std::vector<VarlikPtr>& l) {
+        return std::any_of(l.begin(), l.end(), [&](const VarlikPtr& v) { return R2000_TURLERI.count(v->tur()) > 0; });
+    };
+    if (yeni_tur(varliklar_)) return true;
+    for (auto& d : b_->bloklar_duzenle_())
+        if (yeni_tur(d->varliklar())) return true;
+    return false;
+}
+
 void Yukleyici::tamamla() {
     Belge& b = *b_;
     // Handles: $HANDSEED, then one for each entity that had none.
@@ -689,6 +708,30 @@ void Yukleyici::tamamla() {
         b.bagla_(v);
     }
 
+    // A file labelled R12 that holds what R12 cannot (OpenSCAD and others write
+    // LWPOLYLINE, SPLINE, objects ...) becomes an R2000 drawing, so what is
+    // written back is read as it was.
+    if (surum_ == R12 && r2000_gerekli()) {
+        surum_ = R2000;
+        b.surum_ata_(R2000);
+        b.yukseltildi_ = true;
+        for (auto& [k, v] : b.db_()) {
+            if (v->tur() == "TABLE") {
+                auto& et = v->etiketler_duzenle();
+                if (et.bul(100) == EtiketListesi::npos) et.araya(et.boyut() && et.kod(0) == 2 ? 1 : 0, 100, "AcDbSymbolTable");
+            } else {
+                // An owner before the first marker is the owner, as an R2000 reader takes it.
+                auto& et = v->etiketler_duzenle();
+                for (size_t i = 0; i < et.boyut() && et.kod(i) != 100; ++i)
+                    if (et.kod(i) == 330) {
+                        if (!v->sahip_etiketi_var_()) v->sahip_ata_(kulp_oku(et.deger(i)).value_or(0));
+                        et.sil(i);
+                        break;
+                    }
+                v->isaretle_();
+            }
+        }
+    }
     // Blocks and their records.
     if (surum_ > R12) {
         Tablo& kayitlar = b.blok_kayitlari();

@@ -188,6 +188,9 @@ public:
     // Puts the y and z of each point attribute beside its x, wherever they
     // stood; gives the names of points lacking x or y (added as 0).
     std::vector<std::string> noktalari_diz_();
+    // Gives an entity read in the R12 form (no subclass markers) the markers of
+    // its type, its tags sorted into them.
+    void isaretle_();
     size_t xdata_basi_() const;
 
 private:
