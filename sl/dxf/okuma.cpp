@@ -162,6 +162,9 @@ private:
     std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
     std::unordered_map<std::string, long> satirlar_;
     std::string onarilan_;            // the text with mended line ends
+    // Handles recovery dropped → the entry that stands for them now.
+    std::unordered_map<uint64_t, uint64_t> kulp_haritasi_;
+    void isaretcileri_onar();
     std::vector<std::string> bildirim_;  // fixes made before the document existed
     void on_onar();
 };
@@ -450,6 +453,7 @@ void Yukleyici::tablolari_oku() {
         if (tablo) {
             hata(ad + " tablosu iki kez var; girdiler birleştirildi.", satir);
             duzeltme(ad + " tablosu birleştirildi.", satir);
+            if (bas->kulp() && tablo->bas()) kulp_haritasi_[bas->kulp()] = tablo->bas()->kulp();
         } else {
             kaydet(bas, satir);
             b_->tablolar_duzenle_().push_back(std::make_unique<Tablo>(b_.get(), ad, bas));
@@ -474,6 +478,7 @@ void Yukleyici::tablolari_oku() {
             if (!sekil && tablo->var_mi(girdi_adi)) {
                 hata(ad + " tablosunda '" + girdi_adi + "' iki kez var.", s);
                 duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
+                if (g->kulp()) kulp_haritasi_[g->kulp()] = tablo->bul(girdi_adi)->kulp();
                 b_->db_().erase(g->kulp());
                 std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
                 continue;
@@ -744,8 +749,16 @@ void Yukleyici::tamamla() {
             const std::string ad = d->ad();
             if (kayitlar.bul(ad)) continue;
             try {
-                kayitlar.ekle(ad);
+                VarlikPtr k = kayitlar.ekle(ad);
                 duzeltme("BLOCK_RECORD girdisi eklendi: " + ad);
+                // The block still names its lost record: the new one takes that
+                // handle, so layouts and other pointers find it.
+                const uint64_t eski = d->blok_varligi() ? d->blok_varligi()->sahip() : 0;
+                if (eski && !b.db_().count(eski)) {
+                    b.db_().erase(k->kulp());
+                    k->kulp_ata_(eski);
+                    b.db_().emplace(eski, k);
+                }
             } catch (const DxfHatasi&) {
                 hata("Geçersiz blok adı: '" + ad + "'.", 0);
                 for (auto& v : d->varliklar()) b.yok_et(*v);
@@ -852,6 +865,35 @@ void Yukleyici::tamamla() {
         }
     }
     for (auto& t : b.tablolar_duzenle_()) t->dizin_yenile_();
+    isaretcileri_onar();
+}
+
+void Yukleyici::isaretcileri_onar() {
+    if (kulp_haritasi_.empty()) return;
+    auto yeni = [&](uint64_t k) {
+        auto it = kulp_haritasi_.find(k);
+        return it == kulp_haritasi_.end() ? k : it->second;
+    };
+    size_t sayi = 0;
+    for (auto& [k, v] : b_->db_()) {
+        if (v->sahip() && yeni(v->sahip()) != v->sahip()) {
+            v->sahip_ata_(yeni(v->sahip()));
+            ++sayi;
+        }
+        auto& et = v->etiketler_duzenle();
+        for (size_t i = 0; i < et.boyut(); ++i) {
+            const int kod = et.kod(i);
+            const bool isaretci = (kod >= 320 && kod <= 369) || (kod >= 390 && kod <= 399) || kod == 480 ||
+                                  kod == 481 || kod == 1005;
+            if (!isaretci) continue;
+            const auto h = kulp_oku(et.deger(i));
+            if (h && yeni(*h) != *h) {
+                et.degistir(i, kulp_metni(yeni(*h)));
+                ++sayi;
+            }
+        }
+    }
+    if (sayi) duzeltme(std::to_string(sayi) + " işaretçi yeniden kurulan girdilere bağlandı.");
 }
 
 std::string dosya_oku(const std::filesystem::path& yol) {

@@ -342,3 +342,37 @@ TEST(Yabanci, SekilDosyasiStilleriVeCizgiTipleri) {
     ASSERT_NE(stil, nullptr);
     EXPECT_EQ(stil->tur(), "STYLE");
 }
+
+TEST(Yabanci, KurtarilanKayitlarEskiKulplariyla) {
+    if (!belge_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    // Records of a block and of paper space are gone; the layout still points at its record.
+    auto r = dxf::Belge::kurtar(fikstur_klasoru() / "kayitsiz_blok.dxf");
+    const auto cikti = belge_test::yeni_klasor("kayitsiz") / "cikti.dxf";
+    r.belge->kaydet(cikti);
+    EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
+    EXPECT_EQ(python("import ezdxf,sys\nd=ezdxf.readfile(sys.argv[1])\n"
+                     "ok=[e.dxftype() for e in d.layout('Layout1')]==['CIRCLE'] and "
+                     "[e.dxftype() for e in d.blocks.get('SEMBOL')]==['LINE']\n"
+                     "print('TAMAM' if ok else 'eksik')\n",
+                     cikti, cikti),
+              "");
+}
+
+TEST(Yabanci, YinelenenGirdiyeGidenIsaretcilerOnarilir) {
+    // A layer entry twice: the second goes, what pointed at it points at the first.
+    auto doc = dxf::Belge::yeni(dxf::R2000);
+    doc->katmanlar().ekle("K");
+    doc->model().cizgi_ekle({0, 0}, {1, 0}).xdata_ata("ACAD", {{1005, std::string("FFF1")}});
+    std::string t = doc->yaz();
+    const std::string k = dxf::kulp_metni(doc->katmanlar().bul("K")->kulp());
+    const size_t bas = t.find("  0\nLAYER\n  5\n" + k + "\n");
+    const size_t son = t.find("  0\n", bas + 4);
+    std::string kopya = t.substr(bas, son - bas);
+    kopya.replace(kopya.find("\n" + k + "\n"), k.size() + 2, "\nFFF1\n");
+    t.insert(son, kopya);
+    auto r = dxf::Belge::kurtar_metinden(t);
+    EXPECT_EQ(r.belge->kulp_ile("FFF1"), nullptr);
+    const auto x = r.belge->model().varliklar().front()->xdata_al("ACAD");
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(dxf::deger_metin(x[0].deger), k);
+}

@@ -109,3 +109,17 @@ msp.add_line((0, 0), (1, 0))
 t = metin(doc)
 t = entity_yerine(t, c.dxf.handle, ' 40\n1.0\n', ' 40\n0.0\n')
 yaz('sifir_cember.dxf', t)
+
+# Block records lost: recovery makes new ones, the layouts must follow.
+doc = ezdxf.new('R2000')
+blk = doc.blocks.new('SEMBOL')
+blk.add_line((0, 0), (1, 1))
+doc.modelspace().add_blockref('SEMBOL', (2, 2))
+doc.layout('Layout1').add_circle((5, 5), 1)
+t = metin(doc)
+for ad in ('SEMBOL', '*Paper_Space'):
+    kayit = doc.block_records.get(ad)
+    bas = t.index('  0\nBLOCK_RECORD\n  5\n%s\n' % kayit.dxf.handle)
+    son = t.index('  0\n', bas + 4)
+    t = t[:bas] + t[son:]
+yaz('kayitsiz_blok.dxf', t)
