@@ -870,6 +870,9 @@ void Yukleyici::tamamla() {
 
 void Yukleyici::isaretcileri_onar() {
     if (kulp_haritasi_.empty()) return;
+    // A handle that a live entry took over later is that entry's.
+    for (auto it = kulp_haritasi_.begin(); it != kulp_haritasi_.end();)
+        it = b_->db_().count(it->first) ? kulp_haritasi_.erase(it) : std::next(it);
     auto yeni = [&](uint64_t k) {
         auto it = kulp_haritasi_.find(k);
         return it == kulp_haritasi_.end() ? k : it->second;
