@@ -932,6 +932,8 @@ namespace sl::dxf {
 
 Denetim Belge::denetle() {
     Denetim d;
+    if (yukseltildi_)
+        d.duzeltmeler.push_back({"R12 olarak etiketli çizimde R2000 varlıkları var; çizim R2000 (AC1015) olarak yazılacak."});
     // Layers, line types and blocks that entities name must exist.
     std::vector<std::string> eksik_katman;
     for (const auto& blok : bloklar_) {

@@ -285,6 +285,9 @@ public:
     };
     std::vector<VarlikPtr>& siniflar_() { return siniflar_v_; }
     const std::vector<VarlikPtr>& siniflar_() const { return siniflar_v_; }
+    // Comments (999) before the first section, written back there.
+    std::vector<std::string>& yorumlar_() { return yorumlar_v_; }
+    const std::vector<std::string>& yorumlar_() const { return yorumlar_v_; }
     std::vector<HamBolum>& ham_bolumler_() { return ham_bolumler_v_; }
     const std::vector<HamBolum>& ham_bolumler_() const { return ham_bolumler_v_; }
     std::vector<VarlikPtr>& nesneler_duzenle_() { return nesneler_; }
@@ -292,6 +295,8 @@ public:
     std::vector<std::unique_ptr<Duzen>>& bloklar_duzenle_() { return bloklar_; }
     std::unordered_map<uint64_t, VarlikPtr>& db_() { return vt_; }
     void surum_ata_(std::string s) { surum_ = std::move(s); }
+    // Read as R12 and raised to R2000 for what it holds.
+    bool yukseltildi_ = false;
     void kodlama_ata_(std::string s) { kodlama_ = std::move(s); }
     void kulp_sayaci_ata_(uint64_t k) { sonraki_kulp_ = k; }
     uint64_t kulp_sayaci() const { return sonraki_kulp_; }
@@ -310,6 +315,7 @@ private:
     std::unordered_map<std::string, size_t> blok_dizini_;  // lower-case name → index
     std::vector<VarlikPtr> nesneler_;
     std::vector<HamBolum> ham_bolumler_v_;
+    std::vector<std::string> yorumlar_v_;
     std::unordered_map<uint64_t, VarlikPtr> vt_;
     uint64_t sonraki_kulp_ = 1;
 };

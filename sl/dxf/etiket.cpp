@@ -1,7 +1,11 @@
 #include "sl/dxf/etiket.h"
 
+#include <iconv.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 
 namespace sl::dxf {
 
@@ -140,10 +144,13 @@ constexpr uint16_t K1258[128] = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x01B0, 0x20AB, 0x00FF,
 };
 
+// A code page: our own table for the single-byte ANSI pages, the C library's
+// iconv for the multi-byte, DOS and Mac pages (no Qt in this library).
 struct KodSayfasi {
     const char* ad;
     const char* dwg;
     const uint16_t* tablo;
+    const char* iconv = nullptr;
 };
 
 constexpr KodSayfasi KOD_SAYFALARI[] = {
@@ -151,7 +158,32 @@ constexpr KodSayfasi KOD_SAYFALARI[] = {
     {"cp1251", "ANSI_1251", K1251}, {"cp1253", "ANSI_1253", K1253}, {"cp1255", "ANSI_1255", K1255},
     {"cp1256", "ANSI_1256", K1256}, {"cp1257", "ANSI_1257", K1257}, {"cp1258", "ANSI_1258", K1258},
     {"cp874", "ANSI_874", K874},
+    // Undeclared pages are read as ANSI_1252 but keep their name.
+    {"undefined", "UNDEFINED", K1252},
+    {"cp932", "ANSI_932", nullptr, "CP932"}, {"cp936", "ANSI_936", nullptr, "GBK"},
+    {"cp949", "ANSI_949", nullptr, "CP949"}, {"cp950", "ANSI_950", nullptr, "CP950"},
+    {"cp1361", "ANSI_1361", nullptr, "JOHAB"},
+    {"dos437", "DOS437", nullptr, "CP437"}, {"dos850", "DOS850", nullptr, "CP850"},
+    {"dos852", "DOS852", nullptr, "CP852"}, {"dos855", "DOS855", nullptr, "CP855"},
+    {"dos857", "DOS857", nullptr, "CP857"}, {"dos860", "DOS860", nullptr, "CP860"},
+    {"dos861", "DOS861", nullptr, "CP861"}, {"dos863", "DOS863", nullptr, "CP863"},
+    {"dos864", "DOS864", nullptr, "CP864"}, {"dos865", "DOS865", nullptr, "CP865"},
+    {"dos866", "DOS866", nullptr, "CP866"}, {"dos869", "DOS869", nullptr, "CP869"},
+    {"dos932", "DOS932", nullptr, "CP932"}, {"mac_roman", "MAC-ROMAN", nullptr, "MACINTOSH"},
+    {"ascii", "ASCII", nullptr, "ASCII"},
 };
+
+// One converter per direction and page, per thread; reset before each use.
+iconv_t donusturucu(const char* hedef, const char* kaynak) {
+    thread_local std::unordered_map<std::string, iconv_t> onbellek;
+    const std::string anahtar = std::string(hedef) + "<" + kaynak;
+    auto it = onbellek.find(anahtar);
+    if (it == onbellek.end()) it = onbellek.emplace(anahtar, iconv_open(hedef, kaynak)).first;
+    if (it->second != reinterpret_cast<iconv_t>(-1)) iconv(it->second, nullptr, nullptr, nullptr, nullptr);
+    return it->second;
+}
+
+bool iconv_gecerli(iconv_t cd) { return cd != reinterpret_cast<iconv_t>(-1); }
 
 const KodSayfasi* sayfa_bul(std::string_view ad) {
     for (const auto& k : KOD_SAYFALARI)
@@ -380,8 +412,63 @@ void utf8_ekle(std::string& h, uint32_t kp) {
     }
 }
 
+namespace {
+
+// Bytes of a page iconv knows to UTF-8; a byte the page cannot read is taken as ANSI_1252.
+void iconv_coz(std::string& h, std::string_view bayt, const char* sayfa) {
+    iconv_t cd = donusturucu("UTF-8", sayfa);
+    char* g = const_cast<char*>(bayt.data());
+    size_t kalan = bayt.size();
+    std::string tampon(bayt.size() * 4 + 16, '\0');
+    while (kalan > 0) {
+        char* c = tampon.data();
+        size_t yer = tampon.size();
+        const size_t r = iconv_gecerli(cd) ? iconv(cd, &g, &kalan, &c, &yer) : static_cast<size_t>(-1);
+        h.append(tampon.data(), static_cast<size_t>(c - tampon.data()));
+        if (r != static_cast<size_t>(-1)) break;
+        if (iconv_gecerli(cd) && errno == E2BIG) continue;
+        const auto b = static_cast<unsigned char>(*g);
+        utf8_ekle(h, b < 0x80 ? b : K1252[b - 0x80]);
+        ++g;
+        --kalan;
+        if (iconv_gecerli(cd)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+// UTF-8 to a page iconv knows; a character outside it becomes "\U+XXXX", or
+// with `kacis` null the call answers false at the first such character.
+bool iconv_yaz(std::string* h, std::string_view s, const char* sayfa) {
+    iconv_t cd = donusturucu(sayfa, "UTF-8");
+    if (!iconv_gecerli(cd)) return false;
+    char* g = const_cast<char*>(s.data());
+    size_t kalan = s.size();
+    std::string tampon(s.size() * 2 + 16, '\0');
+    while (kalan > 0) {
+        char* c = tampon.data();
+        size_t yer = tampon.size();
+        const size_t r = iconv(cd, &g, &kalan, &c, &yer);
+        if (h) h->append(tampon.data(), static_cast<size_t>(c - tampon.data()));
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        if (!h) return false;
+        size_t i = static_cast<size_t>(g - s.data());
+        const size_t bas = i;
+        kacis_ekle(*h, utf8_sonraki(s, i));
+        g += i - bas;
+        kalan -= i - bas;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return true;
+}
+
+}  // namespace
+
 void kod_sayfasindan(std::string& h, std::string_view bayt, std::string_view ks) {
     const KodSayfasi* k = sayfa_bul(ks);
+    if (k && k->iconv) {
+        iconv_coz(h, bayt, k->iconv);
+        return;
+    }
     const uint16_t* t = k ? k->tablo : K1252;
     for (char c : bayt) {
         const auto b = static_cast<unsigned char>(c);
@@ -394,7 +481,8 @@ void kod_sayfasindan(std::string& h, std::string_view bayt, std::string_view ks)
 
 void kod_sayfasina(std::string& h, std::string_view s, std::string_view ks) {
     const KodSayfasi* k = sayfa_bul(ks);
-    const uint16_t* t = k ? k->tablo : K1252;
+    if (k && k->iconv && iconv_yaz(&h, s, k->iconv)) return;
+    const uint16_t* t = k && k->tablo ? k->tablo : K1252;
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
@@ -414,7 +502,8 @@ void kod_sayfasina(std::string& h, std::string_view s, std::string_view ks) {
 
 bool kod_sayfasinda_var(std::string_view s, std::string_view ks) {
     const KodSayfasi* k = sayfa_bul(ks);
-    const uint16_t* t = k ? k->tablo : K1252;
+    if (k && k->iconv) return iconv_yaz(nullptr, s, k->iconv);
+    const uint16_t* t = k && k->tablo ? k->tablo : K1252;
     for (size_t i = 0; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80) { ++i; continue; }
         const uint32_t kp = utf8_sonraki(s, i);

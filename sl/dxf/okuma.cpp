@@ -147,6 +147,7 @@ private:
     void nesneleri_oku();
     void ham_bolum_oku(const std::string& ad);
     void tamamla();
+    bool r2000_gerekli() const;
 
     std::string_view veri_;
     EtiketAkisi akis_;
@@ -160,6 +161,12 @@ private:
     std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
     std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
     std::unordered_map<std::string, long> satirlar_;
+    std::string onarilan_;            // the text with mended line ends
+    // Handles recovery dropped → the entry that stands for them now.
+    std::unordered_map<uint64_t, uint64_t> kulp_haritasi_;
+    void isaretcileri_onar();
+    std::vector<std::string> bildirim_;  // fixes made before the document existed
+    void on_onar();
 };
 
 void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
@@ -226,7 +233,7 @@ VarlikPtr Yukleyici::varlik_oku() {
     auto v = std::make_shared<Varlik>(std::string(tur));
     const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
     auto& et = v->etiketler_duzenle();
-    bool isaret = false, kulp_var = false, sahip_var = false;
+    bool isaret = false, kulp_var = false, sahip_var = false, veri = false;
     int grup = 0;
     size_t grup_basi = 0;
     long grup_satiri = 0;
@@ -235,11 +242,18 @@ VarlikPtr Yukleyici::varlik_oku() {
     while (var_ && t_.kod != 0) {
         const Ham& t = t_;
         if (t.kod == 999) {
+            // Comments stay where they stood.
+            et.ekle(999, t.deger);
             ilerle();
             continue;
         }
-        if (t.kod == 100) isaret = true;
-        if (t.kod == 102) {
+        if (t.kod == 100) {
+            isaret = true;
+            if (kirp(t.deger) == "AcDbXrecord") veri = true;
+        }
+        // Application groups open before the first subclass marker; later 102
+        // tags belong to the data (XRECORD records, block references).
+        if (t.kod == 102 && !isaret) {
             // Application groups "{NAME" … "}" are stored trimmed so that reading
             // and writing agree on where a group starts and ends; they do not nest.
             const auto d = kirp(t.deger);
@@ -260,7 +274,8 @@ VarlikPtr Yukleyici::varlik_oku() {
                 continue;
             }
         }
-        if (!isaret && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
+        // Some writers put the handle after the layer or the subclass marker.
+        if (!veri && grup == 0 && !kulp_var && t.kod == kulp_kodu) {
             kulp_var = true;
             if (auto k = kulp_oku(t.deger)) {
                 v->kulp_ata_(*k);
@@ -298,6 +313,11 @@ VarlikPtr Yukleyici::varlik_oku() {
                 }
             }
         }
+    }
+    // Coordinates by group code: y and z are put beside their x wherever they stood.
+    for (const auto& ad : v->noktalari_diz_()) {
+        hata("'" + v->tur() + "' varlığının '" + ad + "' noktasında x ya da y koordinatı eksik.", satir0);
+        duzeltme("Eksik koordinat 0 olarak eklendi ('" + v->tur() + "', '" + ad + "').", satir0);
     }
     if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
         kulpsuz_.emplace_back(v, satir0);
@@ -433,6 +453,7 @@ void Yukleyici::tablolari_oku() {
         if (tablo) {
             hata(ad + " tablosu iki kez var; girdiler birleştirildi.", satir);
             duzeltme(ad + " tablosu birleştirildi.", satir);
+            if (bas->kulp() && tablo->bas()) kulp_haritasi_[bas->kulp()] = tablo->bas()->kulp();
         } else {
             kaydet(bas, satir);
             b_->tablolar_duzenle_().push_back(std::make_unique<Tablo>(b_.get(), ad, bas));
@@ -452,9 +473,12 @@ void Yukleyici::tablolari_oku() {
             kaydet(g, s);
             std::string girdi_adi;
             if (g->destekler("name")) girdi_adi = deger_metin(g->al("name", std::string()));
-            if (tablo->var_mi(girdi_adi)) {
+            // Shape-file entries of the STYLE table (flag 1) carry no name; there may be several.
+            const bool sekil = ad == "STYLE" && girdi_adi.empty() && (deger_tam(g->al("flags", int64_t{0})) & 1);
+            if (!sekil && tablo->var_mi(girdi_adi)) {
                 hata(ad + " tablosunda '" + girdi_adi + "' iki kez var.", s);
                 duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
+                if (g->kulp()) kulp_haritasi_[g->kulp()] = tablo->bul(girdi_adi)->kulp();
                 b_->db_().erase(g->kulp());
                 std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
                 continue;
@@ -535,9 +559,28 @@ void Yukleyici::ham_bolum_oku(const std::string& ad) {
     b_->ham_bolumler_().push_back(std::move(h));
 }
 
+void Yukleyici::on_onar() {
+    if (veri_.starts_with("\xEF\xBB\xBF")) {
+        if (!d_) throw DxfYapiHatasi("Dosya bir UTF-8 BOM ile başlıyor.", 1);
+        veri_.remove_prefix(3);
+        bildirim_.push_back("Dosyanın başındaki UTF-8 BOM atlandı.");
+    }
+    // Line ends of a lone CR (old Mac writers).
+    const std::string_view bas = veri_.substr(0, 4096);
+    if (bas.find('\n') == std::string_view::npos && bas.find('\r') != std::string_view::npos) {
+        if (!d_) throw DxfYapiHatasi("Satır sonları yalnız CR karakteri.", 1);
+        onarilan_.assign(veri_);
+        std::replace(onarilan_.begin(), onarilan_.end(), '\r', '\n');
+        veri_ = onarilan_;
+        bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
+    }
+    akis_ = EtiketAkisi(veri_, d_);
+}
+
 std::unique_ptr<Belge> Yukleyici::yukle() {
     if (veri_.starts_with("AutoCAD Binary DXF"))
         throw DxfOkumaHatasi("İkili (binary) DXF dosyaları okunamıyor; dosyayı ASCII DXF olarak kaydedin.");
+    on_onar();
     std::string dwg;
     on_tarama(veri_, surum_, dwg);
     static constexpr const char* BILINEN[] = {R12, R2000, R2004, R2007, R2010, R2013, R2018};
@@ -559,11 +602,15 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     b_ = std::unique_ptr<Belge>(new Belge());
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
+    for (const auto& m : bildirim_) duzeltme(m, 1);
 
     // The first tag must open a section (comments may come before it).
     try {
         ilerle();
-        while (var_ && t_.kod == 999) ilerle();
+        while (var_ && t_.kod == 999) {
+            b_->yorumlar_().emplace_back(t_.deger);
+            ilerle();
+        }
     } catch (const DxfYapiHatasi&) {
         throw DxfOkumaHatasi("Dosya bir DXF dosyası değil (ilk satırlar DXF etiketi değil).");
     }
@@ -580,6 +627,10 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         if (sifir("EOF")) {
             eof = true;
             break;
+        }
+        if (var_ && t_.kod == 999) {
+            ilerle();
+            continue;
         }
         if (!sifir("SECTION")) {
             hata("SECTION bekleniyordu.", t_.satir);
@@ -625,6 +676,24 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     return std::move(b_);
 }
 
+bool Yukleyici::r2000_gerekli() const {
+    if (!b_->nesneler().empty()) return true;
+    // Types of R2000 and later; a type nobody knows stays as it was.
+    static const std::unordered_set<std::string> R2000_TURLERI = {
+        "LWPOLYLINE", "ELLIPSE", "SPLINE", "MTEXT", "HATCH", "LEADER", "MULTILEADER", "MLEADER", "MLINE",
+        "IMAGE", "WIPEOUT", "3DSOLID", "REGION", "BODY", "RAY", "XLINE", "MESH", "ACAD_TABLE", "TOLERANCE",
+        "HELIX", "ARC_DIMENSION", "LARGE_RADIAL_DIMENSION", "PDFUNDERLAY", "DWFUNDERLAY", "DGNUNDERLAY",
+        "OLE2FRAME", "SURFACE", "PLANESURFACE", "EXTRUDEDSURFACE", "REVOLVEDSURFACE", "SWEPTSURFACE",
+        "LOFTEDSURFACE", "ACAD_PROXY_ENTITY"};
+    auto yeni_tur = [&](const std::vector<VarlikPtr>& l) {
+        return std::any_of(l.begin(), l.end(), [&](const VarlikPtr& v) { return R2000_TURLERI.count(v->tur()) > 0; });
+    };
+    if (yeni_tur(varliklar_)) return true;
+    for (auto& d : b_->bloklar_duzenle_())
+        if (yeni_tur(d->varliklar())) return true;
+    return false;
+}
+
 void Yukleyici::tamamla() {
     Belge& b = *b_;
     // Handles: $HANDSEED, then one for each entity that had none.
@@ -644,6 +713,30 @@ void Yukleyici::tamamla() {
         b.bagla_(v);
     }
 
+    // A file labelled R12 that holds what R12 cannot (OpenSCAD and others write
+    // LWPOLYLINE, SPLINE, objects ...) becomes an R2000 drawing, so what is
+    // written back is read as it was.
+    if (surum_ == R12 && r2000_gerekli()) {
+        surum_ = R2000;
+        b.surum_ata_(R2000);
+        b.yukseltildi_ = true;
+        for (auto& [k, v] : b.db_()) {
+            if (v->tur() == "TABLE") {
+                auto& et = v->etiketler_duzenle();
+                if (et.bul(100) == EtiketListesi::npos) et.araya(et.boyut() && et.kod(0) == 2 ? 1 : 0, 100, "AcDbSymbolTable");
+            } else {
+                // An owner before the first marker is the owner, as an R2000 reader takes it.
+                auto& et = v->etiketler_duzenle();
+                for (size_t i = 0; i < et.boyut() && et.kod(i) != 100; ++i)
+                    if (et.kod(i) == 330) {
+                        if (!v->sahip_etiketi_var_()) v->sahip_ata_(kulp_oku(et.deger(i)).value_or(0));
+                        et.sil(i);
+                        break;
+                    }
+                v->isaretle_();
+            }
+        }
+    }
     // Blocks and their records.
     if (surum_ > R12) {
         Tablo& kayitlar = b.blok_kayitlari();
@@ -656,8 +749,16 @@ void Yukleyici::tamamla() {
             const std::string ad = d->ad();
             if (kayitlar.bul(ad)) continue;
             try {
-                kayitlar.ekle(ad);
+                VarlikPtr k = kayitlar.ekle(ad);
                 duzeltme("BLOCK_RECORD girdisi eklendi: " + ad);
+                // The block still names its lost record: the new one takes that
+                // handle, so layouts and other pointers find it.
+                const uint64_t eski = d->blok_varligi() ? d->blok_varligi()->sahip() : 0;
+                if (eski && !b.db_().count(eski)) {
+                    b.db_().erase(k->kulp());
+                    k->kulp_ata_(eski);
+                    b.db_().emplace(eski, k);
+                }
             } catch (const DxfHatasi&) {
                 hata("Geçersiz blok adı: '" + ad + "'.", 0);
                 for (auto& v : d->varliklar()) b.yok_et(*v);
@@ -764,6 +865,38 @@ void Yukleyici::tamamla() {
         }
     }
     for (auto& t : b.tablolar_duzenle_()) t->dizin_yenile_();
+    isaretcileri_onar();
+}
+
+void Yukleyici::isaretcileri_onar() {
+    if (kulp_haritasi_.empty()) return;
+    // A handle that a live entry took over later is that entry's.
+    for (auto it = kulp_haritasi_.begin(); it != kulp_haritasi_.end();)
+        it = b_->db_().count(it->first) ? kulp_haritasi_.erase(it) : std::next(it);
+    auto yeni = [&](uint64_t k) {
+        auto it = kulp_haritasi_.find(k);
+        return it == kulp_haritasi_.end() ? k : it->second;
+    };
+    size_t sayi = 0;
+    for (auto& [k, v] : b_->db_()) {
+        if (v->sahip() && yeni(v->sahip()) != v->sahip()) {
+            v->sahip_ata_(yeni(v->sahip()));
+            ++sayi;
+        }
+        auto& et = v->etiketler_duzenle();
+        for (size_t i = 0; i < et.boyut(); ++i) {
+            const int kod = et.kod(i);
+            const bool isaretci = (kod >= 320 && kod <= 369) || (kod >= 390 && kod <= 399) || kod == 480 ||
+                                  kod == 481 || kod == 1005;
+            if (!isaretci) continue;
+            const auto h = kulp_oku(et.deger(i));
+            if (h && yeni(*h) != *h) {
+                et.degistir(i, kulp_metni(yeni(*h)));
+                ++sayi;
+            }
+        }
+    }
+    if (sayi) duzeltme(std::to_string(sayi) + " işaretçi yeniden kurulan girdilere bağlandı.");
 }
 
 std::string dosya_oku(const std::filesystem::path& yol) {

@@ -716,3 +716,137 @@ VarlikPtr Varlik::kopya() const {
 }
 
 }  // namespace sl::dxf
+
+namespace sl::dxf {
+
+std::vector<std::string> Varlik::noktalari_diz_() {
+    std::vector<std::string> eksik;
+    if (!tanim_) return eksik;
+    const size_t xd = xdata_basi_();
+    // Fast path: every coordinate already stands beside its x.
+    bool duzenli = true;
+    for (size_t i = 0; i < xd && duzenli; ++i) {
+        const int k = et_.kod(i);
+        if (nokta_kodu_mu(k)) duzenli = i + 1 < xd && et_.kod(i + 1) == k + 10;
+        else if (k >= 20 && k <= 37) duzenli = i > 0 && et_.kod(i - 1) == k - 10;
+    }
+    if (duzenli) return eksik;
+    for (const auto& o : tanim_->oz) {
+        if ((o.tip != OzTipi::Nokta2 && o.tip != OzTipi::Nokta3) || o.kod < 0) continue;
+        auto [b, e] = alt_aralik_(o.alt);
+        if (b == EtiketListesi::npos) {
+            b = 0;
+            e = xdata_basi_();
+        }
+        size_t yer[3] = {EtiketListesi::npos, EtiketListesi::npos, EtiketListesi::npos};
+        int sayi[3] = {0, 0, 0};
+        for (size_t i = b; i < e; ++i) {
+            if (et_.kod(i) == 102 && et_.deger(i).starts_with("{")) {
+                while (i < e && !(et_.kod(i) == 102 && et_.deger(i) == "}")) ++i;
+                continue;
+            }
+            for (int j = 0; j < 3; ++j)
+                if (et_.kod(i) == o.kod + 10 * j) {
+                    if (sayi[j]++ == 0) yer[j] = i;
+                }
+        }
+        // Repeated codes are lists (vertices, boundary data): left as they are.
+        if (sayi[0] > 1 || sayi[1] > 1 || sayi[2] > 1) continue;
+        if (!sayi[0] && !sayi[1] && !sayi[2]) continue;
+        const bool yerinde = sayi[0] && sayi[1] && yer[1] == yer[0] + 1 && (!sayi[2] || yer[2] == yer[0] + 2);
+        if (yerinde) continue;
+        if (!sayi[0] || !sayi[1]) eksik.push_back(o.ad);
+        std::string deger[3];
+        for (int j = 0; j < 3; ++j) deger[j] = sayi[j] ? std::string(et_.deger(yer[j])) : std::string("0.0");
+        size_t hedef = std::min({yer[0], yer[1], yer[2]});
+        std::vector<size_t> sirali;
+        for (int j = 0; j < 3; ++j)
+            if (sayi[j]) sirali.push_back(yer[j]);
+        std::sort(sirali.rbegin(), sirali.rend());
+        for (size_t i : sirali) et_.sil(i);
+        et_.araya(hedef, o.kod, deger[0]);
+        et_.araya(hedef + 1, o.kod + 10, deger[1]);
+        if (sayi[2]) et_.araya(hedef + 2, o.kod + 20, deger[2]);
+    }
+    return eksik;
+}
+
+}  // namespace sl::dxf
+
+namespace sl::dxf {
+
+namespace {
+
+// The marker of a subclass with alternatives, chosen by the entity's own data.
+std::string isaret_sec(const Varlik& v, const std::string& secenekler) {
+    if (secenekler.find('|') == std::string::npos) return secenekler;
+    const std::string& t = v.tur();
+    auto tam_ = [&](const char* ad) {
+        try {
+            return v.destekler(ad) ? deger_tam(v.al(ad, int64_t{0})) : int64_t{0};
+        } catch (const DxfHatasi&) {
+            return int64_t{0};
+        }
+    };
+    if (t == "POLYLINE") {
+        const int64_t f = tam_("flags");
+        return (f & 8) ? "AcDb3dPolyline" : (f & 16) ? "AcDbPolygonMesh" : (f & 64) ? "AcDbPolyFaceMesh" : "AcDb2dPolyline";
+    }
+    if (t == "VERTEX") {
+        const int64_t f = tam_("flags");
+        if ((f & 128) && !(f & 64)) return "AcDbFaceRecord";
+        if ((f & 128) && (f & 64)) return "AcDbPolyFaceMeshVertex";
+        if (f & 32) return "AcDb3dPolylineVertex";
+        if (f & 64) return "AcDbPolygonMeshVertex";
+        return "AcDb2dVertex";
+    }
+    if (t == "INSERT") return tam_("column_count") > 1 || tam_("row_count") > 1 ? "AcDbMInsertBlock" : "AcDbBlockReference";
+    if (t == "DIMENSION") {
+        switch (tam_("dimtype") & 7) {
+        case 2: return "AcDb2LineAngularDimension";
+        case 3: return "AcDbDiametricDimension";
+        case 4: return "AcDbRadialDimension";
+        case 5: return "AcDb3PointAngularDimension";
+        case 6: return "AcDbOrdinateDimension";
+        default: return "AcDbAlignedDimension";
+        }
+    }
+    return std::string(ilk_alternatif(secenekler));
+}
+
+}  // namespace
+
+void Varlik::isaretle_() {
+    if (!tanim_ || tanim_->alt_siniflar.empty()) return;
+    const size_t xd = xdata_basi_();
+    for (size_t i = 0; i < xd; ++i)
+        if (et_.kod(i) == 100) return;
+    const size_t n = tanim_->alt_siniflar.size();
+    std::vector<std::vector<size_t>> gruplar(n);
+    for (size_t i = 0; i < xd; ++i) {
+        const int k = et_.kod(i);
+        size_t alt = n - 1;  // codes of no attribute: the data of the type's own subclass
+        if (k != 999)
+            for (const auto& o : tanim_->oz) {
+                if (o.kod < 0) continue;
+                const bool nokta = o.tip == OzTipi::Nokta2 || o.tip == OzTipi::Nokta3;
+                if (k == o.kod || (nokta && (k == o.kod + 10 || k == o.kod + 20))) {
+                    alt = static_cast<size_t>(o.alt);
+                    break;
+                }
+            }
+        gruplar[alt].push_back(i);
+    }
+    EtiketListesi yeni;
+    for (size_t a = 0; a < n; ++a) {
+        const std::string isaret = isaret_sec(*this, tanim_->alt_siniflar[a]);
+        yeni.ekle(100, isaret);
+        for (size_t i : gruplar[a]) yeni.ekle(et_.kod(i), et_.deger(i));
+        if (tur_ == "DIMENSION" && isaret == "AcDbAlignedDimension" && (tam("dimtype") & 7) == 0)
+            yeni.ekle(100, "AcDbRotatedDimension");
+    }
+    for (size_t i = xd; i < et_.boyut(); ++i) yeni.ekle(et_.kod(i), et_.deger(i));
+    et_ = std::move(yeni);
+}
+
+}  // namespace sl::dxf

@@ -66,6 +66,18 @@ struct LwNokta {
     double x = 0, y = 0, bas_genislik = 0, son_genislik = 0, bombe = 0;
 };
 
+// What a transform may change, kept to put an entity back exactly: the tags
+// of the entity (first part), of its ATTRIBs or VERTEXes and of the entities
+// of the geometry block a dimension draws into.
+struct VarlikDurumu {
+    struct Parca {
+        VarlikPtr varlik;  // nullptr for the entity itself
+        EtiketListesi et;
+    };
+    std::vector<Parca> parcalar;
+    std::string blok;  // the geometry block the parts belong to, or ""
+};
+
 class Varlik : public std::enable_shared_from_this<Varlik> {
 public:
     explicit Varlik(std::string tur);
@@ -146,8 +158,15 @@ public:
     // A detached copy (no handle, no owner), XDATA included; DxfKopyaHatasi
     // for proxy, OLE and verbatim types.
     VarlikPtr kopya() const;
-    // Transforms in place; DxfDonusumHatasi when the type cannot take the matrix.
+    // Transforms in place; DxfDonusumHatasi when the type cannot take the
+    // matrix, and then the entity is left exactly as it was. A dimension's
+    // geometry block moves with it.
     void donustur(const Matris44& m);
+    // The state a transform may change, and putting it back.
+    VarlikDurumu durum() const;
+    void durum_yukle(const VarlikDurumu& d);
+    // Name of the block a dimension draws into, "" when none.
+    std::string geometri_blogu() const;
     void tarama_donustur_(const Matris44& m);
 
     // ------------------------------------------------ raw tags
@@ -166,6 +185,12 @@ public:
     VarlikPtr& seqend_duzenle_() { return seqend_; }
     // Tag range of an attribute's subclass [bas, son).
     std::pair<size_t, size_t> alt_aralik_(int alt) const;
+    // Puts the y and z of each point attribute beside its x, wherever they
+    // stood; gives the names of points lacking x or y (added as 0).
+    std::vector<std::string> noktalari_diz_();
+    // Gives an entity read in the R12 form (no subclass markers) the markers of
+    // its type, its tags sorted into them.
+    void isaretle_();
     size_t xdata_basi_() const;
 
 private:
@@ -176,6 +201,8 @@ private:
     size_t oz_konum_(const OzTanimi& o) const;
     Deger oz_oku_(const OzTanimi& o, size_t i) const;
     std::string surum_() const;
+    void donustur_(const Matris44& m);
+    void ham_donustur_(const Matris44& m);
 
     std::string tur_;
     EtiketListesi et_;

@@ -85,6 +85,7 @@ public:
 
     std::string yaz() {
         o_.reserve(b_.varlik_sayisi() * 200 + 100000);
+        for (const auto& y : b_.yorumlar_()) etiket(999, y);
         bolum("HEADER");
         uint64_t tohum = b_.kulp_sayaci();
         // The variables a reader needs first are written even when missing.

@@ -274,7 +274,10 @@ void Belge::adim_uygula_(const Adim& a, bool geri_mi) {
             m.varlik_ekle(a.varlik);
         }
     } else if (t == "donustur") {
-        a.varlik->donustur(geri_mi ? _ters(*a.matris) : *a.matris);
+        const auto& d = geri_mi ? a.eski_durum : a.yeni_durum;
+        if (d) a.varlik->durum_yukle(*d);
+        else a.varlik->donustur(geri_mi ? _ters(*a.matris) : *a.matris);
+        if (!a.varlik->geometri_blogu().empty()) ++blok_surum;
     } else if (t == "degistir") {
         oz_uygula(*a.varlik, geri_mi ? a.eski_oz : a.yeni_oz);
         if (a.varlik->tur() == "STYLE") ++blok_surum;

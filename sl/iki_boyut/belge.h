@@ -118,7 +118,8 @@ using KisitListesi = nlohmann::ordered_json;  // a JSON array of constraint reco
 
 // One recorded change. `tur` is the kind; which fields are used depends on it:
 //   ekle, sil            varlik
-//   donustur             varlik, matris
+//   donustur             varlik, matris, eski_durum, yeni_durum (undo and redo
+//                        write the kept states, so values come back exactly)
 //   degistir             varlik, eski_oz, yeni_oz
 //   metin                varlik, eski_metin, yeni_metin
 //   koseler              varlik, eski_kose, yeni_kose
@@ -135,6 +136,7 @@ struct Adim {
     dxf::VarlikPtr varlik;
     std::string ad, ad2;
     std::optional<dxf::Matris44> matris;
+    std::shared_ptr<const dxf::VarlikDurumu> eski_durum, yeni_durum;
     OzHaritasi eski_oz, yeni_oz;
     std::string eski_metin, yeni_metin;
     KoseDurumu eski_kose, yeni_kose;
@@ -321,6 +323,7 @@ public:
         const std::vector<std::string>& kulplar, const dxf::Matris44& matris, bool kopya = false,
         const std::optional<std::string>& ad = std::nullopt);
     static void _duzlemine_cevir(Islem& i, const dxf::VarlikPtr& e);
+    void olcu_kopyala_(Islem& i, const dxf::VarlikPtr& e, const dxf::VarlikPtr& c, const dxf::Matris44& matris);
 
     // ------------------------------------------------ blocks
     std::vector<std::string> bloklar() const;

@@ -292,6 +292,34 @@ dxf::Ozellikler ortak_oznitelik(const Varlik& e) {
     return oz;
 }
 
+void Belge::olcu_kopyala_(Islem& i, const VarlikPtr& e, const VarlikPtr& c, const dxf::Matris44& matris) {
+    std::string ad;
+    for (int n = 1;; ++n)
+        if (!doc->blok("*D" + std::to_string(n))) {
+            ad = "*D" + std::to_string(n);
+            break;
+        }
+    BlokDurumu icerik = _blok_kopyalari(e->geometri_blogu());
+    _blok_kur(ad, {icerik.x, icerik.y}, icerik.kopyalar);
+    try {
+        c->ata("geometry", ad);
+        msp().varlik_ekle(c);
+        c->donustur(matris);
+        if (_ters_duzlem(*c)) dik_cevir(*c);
+    } catch (...) {
+        if (msp().icerir(*c)) msp().varlik_cikar(*c);
+        doc->blok_sil(ad, false);
+        throw;
+    }
+    // Redo builds the block as it is now, already transformed.
+    Adim b;
+    b.tur = "blok_tanim";
+    b.ad = ad;
+    b.yeni_blok = _blok_kopyalari(ad);
+    i.adimlar.push_back(std::move(b));
+    _yeni(c);
+}
+
 std::pair<std::vector<std::string>, std::vector<Belge::DonusumHatasi>> Belge::donustur(
     const std::vector<std::string>& kulplar, const dxf::Matris44& matris, bool kopya,
     const std::optional<std::string>& ad) {
@@ -306,6 +334,13 @@ std::pair<std::vector<std::string>, std::vector<Belge::DonusumHatasi>> Belge::do
             try {
                 if (kopya) {
                     VarlikPtr c = e->kopya();
+                    if (!e->geometri_blogu().empty() && doc->blok(e->geometri_blogu())) {
+                        // A dimension's copy draws into a geometry block of its own.
+                        olcu_kopyala_(i, e, c, matris);
+                        sonuc.push_back(c->kulp() ? dxf::kulp_metni(c->kulp()) : std::string());
+                        harita[h] = sonuc.back();
+                        continue;
+                    }
                     c->donustur(matris);
                     if (_ters_duzlem(*c)) dik_cevir(*c);
                     msp().varlik_ekle(c);
@@ -313,11 +348,15 @@ std::pair<std::vector<std::string>, std::vector<Belge::DonusumHatasi>> Belge::do
                     sonuc.push_back(ch);
                     harita[h] = ch;
                 } else {
+                    auto once = std::make_shared<const dxf::VarlikDurumu>(e->durum());
                     e->donustur(matris);
+                    if (!e->geometri_blogu().empty()) ++blok_surum;
                     Adim a;
                     a.tur = "donustur";
                     a.varlik = e;
                     a.matris = matris;
+                    a.eski_durum = std::move(once);
+                    a.yeni_durum = std::make_shared<const dxf::VarlikDurumu>(e->durum());
                     i.adimlar.push_back(std::move(a));
                     _duzlemine_cevir(i, e);
                     sonuc.push_back(h);
