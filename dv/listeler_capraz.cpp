@@ -1,6 +1,7 @@
 #include "dv/listeler_capraz.h"
 
 #include "dv/ag.h"
+#include "dv/listeler.h"
 #include "dv/semboller.h"
 
 #include <algorithm>
@@ -76,6 +77,23 @@ QString kontak_aynasi(const model::Proje& proje, const model::Deger& s, const Ca
     for (const Gorunus& g : *l)
         if (!(g.adres == adres && g.tur == tur)) parca << g.adres + u' ' + g.uclar;
     return parca.join(QStringLiteral(" · "));
+}
+
+Liste capraz_listesi(const model::Proje& proje) {
+    Liste l;
+    l.baslik = {QStringLiteral("Tanıtma"), QStringLiteral("Görünüşler")};
+    for (const auto& [bmk, gorunusler] : capraz(proje).ogeler) {
+        QStringList parca;
+        for (const Gorunus& g : gorunusler) {
+            const semboller::Sembol* t = semboller::SEMBOLLER.bul(g.tur);
+            QString m = g.adres + u' ' + (t ? t->ad : g.tur);
+            if (!g.uclar.isEmpty()) m += QStringLiteral(" (") + g.uclar + u')';
+            parca << m;
+        }
+        l.satirlar.push_back(Satir{bmk, parca.join(QStringLiteral(" · "))});
+    }
+    sirala(l.satirlar, [](const Satir& s) { return tr_anahtar(s[0]); });
+    return l;
 }
 
 }  // namespace dv::listeler
