@@ -353,6 +353,12 @@ struct Okuyucu {
         return b;
     }
 
+    // Shared strings of a workbook saved by a spreadsheet program, read on first use.
+    std::optional<QStringList> ortak;
+    const QStringList& ortak_metinler();
+    // Without a shared-strings part a shared-string cell reads as its index.
+    bool ortak_var() const { return zip_name_locate(z, "xl/sharedStrings.xml", 0) >= 0; }
+
     [[noreturn]] void xml_hatasi(const std::string& ad, const QXmlStreamReader& x) const {
         hata(QString::fromStdString(ad) + QStringLiteral(" bölümü bozuk XML (satır %1, sütun %2).")
                                                  .arg(x.lineNumber())
@@ -362,6 +368,41 @@ struct Okuyucu {
 
 bool ana(const QXmlStreamReader& x, QStringView ad) {
     return x.name() == ad && x.namespaceUri() == QLatin1String(ANA_AD_ALANI);
+}
+
+const QStringList& Okuyucu::ortak_metinler() {
+    if (ortak) return *ortak;
+    const std::string ad = "xl/sharedStrings.xml";
+    QXmlStreamReader x(girdi(ad));
+    QStringList l;
+    QString m;
+    int derinlik = 0, okunus = 0;
+    bool si = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++derinlik;
+            if (derinlik == 2 && ana(x, u"si")) {
+                si = true;
+                m.clear();
+            } else if (si && ana(x, u"rPh")) {
+                okunus = derinlik;  // phonetic runs are no part of the text
+            } else if (si && !okunus && ana(x, u"t")) {
+                m += x.readElementText(QXmlStreamReader::IncludeChildElements);
+                --derinlik;
+            }
+        } else if (x.isEndElement()) {
+            if (derinlik == okunus) okunus = 0;
+            if (derinlik == 2 && si) {
+                l << m;
+                si = false;
+            }
+            --derinlik;
+        }
+    }
+    if (x.hasError()) xml_hatasi(ad, x);
+    ortak = std::move(l);
+    return *ortak;
 }
 
 // Highest column a reference may name (XFD), as spreadsheet programs allow.
@@ -413,7 +454,7 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
         std::int64_t sutun = 0;
         bool satir_ici = false, deger_var = false;
         Okunan hucre;
-        QString metin;
+        QString metin, tur;
         auto satiri_bitir = [&] {
             OkunanSatir s;
             if (!satir.empty()) {
@@ -446,15 +487,17 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
                     }
                     sutun = n - 1;
                     hucre_derinligi = derinlik;
-                    hucre = Okunan{QString(), x.attributes().value(QString(), QStringLiteral("t")) != u"inlineStr"};
+                    tur = x.attributes().value(QString(), QStringLiteral("t")).toString();
+                    // Texts of other programs: shared strings and formula texts.
+                    hucre = Okunan{QString(), tur != u"inlineStr" && !(tur == u"s" && o.ortak_var()) && tur != u"str"};
                     deger_var = false;
                     metin.clear();
                 } else if (hucre_derinligi > 0) {
-                    if (!hucre.sayi && ana(x, u"t")) {
+                    if (tur == u"inlineStr" && ana(x, u"t")) {
                         metin += x.readElementText(QXmlStreamReader::IncludeChildElements);
                         --derinlik;
                         if (x.hasError()) o.xml_hatasi(ad, x);
-                    } else if (hucre.sayi && !deger_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
+                    } else if (tur != u"inlineStr" && !deger_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
                         const QString v = x.readElementText(QXmlStreamReader::IncludeChildElements);
                         --derinlik;
                         if (x.hasError()) o.xml_hatasi(ad, x);
@@ -464,10 +507,20 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
                 }
             } else if (x.isEndElement()) {
                 if (derinlik == hucre_derinligi) {
-                    if (hucre.sayi && !deger_var)
+                    if (tur != u"inlineStr" && !deger_var)
                         o.hata(QString::fromStdString(ad) +
                                QStringLiteral(" bölümünde değeri (v) olmayan bir hücre var (satır %1).").arg(x.lineNumber()));
-                    if (!hucre.sayi) hucre.metin = metin;
+                    if (tur == u"inlineStr") hucre.metin = metin;
+                    if (tur == u"s" && o.ortak_var()) {
+                        bool tamam = false;
+                        const qsizetype n = hucre.metin.value_or(QString()).toLongLong(&tamam);
+                        const QStringList& ortak = o.ortak_metinler();
+                        if (!tamam || n < 0 || n >= ortak.size())
+                            o.hata(QString::fromStdString(ad) +
+                                   QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
+                                       .arg(x.lineNumber()));
+                        hucre.metin = ortak[n];
+                    }
                     satir[sutun] = std::move(hucre);
                     hucre_derinligi = -1;
                 } else if (derinlik == satir_derinligi && satir_ici) {

@@ -87,6 +87,7 @@ inline constexpr std::uint64_t EN_COK_ACILAN = 256ull * 1024 * 1024;
 
 // Reads a workbook of this writer's layout: sheet name → rows, sheets in the
 // workbook's order (a repeated name keeps its first place and the later rows).
+// Shared-string and formula-text cells of other programs read as texts.
 // Rows run to their last cell; gaps hold ("", false). XlsxHatasi for a file
 // that is missing, no ZIP package, lacks a part, holds bad XML or a cell
 // without reference or value, or would inflate beyond EN_COK_ACILAN.
