@@ -1,6 +1,8 @@
 // List files: one CSV file per list, or one workbook of all lists with rows.
 #include "dv/listeler.h"
 
+#include "dv/ag.h"
+
 #include "tesmar_ortak/dosya.h"
 #include "tesmar_ortak/qt/metin.h"
 
@@ -53,6 +55,7 @@ std::string csv_metni(const Liste& liste) {
 std::vector<std::filesystem::path> csv_yaz(const model::Proje& proje, const std::filesystem::path& klasor,
                                            const QString& on) {
     std::filesystem::create_directories(klasor);
+    const ag::AyniDurum ayni;  // the nets once for all lists
     std::vector<std::filesystem::path> yollar;
     for (const ListeTanimi& t : LISTELER()) {
         const Liste l = hesapla(t, proje);
@@ -98,6 +101,7 @@ std::optional<double> _excel_sayisi(const QString& baslik, const Hucre& deger) {
 
 std::vector<std::pair<QString, std::int64_t>> xlsx_yaz(const model::Proje& proje, const std::filesystem::path& yol) {
     std::vector<xlsx::Sayfa> sayfalar;
+    const ag::AyniDurum ayni;  // the nets once for all lists
     for (const ListeTanimi& t : LISTELER()) {
         Liste l = hesapla(t, proje);
         sayfalar.push_back({t.baslik, std::move(l.baslik), std::move(l.satirlar)});

@@ -79,15 +79,19 @@ QHash<QString, QString> _islev_aciklamasi(const model::Proje& proje) {
 }
 
 std::vector<Kanal> gc_kanallari(const model::Proje& proje) {
+    std::vector<Kanal> l;
+    std::vector<std::pair<const model::Deger*, const semboller::Sembol*>> kanallar;
+    for (const auto& [kimlik, s] : proje.semboller)
+        if (const semboller::Sembol* t = tanim(s); t && t->kanal && !t->kanal->isEmpty() && !t->uclar.empty())
+            kanallar.emplace_back(&s, t);
+    if (kanallar.empty()) return l;  // no nets needed
     const QHash<QString, QString> islev = _islev_aciklamasi(proje);
     const ag::NetListesi netler = ag::netler(proje, true);
     QHash<QString, const ag::Net*> net_of;
     for (const ag::NetPtr& n : netler)
         for (const QString& u : n->uclar) net_of.insert(u, n.get());
-    std::vector<Kanal> l;
-    for (const auto& [kimlik, s] : proje.semboller) {
-        const semboller::Sembol* t = tanim(s);
-        if (!t || !t->kanal || t->kanal->isEmpty() || t->uclar.empty()) continue;
+    for (const auto& [sp, t] : kanallar) {
+        const model::Deger& s = *sp;
         const QString bmk = metin(s, "bmk");
         const QString adres = proje.uc_adi(s, t->uclar.begin()->first);
         QStringList diger;

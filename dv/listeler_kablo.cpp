@@ -23,7 +23,8 @@ Liste kablo_listesi(const model::Proje& proje, const QString& tur) {
         l.baslik << QStringLiteral("Çap");
     const std::string t8 = tur.toStdString();
     for (const auto& [kimlik, t] : proje.teller) {
-        if (model::metin_uyesi(t, "tur") != t8) continue;
+        const model::Deger& tu = uye(t, "tur");
+        if (!tu.is_string() || tu.get_ref<const std::string&>() != t8) continue;
         Satir s{metin(t, "no"), proje._sayfa_sutun(t), proje.ref_metni(uye(t, "a")), proje.ref_metni(uye(t, "b"))};
         if (kablo) {
             for (const char* a : {"kesit", "renk", "kablo", "damar"}) s.push_back(metin(t, a));

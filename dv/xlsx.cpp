@@ -168,10 +168,9 @@ std::string _sayfa_xml(const QStringList& baslik, const std::vector<std::vector<
     for (qsizetype k = 0; k < n; ++k) genislet(k, baslik[k]);
     std::string govde;
     govde.reserve(64 + satirlar.size() * 64);
-    auto metin_hucresi = [&](const std::string& ref, const char* stil, const QString& m) {
-        govde += "<c r=\"" + ref + "\" s=\"" + stil + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
-        govde += _metin(m);
-        govde += "</t></is></c>";
+    auto metin_hucresi = [&](const std::string& harf, const std::string& satir, const char* stil, const QString& m) {
+        govde.append("<c r=\"").append(harf).append(satir).append("\" s=\"").append(stil);
+        govde.append("\" t=\"inlineStr\"><is><t xml:space=\"preserve\">").append(_metin(m)).append("</t></is></c>");
     };
     std::vector<std::string> harfler;
     auto harf = [&](std::size_t p) -> const std::string& {
@@ -180,13 +179,13 @@ std::string _sayfa_xml(const QStringList& baslik, const std::vector<std::vector<
     };
     govde += "<row r=\"1\">";
     for (qsizetype p = 0; p < n; ++p)
-        if (!baslik[p].isEmpty()) metin_hucresi(harf(std::size_t(p)) + "1", "1", baslik[p]);
+        if (!baslik[p].isEmpty()) metin_hucresi(harf(std::size_t(p)), "1", "1", baslik[p]);
     govde += "</row>";
     std::int64_t q = 1;
     for (const auto& satir : satirlar) {
         ++q;
         const std::string rq = say(q);
-        govde += "<row r=\"" + rq + "\">";
+        govde.append("<row r=\"").append(rq).append("\">");
         for (std::size_t p = 0; p < satir.size(); ++p) {
             const Hucre& x = satir[p];
             const QString m = hucre_metni(x);
@@ -194,11 +193,11 @@ std::string _sayfa_xml(const QStringList& baslik, const std::vector<std::vector<
             genislet(qsizetype(p), m);
             std::optional<double> d;
             if (sayi) d = sayi(qsizetype(p) < n ? baslik[qsizetype(p)] : QString(), x);
-            const std::string ref = harf(p) + rq;
             if (d) {
-                govde += "<c r=\"" + ref + "\"><v>" + _sayi_metni(*d) + "</v></c>";
+                govde.append("<c r=\"").append(harf(p)).append(rq).append("\"><v>").append(_sayi_metni(*d));
+                govde.append("</v></c>");
             } else {
-                metin_hucresi(ref, "2", m);
+                metin_hucresi(harf(p), rq, "2", m);
             }
         }
         govde += "</row>";
