@@ -141,19 +141,17 @@ TEST(MalzemeListesi, Bolumler) {
     y.kablo("-W2", {{"damar", 7}, {"uzunluk", 11.2}});
     y.kablo("-W3", {{"tip", "ÖLFLEX"}, {"damar", 5}, {"kesit", "2,5 mm²"}, {"malzeme", ""}, {"siparis_no", "123"}});
     const Liste l = dv::listeler::malzeme_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"Miktar", "Birim", "Malzeme", "Üretici", "Sipariş no", "Tanıtma", "Not"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 8u);
-    EXPECT_EQ(m[0], L({"3", "adet", "Kontaktör", "Üretici", "3RT", "-K1 -K2 -K10", ""}));
-    EXPECT_EQ(m[1], L({"1", "adet", "Kontaktör", "Üretici", "3RU", "-K5", ""}));
-    EXPECT_EQ(m[2], L({"1", "adet", "Zamanlayıcı", "", "", "-A1", ""}));
-    EXPECT_EQ(m[3], L({"1", "adet", "Redüktör i = ?", "", "", "-M3", "redüktör (tahrik)"}));
-    EXPECT_EQ(m[4], L({"2", "adet", "Redüktör i = 10 (sipariş no yok)", "", "", "-M1 -M2",
-                       "redüktör (tahrik); katalogdan seçilmedi"}));
-    EXPECT_EQ(m[5], L({"5", "adet", "V kayış Ld 1250 (sipariş no yok)", "", "", "-M1 -M2", "kayış (tahrik kademesi)"}));
-    // Cut allowance 10 %: 11.2 m gives 12.4 m.
-    EXPECT_EQ(m[6], L({"12,4", "m", "7 damar (malzeme atanmadı)", "", "", "-W1 -W2", "uzunluk yok: -W1"}));
-    EXPECT_EQ(m[7], L({"0,0", "m", "ÖLFLEX 5×2,5 mm²", "", "123", "-W3", "uzunluk yok: -W3"}));
+    liste_ayni(l, L({"Miktar", "Birim", "Malzeme", "Üretici", "Sipariş no", "Tanıtma", "Not"}),
+              {L({"3", "adet", "Kontaktör", "Üretici", "3RT", "-K1 -K2 -K10", ""}),
+               L({"1", "adet", "Kontaktör", "Üretici", "3RU", "-K5", ""}),
+               L({"1", "adet", "Zamanlayıcı", "", "", "-A1", ""}),
+               L({"1", "adet", "Redüktör i = ?", "", "", "-M3", "redüktör (tahrik)"}),
+               L({"2", "adet", "Redüktör i = 10 (sipariş no yok)", "", "", "-M1 -M2",
+                       "redüktör (tahrik); katalogdan seçilmedi"}),
+               L({"5", "adet", "V kayış Ld 1250 (sipariş no yok)", "", "", "-M1 -M2", "kayış (tahrik kademesi)"}),
+               // Cut allowance 10 %: 11.2 m gives 12.4 m.
+               L({"12,4", "m", "7 damar (malzeme atanmadı)", "", "", "-W1 -W2", "uzunluk yok: -W1"}),
+               L({"0,0", "m", "ÖLFLEX 5×2,5 mm²", "", "123", "-W3", "uzunluk yok: -W3"})});
     EXPECT_TRUE(std::holds_alternative<std::int64_t>(l.satirlar[0][0]));
 }
 

@@ -78,13 +78,11 @@ TEST(KabloListesi, SiraVeUclar) {
     y.tel(13, S(1, "A"), S(2, "A"), {{"no", ""}});
     y.tel(14, S(1, "U"), S(3, "U"), {{"no", "H1"}, {"tur", "hortum"}, {"cap", "8"}});
     const Liste l = dv::listeler::kablo_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"No", "Sayfa.sütun", "Kaynak", "Hedef", "Kesit", "Renk", "Kablo", "Damar"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(m[0], L({"", "1.3", "-K1:14", "-K2:14", "", "", "", ""}));
-    EXPECT_EQ(m[1], L({"W2", "1.1", "-K2:14", "=L1", "", "", "-W3", "1"}));
-    EXPECT_EQ(m[2], L({"W2", "10.2", "(bağlantı noktası)", "-K1:14", "", "", "", ""}));
-    EXPECT_EQ(m[3], L({"W10", "1.3", "-K1:13", "-K2:13", "1,5", "siyah", "", ""}));
+    liste_ayni(l, L({"No", "Sayfa.sütun", "Kaynak", "Hedef", "Kesit", "Renk", "Kablo", "Damar"}),
+              {L({"", "1.3", "-K1:14", "-K2:14", "", "", "", ""}),
+               L({"W2", "1.1", "-K2:14", "=L1", "", "", "-W3", "1"}),
+               L({"W2", "10.2", "(bağlantı noktası)", "-K1:14", "", "", "", ""}),
+               L({"W10", "1.3", "-K1:13", "-K2:13", "1,5", "siyah", "", ""})});
     const Liste h = dv::listeler::kablo_listesi(y.p, q("hortum"));
     EXPECT_EQ(h.baslik, L({"No", "Sayfa.sütun", "Kaynak", "Hedef", "Çap"}));
     ASSERT_EQ(h.satirlar.size(), 1u);
@@ -107,12 +105,10 @@ TEST(CokDamarliListesi, CihazlarSayfalarDamarlar) {
     y.tel(13, N(5), S(2, "A"), {{"kablo", "-W2"}, {"damar", "3"}, {"sayfa", 2}});
     y.tel(14, S(4, "U"), N(5), {{"kablo", "-W3"}, {"damar", "1"}});
     const Liste l = dv::listeler::cok_damarli_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"Kablo", "Tip", "Damar", "Kullanılan", "Kesit", "Bağladığı", "Sayfa", "Açıklama"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0], L({"-W2", "ÖLFLEX", "7", "3", "1,5 mm²", "-K1 – -K10 – -X2", "2, 10", "Saha"}));
-    EXPECT_EQ(m[1], L({"-W3", "", "3", "1", "", "", "1", ""}));
-    EXPECT_EQ(m[2], L({"-W10", "", "2", "0", "", "", "", ""}));
+    liste_ayni(l, L({"Kablo", "Tip", "Damar", "Kullanılan", "Kesit", "Bağladığı", "Sayfa", "Açıklama"}),
+              {L({"-W2", "ÖLFLEX", "7", "3", "1,5 mm²", "-K1 – -K10 – -X2", "2, 10", "Saha"}),
+               L({"-W3", "", "3", "1", "", "", "1", ""}),
+               L({"-W10", "", "2", "0", "", "", "", ""})});
     EXPECT_TRUE(std::holds_alternative<std::int64_t>(l.satirlar[0][3]));
 }
 
@@ -135,12 +131,10 @@ TEST(BaglantiListesi, CizildigiGibiVeZincir) {
     y.nokta(6, 4);
     y.tel(14, S(2, "A"), N(6));
     const Liste l = dv::listeler::baglanti_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"Sıra", "Kaynak", "Hedef", "Kesit / çap", "Renk", "Potansiyel", "Nasıl"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0], L({"1", "-K1:13", "-K4:14", "1,5", "siyah", "", "zincir (konum sırası)"}));
-    EXPECT_EQ(m[1], L({"2", "-K4:14", "-K3:14", "1,5", "siyah", "", "zincir (konum sırası)"}));
-    EXPECT_EQ(m[2], L({"3", "-K1:14", "-K2:13", "1,5", "siyah", "", "çizildiği gibi"}));
+    liste_ayni(l, L({"Sıra", "Kaynak", "Hedef", "Kesit / çap", "Renk", "Potansiyel", "Nasıl"}),
+              {L({"1", "-K1:13", "-K4:14", "1,5", "siyah", "", "zincir (konum sırası)"}),
+               L({"2", "-K4:14", "-K3:14", "1,5", "siyah", "", "zincir (konum sırası)"}),
+               L({"3", "-K1:14", "-K2:13", "1,5", "siyah", "", "çizildiği gibi"})});
     EXPECT_TRUE(std::holds_alternative<std::int64_t>(l.satirlar[0][0]));
 }
 
@@ -185,13 +179,11 @@ TEST(KlemensListesi, YuzlerNoktalarHalka) {
     // PE terminal to earth.
     y.tel(28, S(3, "A"), S(7, "U"));
     const Liste l = dv::listeler::klemens_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"Klemens", "No", "Tür", "Sayfa.sütun", "İç (pano) taraf", "Dış (saha) taraf"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(m[0], L({"-X1", "2", "geçiş", "1.2", "", ""}));
-    EXPECT_EQ(m[1], L({"-X1", "10", "geçiş", "1.1", "-K1:13, -K2:13", "-X2:1"}));
-    EXPECT_EQ(m[2], L({"-X1", "PE", "PE", "1.3", "", "=PE"}));
-    EXPECT_EQ(m[3], L({"-X2", "1", "konnektör", "1.4", "-X1:10", "-K2:14"}));
+    liste_ayni(l, L({"Klemens", "No", "Tür", "Sayfa.sütun", "İç (pano) taraf", "Dış (saha) taraf"}),
+              {L({"-X1", "2", "geçiş", "1.2", "", ""}),
+               L({"-X1", "10", "geçiş", "1.1", "-K1:13, -K2:13", "-X2:1"}),
+               L({"-X1", "PE", "PE", "1.3", "", "=PE"}),
+               L({"-X2", "1", "konnektör", "1.4", "-X1:10", "-K2:14"})});
 }
 
 // ---- I/O channels ------------------------------------------------------------------------------
@@ -260,13 +252,11 @@ TEST(CaprazListesi, KontaktorOrnegi) {
     y.sembol(6, "VALF52", "", 3, 2, 100, Deger::object(), Deger{{"Y", "Y1"}});
     y.sembol(7, "KONTAK_NO", "K2", 1, 1);
     const Liste l = dv::listeler::capraz_listesi(y.p);
-    EXPECT_EQ(l.baslik, L({"Tanıtma", "Görünüşler"}));
-    const auto m = metinler(l);
-    ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[0], L({"K1", "1.2 Kontaktör / röle bobini (A1-A2) · 1.6 Kontaktör ana kontakları (3 kutuplu) "
-                             "(1-2-3-4-5-6) · 3.1 Normalde açık kontak (NO) (13-14)"}));
-    EXPECT_EQ(m[1], L({"Y1", "2.1 Kontaktör / röle bobini (A1-A2) · 2.3 5/2 yön valfi, tek bobin, yay dönüşlü "
-                             "(4-2-3-1-5)"}));
+    liste_ayni(l, L({"Tanıtma", "Görünüşler"}),
+              {L({"K1", "1.2 Kontaktör / röle bobini (A1-A2) · 1.6 Kontaktör ana kontakları (3 kutuplu) "
+                             "(1-2-3-4-5-6) · 3.1 Normalde açık kontak (NO) (13-14)"}),
+               L({"Y1", "2.1 Kontaktör / röle bobini (A1-A2) · 2.3 5/2 yön valfi, tek bobin, yay dönüşlü "
+                             "(4-2-3-1-5)"})});
     EXPECT_EQ(dv::listeler::kontak_aynasi(y.p, y.p.semboller.at(3)), q("1.6 1-2-3-4-5-6 · 3.1 13-14"));
 }
 

@@ -5,6 +5,8 @@
 #include "dv/model.h"
 #include "ortak.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <vector>
 
@@ -73,6 +75,12 @@ inline QStringList L(std::initializer_list<const char*> l) {
     QStringList r;
     for (const char* s : l) r << q(s);
     return r;
+}
+
+// Header and rows of a list, compared as texts.
+inline void liste_ayni(const Liste& l, const QStringList& baslik, const std::vector<QStringList>& satirlar) {
+    EXPECT_EQ(l.baslik, baslik);
+    EXPECT_EQ(metinler(l), satirlar);
 }
 
 // One column of a list.
