@@ -1,6 +1,8 @@
 #include "dv/listeler_capraz.h"
 
 #include "dv/ag.h"
+#include "dv/listeler.h"
+#include "dv/listeler_ic.h"
 #include "dv/semboller.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ Capraz capraz(const model::Proje& proje) {
     std::vector<Sira> l;
     l.reserve(proje.semboller.size());
     for (const auto& [k, s] : proje.semboller)
-        l.push_back({s.value("sayfa", std::int64_t{0}), s.value("x", 0.0), s.value("y", 0.0), &s});
+        l.push_back({ic::tam(ic::uye(s, "sayfa")), model::ic::sayi(s, "x"), model::ic::sayi(s, "y"), &s});
     std::stable_sort(l.begin(), l.end(), [](const Sira& a, const Sira& b) {
         if (a.sayfa != b.sayfa) return a.sayfa < b.sayfa;
         if (a.x != b.x) return a.x < b.x;
@@ -36,8 +38,8 @@ Capraz capraz(const model::Proje& proje) {
     QHash<QString, std::size_t> yer;
     for (const Sira& r : l) {
         const model::Deger& s = *r.s;
-        const QString tur = QString::fromStdString(s.value("tur", std::string()));
-        const semboller::Sembol* t = semboller::SEMBOLLER.bul(tur);
+        const QString tur = ic::metin(s, "tur");
+        const semboller::Sembol* t = ic::tanim(s);
         if (!t || t->rol == u"klemens" || t->rol == u"plc" || t->rol == u"gecis") continue;
         QStringList adlar;
         for (const auto& [anahtar, uc] : t->uclar) adlar << proje.uc_adi(s, anahtar);
@@ -45,7 +47,7 @@ Capraz capraz(const model::Proje& proje) {
         if (adlar.size() == 1 && adlar[0].isEmpty()) uclar.clear();
         const Gorunus g{proje.adres(s), tur, uclar};
         QStringList bmkler;
-        bmkler << QString::fromStdString(s.value("bmk", std::string()));
+        bmkler << ic::metin(s, "bmk");
         bmkler << ag::bobin_tanitmalari(s);
         for (const QString& b : bmkler) {
             if (b.isEmpty()) continue;
@@ -68,14 +70,31 @@ QString kontak_aynasi(const model::Proje& proje, const model::Deger& s, const Ca
         kendi = capraz(proje);
         cap = &kendi;
     }
-    const auto* l = cap->bul(QString::fromStdString(s.value("bmk", std::string())));
+    const auto* l = cap->bul(ic::metin(s, "bmk"));
     if (!l) return {};
     const QString adres = proje.adres(s);
-    const QString tur = QString::fromStdString(s.value("tur", std::string()));
+    const QString tur = ic::metin(s, "tur");
     QStringList parca;
     for (const Gorunus& g : *l)
         if (!(g.adres == adres && g.tur == tur)) parca << g.adres + u' ' + g.uclar;
     return parca.join(QStringLiteral(" · "));
+}
+
+Liste capraz_listesi(const model::Proje& proje) {
+    Liste l;
+    l.baslik = {QStringLiteral("Tanıtma"), QStringLiteral("Görünüşler")};
+    for (const auto& [bmk, gorunusler] : capraz(proje).ogeler) {
+        QStringList parca;
+        for (const Gorunus& g : gorunusler) {
+            const semboller::Sembol* t = semboller::SEMBOLLER.bul(g.tur);
+            QString m = g.adres + u' ' + (t ? t->ad : g.tur);
+            if (!g.uclar.isEmpty()) m += QStringLiteral(" (") + g.uclar + u')';
+            parca << m;
+        }
+        l.satirlar.push_back(Satir{bmk, parca.join(QStringLiteral(" · "))});
+    }
+    sirala(l.satirlar, [](const Satir& s) { return tr_anahtar(s[0]); });
+    return l;
 }
 
 }  // namespace dv::listeler

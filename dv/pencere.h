@@ -400,8 +400,12 @@ public:
     void plc_ac();
     void plc_aktar(const QString& bicim);
     void dxf_aktar();
-    void xlsx_aktar();
-    void csv_aktar();
+    // Workbook of all lists: list name → rows written, or none when cancelled
+    // or refused. `yol` given: no dialog; ".xlsx" is added when missing.
+    std::optional<std::vector<std::pair<QString, std::int64_t>>> xlsx_aktar(const std::optional<QString>& yol = std::nullopt);
+    std::vector<std::pair<QString, std::int64_t>> _xlsx_yaz(const QString& yol);
+    // One CSV file per list into a folder; `klasor` given: no dialog.
+    void csv_aktar(const std::optional<QString>& klasor = std::nullopt);
 
     // "Yapılamadı: <neden>" in the status bar for 8 s: a command whose part of
     // the program is not built yet.

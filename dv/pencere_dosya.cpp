@@ -6,6 +6,7 @@
 #include "dv/pencere.h"
 
 #include "dv/gunluk.h"
+#include "dv/listeler.h"
 #include "dv/urun.h"
 
 #include "tesmar_ortak/dosya.h"
@@ -195,7 +196,50 @@ void AnaPencere::yazdir() { _yapilamadi(QStringLiteral("yazdırma bu sürümde h
 void AnaPencere::plc_ac() { _yapilamadi(QStringLiteral("PLC penceresi bu sürümde henüz yok")); }
 void AnaPencere::plc_aktar(const QString&) { _yapilamadi(QStringLiteral("PLC çıktısı bu sürümde henüz yok")); }
 void AnaPencere::dxf_aktar() { _yapilamadi(QStringLiteral("DXF çıktısı bu sürümde henüz yok")); }
-void AnaPencere::xlsx_aktar() { _yapilamadi(QStringLiteral("Excel listeleri bu sürümde henüz yazılamıyor")); }
-void AnaPencere::csv_aktar() { _yapilamadi(QStringLiteral("CSV listeleri bu sürümde henüz yazılamıyor")); }
+std::vector<std::pair<QString, std::int64_t>> AnaPencere::_xlsx_yaz(const QString& yol) {
+    try {
+        return listeler::xlsx_yaz(_proje, std::filesystem::path(yol.toStdString()));
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw ModelHatasi((QStringLiteral("Dosya yazılamadı: ") + QString::fromStdString(e.code().message()))
+                              .toStdString());
+    }
+}
+
+std::optional<std::vector<std::pair<QString, std::int64_t>>> AnaPencere::xlsx_aktar(const std::optional<QString>& yol_) {
+    QString yol;
+    if (yol_) {
+        yol = *yol_;
+    } else {
+        QString taban = QStringLiteral("listeler");
+        if (_proje.yol && !_proje.yol->isEmpty()) {
+            // The project's path without its last extension.
+            const QString& y = *_proje.yol;
+            const qsizetype ayrac = std::max(y.lastIndexOf(u'/'), y.lastIndexOf(u'\\'));
+            const qsizetype nokta = y.lastIndexOf(u'.');
+            taban = nokta > ayrac ? y.left(nokta) : y;
+        }
+        yol = QFileDialog::getSaveFileName(this, QStringLiteral("Listeler (Excel)"), taban + QStringLiteral("_listeler.xlsx"),
+                                           QStringLiteral("Excel (*.xlsx)"));
+        if (yol.isEmpty()) return std::nullopt;
+    }
+    if (!yol.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) yol += QStringLiteral(".xlsx");
+    auto ozet = _dene([&] { return _xlsx_yaz(yol); });
+    if (!ozet) return std::nullopt;
+    QStringList parca;
+    for (const auto& [ad, n] : *ozet) parca << u'\'' + ad + QStringLiteral("': ") + QString::number(n);
+    statusBar()->showMessage(QStringLiteral("Excel'e yazıldı: ") + QString::number(ozet->size()) +
+                                 QStringLiteral(" liste — ") + yol,
+                             8000);
+    gunluk::bilgi(QStringLiteral("Listeler (Excel)"), yol + QStringLiteral(" · {") + parca.join(QStringLiteral(", ")) + u'}');
+    return ozet;
+}
+
+void AnaPencere::csv_aktar(const std::optional<QString>& klasor_) {
+    const QString klasor =
+        klasor_ ? *klasor_ : QFileDialog::getExistingDirectory(this, QStringLiteral("Listelerin klasörü"));
+    if (klasor.isEmpty()) return;
+    const auto yollar = listeler::csv_yaz(_proje, std::filesystem::path(klasor.toStdString()));
+    statusBar()->showMessage(QString::number(yollar.size()) + QStringLiteral(" liste yazıldı: ") + klasor, 8000);
+}
 
 }  // namespace dv::pencere

@@ -128,18 +128,16 @@ void AnaPencere::liste_yenile() {
             for (const ag::Bulgu& b : bulgular) satirlar.push_back({b.onem, b.ileti});
             if (bulgular.empty()) satirlar.push_back({QString(), QStringLiteral("Sorun yok")});
         } else {
-            for (const ::dv::listeler::ListeTanimi& l : ::dv::listeler::LISTELER()) {
-                if (l.baslik != baslik) continue;
-                if (l.islev) {
-                    ::dv::listeler::Liste liste = l.islev(_proje);
+            if (const ::dv::listeler::ListeTanimi* l = ::dv::listeler::liste_tanimi(baslik)) {
+                if (l->islev) {
+                    ::dv::listeler::Liste liste = l->islev(_proje);
                     sutunlar = std::move(liste.baslik);
                     satirlar = std::move(liste.satirlar);
                 } else {
-                    // The list is not computed by this version yet.
+                    // The subsystem behind this list is not part of this version yet.
                     sutunlar = {QStringLiteral("Bilgi")};
                     satirlar.push_back({QStringLiteral("Bu liste bu sürümde henüz hazır değil")});
                 }
-                break;
             }
         }
     }
