@@ -83,12 +83,16 @@ std::vector<const nlohmann::ordered_json*> ogeler(const model::Proje& proje, std
 
 std::vector<std::pair<QString, const nlohmann::ordered_json*>> yerlesmis(const model::Proje& proje) {
     std::vector<std::pair<QString, const nlohmann::ordered_json*>> sonuc;
+    QHash<QString, std::size_t> yer;
     for (const auto& [kimlik, oge] : proje.pano) {
         if (model::metin_uyesi(oge, "tur") != TUR) continue;
         const QString bmk = QString::fromStdString(model::metin_uyesi(oge, "bmk"));
-        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& c) { return c.first == bmk; });
-        if (it != sonuc.end()) it->second = &oge;
-        else sonuc.emplace_back(bmk, &oge);
+        auto it = yer.constFind(bmk);
+        if (it != yer.cend()) sonuc[*it].second = &oge;
+        else {
+            yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, &oge);
+        }
     }
     return sonuc;
 }

@@ -43,12 +43,16 @@ std::vector<DuzenOgesi> varsayilan_duzen(double en, double boy) {
 
 std::vector<std::pair<QString, const Deger*>> yerlesmis(const Proje& proje) {
     std::vector<std::pair<QString, const Deger*>> sonuc;
+    QHash<QString, std::size_t> yer;
     for (const auto& [kimlik, oge] : proje.pano) {
         if (model::metin_uyesi(oge, "tur") != "cihaz") continue;
         const QString bmk = QString::fromStdString(model::metin_uyesi(oge, "bmk"));
-        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& c) { return c.first == bmk; });
-        if (it != sonuc.end()) it->second = &oge;
-        else sonuc.emplace_back(bmk, &oge);
+        auto it = yer.constFind(bmk);
+        if (it != yer.cend()) sonuc[*it].second = &oge;
+        else {
+            yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, &oge);
+        }
     }
     return sonuc;
 }

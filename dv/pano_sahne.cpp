@@ -76,9 +76,11 @@ model::Konum yakala(const Proje& proje, std::int64_t sayfa, double en, double bo
     if (ray) y = _ray_ortasi(*ray) - boy / 2.0;
     x = std::nearbyint(2.0 * x) / 2.0;
     bool yapisti = false;
-    for (const Deger* o : ogeler(proje, sayfa, QStringLiteral("cihaz"))) {
+    const auto komsular = ogeler(proje, sayfa, QStringLiteral("cihaz"));
+    const OlcuTablosu t = komsular.empty() ? OlcuTablosu{} : olcu_tablosu(proje);
+    for (const Deger* o : komsular) {
         if (haric && o->value("kimlik", std::int64_t{0}) == *haric) continue;
-        const Kutu k = kutu(proje, *o);
+        const Kutu k = kutu(t, *o);
         if (!(k.y < y + boy && y < k.y + k.boy)) continue;
         if (std::abs(x - (k.x + k.en)) <= YAKALAMA) {
             x = k.x + k.en;
