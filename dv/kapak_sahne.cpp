@@ -234,21 +234,9 @@ std::vector<pano::Sorun> _sorunlar(const model::Proje& proje, const Json& sayfa)
 
 std::set<std::int64_t> hatalilar(const model::Proje& proje, std::int64_t sayfa_no) {
     const Json& sayfa = proje.sayfa(Json(sayfa_no));
-    std::set<std::int64_t> sonuc;
-    if (model::metin_uyesi(sayfa, "tur") != KAPAK) return sonuc;
-    for (const pano::Sorun& p : _sorunlar(proje, sayfa)) sonuc.insert(p.kimlikler.begin(), p.kimlikler.end());
-    return sonuc;
+    if (model::metin_uyesi(sayfa, "tur") != KAPAK) return {};
+    return pano::_isaretliler(_sorunlar(proje, sayfa));
 }
-
-namespace {
-
-QString ilk_on_iki(const QStringList& l) {
-    QString m = l.mid(0, 12).join(QStringLiteral(", "));
-    if (l.size() > 12) m += QStringLiteral(" …");
-    return m;
-}
-
-}  // namespace
 
 ag::Bulgular denetim(const model::Proje& proje) {
     ag::Bulgular l;
@@ -259,30 +247,22 @@ ag::Bulgular denetim(const model::Proje& proje) {
         for (const pano::Sorun& p : _sorunlar(proje, s)) l.push_back({p.onem, p.ileti});
     }
     if (!var) return l;
-    QHash<QString, int> sayi_;
-    std::vector<std::pair<pano::SiralamaAnahtari, QString>> sira;
-    for (const Json* o : sayfa_ogeleri_hepsi(proje)) {
-        const QString b = bmk_of(*o);
-        if (!sayi_.contains(b)) sira.emplace_back(pano::tr_anahtar(b), b);
-        ++sayi_[b];
-    }
-    std::stable_sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [a, b] : sira)
-        if (sayi_.value(b) > 1)
-            l.push_back({QString::fromUtf8(ag::HATA), b + QStringLiteral(" kapağa %1 kez yerleşmiş").arg(sayi_.value(b))});
+    const auto sayilar = pano::_say(sayfa_ogeleri_hepsi(proje));
+    for (const auto& [b, n] : sayilar)
+        if (n > 1) l.push_back({QString::fromUtf8(ag::HATA), b + QStringLiteral(" kapağa %1 kez yerleşmiş").arg(n)});
     const QStringList bos = yerlesmemis(proje);
     if (!bos.isEmpty())
         l.push_back({QString::fromUtf8(ag::UYARI),
-                     QStringLiteral("Kapağa yerleşmemiş cihaz (%1): ").arg(bos.size()) + ilk_on_iki(bos)});
+                     QStringLiteral("Kapağa yerleşmemiş cihaz (%1): ").arg(bos.size()) + pano::_ilk_on_iki(bos)});
     const QStringList semada = kapak_cihazlari(proje);
     QStringList varsayilan;
-    for (const auto& [a, b] : sira) {
+    for (const auto& [b, n] : sayilar) {
         if (!semada.contains(b)) continue;
         if (const auto o = olcu(proje, b); o && o->kaynak == QStringLiteral("varsayılan")) varsayilan << b;
     }
     if (!varsayilan.isEmpty())
         l.push_back({QString::fromUtf8(ag::BILGI), QStringLiteral("Deliği varsayılan cihaz (%1): ").arg(varsayilan.size()) +
-                                                        ilk_on_iki(varsayilan) +
+                                                        pano::_ilk_on_iki(varsayilan) +
                                                         QStringLiteral(" — imalattan önce katalogdan doğrulayın")});
     return l;
 }

@@ -174,6 +174,12 @@ std::vector<Sorun> _sorunlar(const Proje& proje, const Deger& sayfa);
 // Ids of the page's items that the layout check names (drawn red); empty on
 // pages that are not panel pages; "Sayfa yok" for a missing page.
 std::set<std::int64_t> hatalilar(const Proje& proje, std::int64_t sayfa);
+// Ids named by any of the problems.
+std::set<std::int64_t> _isaretliler(const std::vector<Sorun>& sorunlar);
+// The first twelve designations joined by ", ", " …" after them when there are more.
+QString _ilk_on_iki(const QStringList& l);
+// Designations of the items in natural order, each with its number of items.
+std::vector<std::pair<QString, int>> _say(const std::vector<const Deger*>& ogeler_);
 // The panel's part of the project check: page problems of every panel page,
 // then devices placed more than once, unplaced devices, default sizes.
 ag::Bulgular denetim(const Proje& proje);

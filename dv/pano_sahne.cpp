@@ -143,23 +143,23 @@ std::vector<Sorun> _sorunlar(const Proje& proje, const Deger& sayfa) {
 
 std::set<std::int64_t> hatalilar(const Proje& proje, std::int64_t sayfa) {
     const Deger& s = proje.sayfa(Deger(sayfa));
+    if (model::metin_uyesi(s, "tur") != PANO) return {};
+    return _isaretliler(_sorunlar(proje, s));
+}
+
+std::set<std::int64_t> _isaretliler(const std::vector<Sorun>& sorunlar) {
     std::set<std::int64_t> sonuc;
-    if (model::metin_uyesi(s, "tur") != PANO) return sonuc;
-    for (const Sorun& p : _sorunlar(proje, s)) sonuc.insert(p.kimlikler.begin(), p.kimlikler.end());
+    for (const Sorun& p : sorunlar) sonuc.insert(p.kimlikler.begin(), p.kimlikler.end());
     return sonuc;
 }
 
-namespace {
-
-// The first twelve designations, " …" after them when there are more.
-QString ilk_on_iki(const QStringList& l) {
+QString _ilk_on_iki(const QStringList& l) {
     QString m = l.mid(0, 12).join(QStringLiteral(", "));
     if (l.size() > 12) m += QStringLiteral(" …");
     return m;
 }
 
-// Designations of the counted items in natural order, with their counts.
-std::vector<std::pair<QString, int>> say(const std::vector<const Deger*>& ogeler_) {
+std::vector<std::pair<QString, int>> _say(const std::vector<const Deger*>& ogeler_) {
     QHash<QString, int> sayi;
     QStringList sira;
     for (const Deger* o : ogeler_) {
@@ -175,8 +175,6 @@ std::vector<std::pair<QString, int>> say(const std::vector<const Deger*>& ogeler
     return sonuc;
 }
 
-}  // namespace
-
 ag::Bulgular denetim(const Proje& proje) {
     ag::Bulgular l;
     bool var = false;
@@ -187,19 +185,19 @@ ag::Bulgular denetim(const Proje& proje) {
     }
     if (!var) return l;
     const OlcuTablosu t = olcu_tablosu(proje);
-    const auto sayilar = say(ogeler(proje, std::nullopt, QStringLiteral("cihaz")));
+    const auto sayilar = _say(ogeler(proje, std::nullopt, QStringLiteral("cihaz")));
     for (const auto& [b, n] : sayilar)
         if (n > 1) l.push_back({QString::fromUtf8(ag::HATA), b + QStringLiteral(" panoya %1 kez yerleşmiş").arg(n)});
     const QStringList bos = yerlesmemis(proje);
     if (!bos.isEmpty())
         l.push_back({QString::fromUtf8(ag::UYARI),
-                     QStringLiteral("Panoya yerleşmemiş cihaz (%1): ").arg(bos.size()) + ilk_on_iki(bos)});
+                     QStringLiteral("Panoya yerleşmemiş cihaz (%1): ").arg(bos.size()) + _ilk_on_iki(bos)});
     QStringList varsayilan;
     for (const auto& [b, n] : sayilar)
         if (const Olcu* o = t.bul(b); o && o->kaynak == QStringLiteral("varsayılan")) varsayilan << b;
     if (!varsayilan.isEmpty())
         l.push_back({QString::fromUtf8(ag::BILGI), QStringLiteral("Ölçüsü varsayılan cihaz (%1): ").arg(varsayilan.size()) +
-                                                        ilk_on_iki(varsayilan) + QStringLiteral(" — katalogdan malzeme seçin")});
+                                                        _ilk_on_iki(varsayilan) + QStringLiteral(" — katalogdan malzeme seçin")});
     return l;
 }
 
