@@ -9,8 +9,13 @@
 namespace dv::cekirdek {
 
 QString depo() {
-    // This file lies in <depo>/dv.
-    const QFileInfo dosya(QDir::current().absoluteFilePath(QString::fromUtf8(__FILE__)));
+    // This file lies in <depo>/dv. A compiler cache may name it relative to the
+    // build folder, so a relative name is looked for from the working folder up.
+    const QString ad = QString::fromUtf8(__FILE__);
+    QFileInfo dosya(QDir::current().absoluteFilePath(ad));
+    if (QFileInfo(ad).isRelative())
+        for (QDir d = QDir::current(); d.cdUp();)
+            if (const QFileInfo aday(d.absoluteFilePath(ad)); !dosya.exists() && aday.exists()) dosya = aday;
     return QDir::cleanPath(dosya.absoluteDir().absoluteFilePath(QStringLiteral("..")));
 }
 
