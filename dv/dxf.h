@@ -11,6 +11,9 @@ namespace dv::dxf {
 
 using model::SAYFA_BOY;
 
+// XDATA application id of the project DXF and the door drilling plan.
+inline constexpr char UYG[] = "ZQ_DRV";
+
 // A new A3 landscape sheet with four title-block field rows.
 sl::pafta::Pafta a3_pafta();
 // The twelve title-block fields of page `sayfa` (its "no" and "tur" are read),

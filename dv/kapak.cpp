@@ -31,54 +31,68 @@ std::optional<KapakOlcusu> tanim(const model::Proje& proje, const QString& tur, 
     return std::nullopt;
 }
 
-QStringList kapak_cihazlari(const model::Proje& proje) {
-    // Tag → door-symbol kinds, tags in order of first appearance.
-    QStringList sira;
-    std::map<QString, std::set<QString>> turler;
+std::vector<std::pair<QString, std::set<QString>>> _kapak_sembolleri(const model::Proje& proje) {
+    std::vector<std::pair<QString, std::set<QString>>> sonuc;
+    QHash<QString, std::size_t> yer;
     for (const auto& [kimlik, sembol] : proje.semboller) {
         if (!sembol.is_object()) continue;
         const QString bmk = QString::fromStdString(model::metin_uyesi(sembol, "bmk"));
         if (bmk.isEmpty()) continue;
         const QString tur = QString::fromStdString(model::metin_uyesi(sembol, "tur"));
         if (!tanim(proje, tur, bmk)) continue;
-        auto [it, yeni] = turler.try_emplace(bmk);
-        if (yeni) sira << bmk;
-        it->second.insert(tur);
-    }
-    std::vector<std::pair<int, QString>> satirlar;
-    for (const QString& bmk : sira) {
-        QString ana;
-        double en_buyuk = -1;
-        qsizetype ana_sira = 0;
-        for (const QString& tur : turler[bmk]) {
-            const KapakOlcusu k = *tanim(proje, tur, bmk);
-            const double alan = k.on.en * k.on.boy;
-            const qsizetype yer = SEMBOLLER.sira(tur);
-            if (alan > en_buyuk || (alan == en_buyuk && yer < ana_sira)) {
-                ana = tur;
-                en_buyuk = alan;
-                ana_sira = yer;
-            }
+        auto it = yer.constFind(bmk);
+        if (it == yer.cend()) {
+            it = yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, std::set<QString>{});
         }
-        satirlar.emplace_back(tanim(proje, ana, bmk)->sira, bmk);
+        sonuc[*it].second.insert(tur);
     }
-    std::stable_sort(satirlar.begin(), satirlar.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return pano::dogal_karsilastir(a.second, b.second) < 0;
-    });
+    return sonuc;
+}
+
+QString _ana_tur(const model::Proje& proje, const QString& bmk, const std::set<QString>& turler) {
+    QString ana;
+    double en_buyuk = -1;
+    qsizetype ana_sira = 0;
+    for (const QString& tur : turler) {
+        const KapakOlcusu k = *tanim(proje, tur, bmk);
+        const double alan = k.on.en * k.on.boy;
+        const qsizetype yer = SEMBOLLER.sira(tur);
+        if (alan > en_buyuk || (alan == en_buyuk && yer < ana_sira)) {
+            ana = tur;
+            en_buyuk = alan;
+            ana_sira = yer;
+        }
+    }
+    return ana;
+}
+
+QStringList kapak_cihazlari(const model::Proje& proje) {
+    std::vector<std::pair<std::pair<int, pano::SiralamaAnahtari>, QString>> satirlar;
+    for (const auto& [bmk, turler] : _kapak_sembolleri(proje))
+        satirlar.push_back({{tanim(proje, _ana_tur(proje, bmk, turler), bmk)->sira, pano::tr_anahtar(bmk)}, bmk});
+    std::stable_sort(satirlar.begin(), satirlar.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList sonuc;
     for (const auto& s : satirlar) sonuc << s.second;
     return sonuc;
 }
 
+std::vector<const nlohmann::ordered_json*> ogeler(const model::Proje& proje, std::optional<std::int64_t> sayfa) {
+    return pano::ogeler(proje, sayfa, QString::fromLatin1(TUR));
+}
+
 std::vector<std::pair<QString, const nlohmann::ordered_json*>> yerlesmis(const model::Proje& proje) {
     std::vector<std::pair<QString, const nlohmann::ordered_json*>> sonuc;
+    QHash<QString, std::size_t> yer;
     for (const auto& [kimlik, oge] : proje.pano) {
         if (model::metin_uyesi(oge, "tur") != TUR) continue;
         const QString bmk = QString::fromStdString(model::metin_uyesi(oge, "bmk"));
-        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& c) { return c.first == bmk; });
-        if (it != sonuc.end()) it->second = &oge;
-        else sonuc.emplace_back(bmk, &oge);
+        auto it = yer.constFind(bmk);
+        if (it != yer.cend()) sonuc[*it].second = &oge;
+        else {
+            yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, &oge);
+        }
     }
     return sonuc;
 }
@@ -91,35 +105,26 @@ namespace dv::kapak {
 
 namespace {
 
-// Door-symbol kinds of `bmk` and the main one (largest front face, then library order).
+// Main door-symbol kind of `bmk`; none when it has no door symbol.
 std::optional<QString> ana_tur(const model::Proje& proje, const QString& bmk) {
-    std::optional<QString> ana;
-    double en_buyuk = -1;
-    qsizetype ana_sira = 0;
+    if (bmk.isEmpty()) return std::nullopt;
+    std::set<QString> turler;
     for (const auto& [kimlik, sembol] : proje.semboller) {
-        if (QString::fromStdString(model::metin_uyesi(sembol, "bmk")) != bmk || bmk.isEmpty()) continue;
+        if (QString::fromStdString(model::metin_uyesi(sembol, "bmk")) != bmk) continue;
         const QString tur = QString::fromStdString(model::metin_uyesi(sembol, "tur"));
-        const auto k = tanim(proje, tur, bmk);
-        if (!k) continue;
-        const double alan = k->on.en * k->on.boy;
-        const qsizetype yer = SEMBOLLER.sira(tur);
-        if (alan > en_buyuk || (alan == en_buyuk && yer < ana_sira)) {
-            ana = tur;
-            en_buyuk = alan;
-            ana_sira = yer;
-        }
+        if (tanim(proje, tur, bmk)) turler.insert(tur);
     }
-    return ana;
+    if (turler.empty()) return std::nullopt;
+    return _ana_tur(proje, bmk, turler);
 }
 
-// A catalogue value that counts: a number (not a truth value) above 0.
-std::optional<double> sayi(const nlohmann::ordered_json& d, const char* a) {
+}  // namespace
+
+std::optional<double> _sayi(const nlohmann::ordered_json& d, const char* a) {
     auto it = d.find(a);
     if (it == d.end() || !it->is_number() || !(it->get<double>() > 0)) return std::nullopt;
     return it->get<double>();
 }
-
-}  // namespace
 
 std::optional<Olcu> olcu(const model::Proje& proje, const QString& bmk) {
     const auto ana = ana_tur(proje, bmk);
@@ -134,14 +139,14 @@ std::optional<Olcu> olcu(const model::Proje& proje, const QString& bmk) {
     Olcu o;
     o.tur = *ana;
     o.kaynak = QStringLiteral("katalog");
-    const auto ke = sayi(d, "kesim_eni"), kb = sayi(d, "kesim_boyu"), dc = sayi(d, "delik_capi");
+    const auto ke = _sayi(d, "kesim_eni"), kb = _sayi(d, "kesim_boyu"), dc = _sayi(d, "delik_capi");
     if (ke && kb) o.delik = semboller::Olcu2{*ke, *kb};
     else if (dc) o.delik = *dc;
     else {
         o.kaynak = QStringLiteral("varsayılan");
         o.delik = v.delik;
     }
-    const auto g = sayi(d, "genislik"), y = sayi(d, "yukseklik");
+    const auto g = _sayi(d, "genislik"), y = _sayi(d, "yukseklik");
     o.on = g && y ? semboller::Olcu2{*g, *y} : v.on;
     const double delik_en = std::holds_alternative<double>(o.delik) ? std::get<double>(o.delik)
                                                                      : std::get<semboller::Olcu2>(o.delik).en;
@@ -149,7 +154,7 @@ std::optional<Olcu> olcu(const model::Proje& proje, const QString& bmk) {
                                                                       : std::get<semboller::Olcu2>(o.delik).boy;
     o.on.en = std::max(o.on.en, delik_en);
     o.on.boy = std::max(o.on.boy, delik_boy);
-    o.derinlik = sayi(d, "derinlik").value_or(v.derinlik);
+    o.derinlik = _sayi(d, "derinlik").value_or(v.derinlik);
     o.etiket = v.etiket;
     o.sira = v.sira;
     o.en = o.on.en;
@@ -237,4 +242,138 @@ std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const model::Proje& proj
     return {plan, sigmayan};
 }
 
+}  // namespace dv::kapak
+
+// ---- Drilling plan: the 1:1 DXF of a door and its reader -----------------------------------
+
+#include "dv/cekirdek.h"
+#include "dv/dxf.h"
+#include "sl/dxf/etiket.h"
+#include "tesmar_ortak/sayi.h"
+
+namespace dv::kapak {
+
+namespace {
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+int delik_dxf(const model::Proje& proje, std::int64_t sayfa_no, const QString& yol, bool iceriden) {
+    using cekirdek::Belge;
+    namespace d = sl::dxf;
+    const nlohmann::ordered_json& sayfa = proje.sayfa(nlohmann::ordered_json(sayfa_no));
+    if (model::metin_uyesi(sayfa, "tur") != KAPAK)
+        throw model::ModelHatasi("Delik planı kapak sayfasından çıkar");
+    const nlohmann::ordered_json& plaka = sayfa.at("plaka");
+    const double W = plaka.value("en", 0.0), H = plaka.value("boy", 0.0);
+
+    Belge b;
+    if (!b.doc->uygulamalar().var_mi(dxf::UYG)) b.doc->uygulamalar().ekle(dxf::UYG);
+    for (const auto& [ad, renk] : {std::pair{K_DIS, 7}, {K_DELIK, 1}, {K_MERKEZ, 4}, {K_NO, 3}})
+        if (!b.doc->katmanlar().var_mi(ad)) b.doc->katmanlar().ekle(ad, {{"color", std::int64_t{renk}}});
+    b.doc->baslik().ata("$INSUNITS", std::int64_t{4});
+
+    b.katman = K_DIS;
+    b.coklu_cizgi({{0, 0}, {W, 0}, {W, H}, {0, H}}, true);
+    const auto dl = delikler(proje, sayfa_no);
+    for (const Delik& h : dl) {
+        const double cy = h.y, cx = iceriden ? ayna_x(W, h.x) : h.x;
+        b.katman = K_DELIK;
+        double hx, hy;
+        std::string kulp;
+        if (const double* c = std::get_if<double>(&h.delik)) {
+            hx = hy = *c / 2;
+            kulp = b.cember({cx, cy, 0}, *c / 2);
+        } else {
+            const auto& k = std::get<semboller::Olcu2>(h.delik);
+            hx = k.en / 2;
+            hy = k.boy / 2;
+            kulp = b.coklu_cizgi({{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}}, true);
+        }
+        // Free text in a group value: no line break, no more than the group holds.
+        auto xd = [](const QString& s) { return d::Deger(d::grup_metni(utf8(s), d::XDATA_METIN_SINIRI)); };
+        b.kulp(kulp)->xdata_ata(dxf::UYG, {{1000, xd(QStringLiteral("NO=%1").arg(h.no))},
+                                           {1000, xd(QStringLiteral("BMK=") + h.bmk)},
+                                           {1000, xd(QStringLiteral("DELIK=") + delik_metni(h.delik))}});
+        b.katman = K_MERKEZ;
+        b.cizgi({cx - hx - 3, cy, 0}, {cx + hx + 3, cy, 0});
+        b.cizgi({cx, cy - hy - 3, 0}, {cx, cy + hy + 3, 0});
+        b.katman = K_NO;
+        b.yazi(d::grup_metni(utf8(QString::number(h.no) + (h.varsayilan ? QStringLiteral("*") : QString()) + u' ' + h.bmk)),
+               {cx + hx + 1.5, cy + hy + 1.5, 0}, 3.5);
+    }
+    b.katman = K_NO;
+    const QString gorunus = iceriden ? QStringLiteral("İÇERİDEN görünüş (aynalı: X = kapak eni − önden X)")
+                                     : QStringLiteral("Önden (dışarıdan) görünüş");
+    const QString baslik = proje.ad + QStringLiteral(" — sayfa ") +
+                           QString::number(sayfa_no) + u' ' + QString::fromStdString(model::metin_uyesi(sayfa, "ad")) +
+                           QStringLiteral(": kapak ") + pano::sayi_metni(W) + QStringLiteral(" × ") + pano::sayi_metni(H) +
+                           QStringLiteral(" mm, ") + QString::number(dl.size()) + QStringLiteral(" delik. ") + gorunus +
+                           QStringLiteral(", köken sol alt köşe, mm. * ölçüsü varsayılan: imalattan önce doğrulayın.");
+    b.yazi(d::grup_metni(utf8(baslik)), {0, -12, 0}, 5.0);
+    b.kaydet(yol.toStdString());
+    return static_cast<int>(dl.size());
+}
+
+std::vector<PlanDeligi> dxf_delikleri(const QString& yol) {
+    namespace d = sl::dxf;
+    const auto b = cekirdek::Belge::ac(yol.toStdString());
+    auto bozuk = [&](const QString& neden) {
+        return model::ModelHatasi((QStringLiteral("Delik planı okunamadı: ") + neden).toStdString());
+    };
+    std::vector<PlanDeligi> l;
+    for (const d::VarlikPtr& e : b->msp().varliklar()) {
+        const auto katman = e->al("layer");
+        if (!katman || !std::holds_alternative<std::string>(*katman) || std::get<std::string>(*katman) != K_DELIK) continue;
+        if (!e->xdata_var(dxf::UYG)) continue;
+        std::map<std::string, std::string> v;
+        for (const d::KodDeger& t : e->xdata_al(dxf::UYG)) {
+            const std::string* s = std::get_if<std::string>(&t.deger);
+            const auto esit = s ? s->find('=') : std::string::npos;
+            if (esit == std::string::npos) throw bozuk(QStringLiteral("delik verisinde \"=\" yok"));
+            v[s->substr(0, esit)] = s->substr(esit + 1);
+        }
+        for (const char* a : {"NO", "BMK", "DELIK"})
+            if (!v.count(a)) throw bozuk(QStringLiteral("delik verisinde ") + QString::fromLatin1(a) + QStringLiteral(" yok"));
+        bool tamam = false;
+        const std::int64_t no = QString::fromStdString(v["NO"]).toLongLong(&tamam, 10);
+        if (!tamam) throw bozuk(QStringLiteral("delik numarası sayı değil: ") + QString::fromStdString(v["NO"]));
+        double x = 0, y = 0;
+        if (e->tur() == "CIRCLE") {
+            const d::Vek3 m = e->nokta("center");
+            x = m.x;
+            y = m.y;
+        } else if (e->tur() == "LWPOLYLINE") {
+            const auto n = e->lw_noktalar();
+            if (n.empty()) throw bozuk(QStringLiteral("köşesiz çoklu çizgi"));
+            for (const d::LwNokta& p : n) {
+                x += p.x;
+                y += p.y;
+            }
+            x /= static_cast<double>(n.size());
+            y /= static_cast<double>(n.size());
+        } else {
+            throw bozuk(QStringLiteral("delik ne çember ne çoklu çizgi: ") + QString::fromStdString(e->tur()));
+        }
+        using tesmar_ortak::sayi::yuvarla;
+        l.push_back({no, QString::fromStdString(v["BMK"]), QString::fromStdString(v["DELIK"]), yuvarla(x, 3), yuvarla(y, 3)});
+    }
+    std::sort(l.begin(), l.end(), [](const PlanDeligi& a, const PlanDeligi& b) {
+        if (a.no != b.no) return a.no < b.no;
+        if (a.bmk != b.bmk) return a.bmk.toStdU32String() < b.bmk.toStdU32String();
+        if (a.delik != b.delik) return a.delik.toStdU32String() < b.delik.toStdU32String();
+        if (a.x != b.x) return a.x < b.x;
+        return a.y < b.y;
+    });
+    return l;
+}
+
+}  // namespace dv::kapak
+
+namespace dv::kapak {
+namespace {
+// The door's part of the project check.
+const ag::DenetimKaydi kayit{{QStringLiteral("Kapak"), ag::sira::KAPAK, [](const model::Proje& p) { return denetim(p); }}};
+}  // namespace
 }  // namespace dv::kapak

@@ -1,12 +1,16 @@
 // Panel door: which devices of the schematic mount on the door.
 #pragma once
 
+#include "dv/ag.h"
+#include "dv/listeler.h"
+#include "dv/pano.h"
 #include "dv/semboller.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -25,6 +29,15 @@ namespace dv::kapak {
 inline constexpr char KAPAK[] = "kapak";
 // Item type of a layout item that places a device on a door page.
 inline constexpr char TUR[] = "kapak";
+// Standard door sizes: the plate sizes of the panel.
+inline constexpr const auto& KAPAKLAR = pano::PLAKALAR;
+// Tolerance of the fit and overlap tests, mm.
+inline constexpr double _E = 0.01;
+// Layers of the drilling plan.
+inline constexpr char K_DIS[] = "KAPAK_DIS";
+inline constexpr char K_DELIK[] = "DELIK";
+inline constexpr char K_MERKEZ[] = "MERKEZ";
+inline constexpr char K_NO[] = "DELIK_NO";
 
 // The device record of `bmk` marks its rotary handle as mounted on the door.
 bool tutamakli(const model::Proje& proje, const QString& bmk);
@@ -32,9 +45,16 @@ bool tutamakli(const model::Proje& proje, const QString& bmk);
 // else its handle record while the device is `tutamakli`, else none.
 std::optional<semboller::KapakOlcusu> tanim(const model::Proje& proje, const QString& tur,
                                             const QString& bmk);
+// Tag → door-symbol kinds of the schematic, tags in order of first appearance.
+std::vector<std::pair<QString, std::set<QString>>> _kapak_sembolleri(const model::Proje& proje);
+// Main door symbol among `turler` of one tag: largest default front, then library order.
+QString _ana_tur(const model::Proje& proje, const QString& bmk, const std::set<QString>& turler);
 // Designations of the door devices of the schematic, by door row, then by
 // designation in natural order.
 QStringList kapak_cihazlari(const model::Proje& proje);
+// Door items of page `sayfa` (all door pages when none), in item order.
+std::vector<const nlohmann::ordered_json*> ogeler(const model::Proje& proje,
+                                                  std::optional<std::int64_t> sayfa = std::nullopt);
 // Door items (kind TUR) of the whole project, designation → item, item order.
 std::vector<std::pair<QString, const nlohmann::ordered_json*>> yerlesmis(const model::Proje& proje);
 
@@ -98,6 +118,12 @@ inline constexpr std::array<TabloSutunu, 5> TABLO_SUTUNLARI{{
 inline constexpr double TABLO_SATIRI = 4.5;
 inline constexpr double TABLO_ALTI = 65.0;
 
+// A catalogue value that counts: a number (not a truth value) above 0.
+std::optional<double> _sayi(const nlohmann::ordered_json& d, const char* a);
+// Hole centre within the occupied box; (15, 15) without a size.
+semboller::Nokta _merkez(const std::optional<Olcu>& olc);
+// x of a front-view point seen from inside a door `en` wide.
+inline double ayna_x(double en, double x) { return en - x; }
 // Lower-left corner of the occupied box for a hole centre (x, y).
 semboller::Nokta merkezden(const std::optional<Olcu>& olc, double x, double y);
 // Stored hole centre of a door item.
@@ -135,9 +161,38 @@ struct Delik {
     int no = 0;
 };
 std::vector<Delik> delikler(const model::Proje& proje, std::int64_t sayfa_no);
-// Ids of the page's door items named by the door check (outside the door,
-// overlapping, no longer a door device); empty on other page kinds.
+// Problems of door page `sayfa`: outside the door, too near its edge,
+// overlapping, no longer a door device of the schematic.
+std::vector<pano::Sorun> _sorunlar(const model::Proje& proje, const nlohmann::ordered_json& sayfa);
+// Ids of the page's door items named by the door check (drawn red); empty on
+// other page kinds; "Sayfa yok" for a missing page.
 std::set<std::int64_t> hatalilar(const model::Proje& proje, std::int64_t sayfa_no);
+// The door's part of the project check.
+ag::Bulgular denetim(const model::Proje& proje);
+// Holes of a door page by kind.
+struct Ozet {
+    int cihaz = 0;
+    std::map<double, int> daire;  // diameter → count
+    int kesim = 0;
+    int varsayilan = 0;
+    friend bool operator==(const Ozet&, const Ozet&) = default;
+};
+Ozet ozet(const model::Proje& proje, std::int64_t sayfa_no);
+// The door hole list: one row per numbered hole of every door page.
+listeler::Liste liste(const model::Proje& proje);
+// Writes the 1:1 drilling plan of door page `sayfa_no` (mirrored about the
+// door's vertical axis when `iceriden`) and returns the number of holes.
+int delik_dxf(const model::Proje& proje, std::int64_t sayfa_no, const QString& yol, bool iceriden = false);
+// Holes of a drilling plan read back: number, designation, hole text, centre;
+// sorted by those parts.
+struct PlanDeligi {
+    std::int64_t no = 0;
+    QString bmk;
+    QString delik;
+    double x = 0, y = 0;
+    friend bool operator==(const PlanDeligi&, const PlanDeligi&) = default;
+};
+std::vector<PlanDeligi> dxf_delikleri(const QString& yol);
 // The six note lines and the texts right of the door: (x, y, text, height).
 QStringList aciklama(const model::Proje& proje, const nlohmann::ordered_json& sayfa);
 struct YaziYeri {

@@ -31,14 +31,21 @@ double uc(double v) { return tesmar_ortak::sayi::yuvarla(v, 3); }
 QString bmk_of(const Json& o) { return QString::fromStdString(o.value("bmk", std::string())); }
 
 std::vector<const Json*> sayfa_ogeleri(const model::Proje& proje, std::int64_t sayfa_no) {
-    return pano::ogeler(proje, sayfa_no, QString::fromLatin1(TUR));
+    return ogeler(proje, sayfa_no);
 }
+
+std::vector<const Json*> sayfa_ogeleri_hepsi(const model::Proje& proje) { return ogeler(proje); }
 
 }  // namespace
 
+semboller::Nokta _merkez(const std::optional<Olcu>& olc) {
+    if (!olc) return {15.0, 15.0};
+    return olc->merkez;
+}
+
 semboller::Nokta merkezden(const std::optional<Olcu>& olc, double x, double y) {
-    if (!olc) return {x - 15.0, y - 15.0};
-    return {x - olc->merkez.x, y - olc->merkez.y};
+    const semboller::Nokta m = _merkez(olc);
+    return {x - m.x, y - m.y};
 }
 
 semboller::Nokta delik_merkezi(const Json& oge) { return {sayi(oge, "x"), sayi(oge, "y")}; }
@@ -183,55 +190,137 @@ std::vector<Delik> delikler(const model::Proje& proje, std::int64_t sayfa_no) {
     return l;
 }
 
-std::set<std::int64_t> hatalilar(const model::Proje& proje, std::int64_t sayfa_no) {
-    std::set<std::int64_t> sonuc;
-    const Json* sayfa = nullptr;
-    for (const Json& p : proje.sayfalar)
-        if (p.value("no", std::int64_t{-1}) == sayfa_no) sayfa = &p;
-    if (!sayfa || sayfa->value("tur", std::string()) != KAPAK) return sonuc;
-    const double en = sayi(sayfa->at("plaka"), "en"), boy = sayi(sayfa->at("plaka"), "boy");
-    std::vector<std::pair<std::int64_t, Kutu>> kutular;
-    for (const Json* o : sayfa_ogeleri(proje, sayfa_no)) {
-        const std::int64_t k = o->value("kimlik", std::int64_t{0});
-        const Kutu b = kutu(proje, *o);
-        if (!olcu(proje, bmk_of(*o))) sonuc.insert(k);
-        if (b.x < -pano::_E || b.y < -pano::_E || b.x + b.en > en + pano::_E || b.y + b.boy > boy + pano::_E)
-            sonuc.insert(k);
-        for (const auto& [k2, b2] : kutular)
-            if (b.x < b2.x + b2.en - pano::_E && b2.x < b.x + b.en - pano::_E && b.y < b2.y + b2.boy - pano::_E &&
-                b2.y < b.y + b.boy - pano::_E) {
-                sonuc.insert(k);
-                sonuc.insert(k2);
-            }
-        kutular.emplace_back(k, b);
+std::vector<pano::Sorun> _sorunlar(const model::Proje& proje, const Json& sayfa) {
+    const std::int64_t no = sayfa.value("no", std::int64_t{0});
+    const double W = sayi(sayfa.at("plaka"), "en"), H = sayi(sayfa.at("plaka"), "boy");
+    const QString onek = QStringLiteral("Kapak %1: ").arg(no);
+    const QString hata = QString::fromUtf8(ag::HATA), uyari = QString::fromUtf8(ag::UYARI);
+    struct Oge {
+        std::int64_t kimlik;
+        QString bmk;
+        Kutu k;
+    };
+    std::vector<Oge> l;
+    for (const Json* o : sayfa_ogeleri(proje, no)) l.push_back({o->value("kimlik", std::int64_t{0}), bmk_of(*o), kutu(proje, *o)});
+    std::vector<pano::Sorun> sonuc;
+    for (const Oge& e : l) {
+        const Kutu& k = e.k;
+        if (k.x < -_E || k.y < -_E || k.x + k.en > W + _E || k.y + k.boy > H + _E) {
+            sonuc.push_back({hata, onek + e.bmk + QStringLiteral(" kapağın dışına taşıyor"), {e.kimlik}});
+            continue;
+        }
+        const double pay = std::min({k.x, k.y, W - k.x - k.en, H - k.y - k.boy});
+        if (pay < KENAR_PAYI - _E) {
+            // A margin within the tolerance past the edge is written as 0, never "-0".
+            const double yazilan = std::max(0.0, tesmar_ortak::sayi::yuvarla(pay, 1));
+            sonuc.push_back({uyari,
+                             onek + e.bmk + QStringLiteral(" kenara ") + pano::sayi_metni(yazilan) + QStringLiteral(" mm (en az ") +
+                                 pano::sayi_metni(KENAR_PAYI) + QStringLiteral(" mm: büküm, conta, menteşe)"),
+                             {e.kimlik}});
+        }
     }
+    auto pano_kutusu = [](const Kutu& k) { return pano::Kutu{k.x, k.y, k.en, k.boy}; };
+    for (std::size_t i = 0; i < l.size(); ++i)
+        for (std::size_t j = i + 1; j < l.size(); ++j)
+            if (pano::cakisir(pano_kutusu(l[i].k), pano_kutusu(l[j].k)))
+                sonuc.push_back({hata, onek + l[i].bmk + QStringLiteral(" ile ") + l[j].bmk + QStringLiteral(" üst üste"),
+                                 {l[i].kimlik, l[j].kimlik}});
+    const QStringList semada = kapak_cihazlari(proje);
+    for (const Oge& e : l)
+        if (!semada.contains(e.bmk))
+            sonuc.push_back({uyari, onek + e.bmk + QStringLiteral(" şemada yok (silinmiş ya da tanıtması değişmiş)"), {e.kimlik}});
     return sonuc;
+}
+
+std::set<std::int64_t> hatalilar(const model::Proje& proje, std::int64_t sayfa_no) {
+    const Json& sayfa = proje.sayfa(Json(sayfa_no));
+    if (model::metin_uyesi(sayfa, "tur") != KAPAK) return {};
+    return pano::_isaretliler(_sorunlar(proje, sayfa));
+}
+
+ag::Bulgular denetim(const model::Proje& proje) {
+    ag::Bulgular l;
+    bool var = false;
+    for (const Json& s : proje.sayfalar) {
+        if (model::metin_uyesi(s, "tur") != KAPAK) continue;
+        var = true;
+        for (const pano::Sorun& p : _sorunlar(proje, s)) l.push_back({p.onem, p.ileti});
+    }
+    if (!var) return l;
+    const auto sayilar = pano::_say(sayfa_ogeleri_hepsi(proje));
+    for (const auto& [b, n] : sayilar)
+        if (n > 1) l.push_back({QString::fromUtf8(ag::HATA), b + QStringLiteral(" kapağa %1 kez yerleşmiş").arg(n)});
+    const QStringList bos = yerlesmemis(proje);
+    if (!bos.isEmpty())
+        l.push_back({QString::fromUtf8(ag::UYARI),
+                     QStringLiteral("Kapağa yerleşmemiş cihaz (%1): ").arg(bos.size()) + pano::_ilk_on_iki(bos)});
+    const QStringList semada = kapak_cihazlari(proje);
+    QStringList varsayilan;
+    for (const auto& [b, n] : sayilar) {
+        if (!semada.contains(b)) continue;
+        if (const auto o = olcu(proje, b); o && o->kaynak == QStringLiteral("varsayılan")) varsayilan << b;
+    }
+    if (!varsayilan.isEmpty())
+        l.push_back({QString::fromUtf8(ag::BILGI), QStringLiteral("Deliği varsayılan cihaz (%1): ").arg(varsayilan.size()) +
+                                                        pano::_ilk_on_iki(varsayilan) +
+                                                        QStringLiteral(" — imalattan önce katalogdan doğrulayın")});
+    return l;
+}
+
+Ozet ozet(const model::Proje& proje, std::int64_t sayfa_no) {
+    Ozet z;
+    for (const Delik& d : delikler(proje, sayfa_no)) {
+        ++z.cihaz;
+        if (d.varsayilan) ++z.varsayilan;
+        if (const double* c = std::get_if<double>(&d.delik)) ++z.daire[*c];
+        else ++z.kesim;
+    }
+    return z;
 }
 
 QStringList aciklama(const model::Proje& proje, const Json& sayfa) {
     const double en = sayi(sayfa.at("plaka"), "en"), boy = sayi(sayfa.at("plaka"), "boy");
-    const auto dl = delikler(proje, sayfa.value("no", std::int64_t{0}));
-    std::map<double, int> daire;
-    int kesim = 0, varsayilan = 0;
-    for (const Delik& d : dl) {
-        if (const double* c = std::get_if<double>(&d.delik)) ++daire[*c];
-        else ++kesim;
-        if (d.varsayilan) ++varsayilan;
-    }
+    const Ozet z = ozet(proje, sayfa.value("no", std::int64_t{0}));
     QStringList parca;
-    for (const auto& [c, n] : daire) parca << QStringLiteral("Ø") + pano::sayi_metni(c) + QStringLiteral(" × %1").arg(n);
-    if (kesim) parca << QStringLiteral("kesim × %1").arg(kesim);
+    for (const auto& [c, n] : z.daire) parca << QStringLiteral("Ø") + pano::sayi_metni(c) + QStringLiteral(" × %1").arg(n);
+    if (z.kesim) parca << QStringLiteral("kesim × %1").arg(z.kesim);
     QStringList l;
     l << QStringLiteral("PANO KAPAĞI — önden görünüş (dışarıdan)");
     l << QStringLiteral("Kapak ") + pano::sayi_metni(en) + QStringLiteral(" × ") + pano::sayi_metni(boy) +
              QStringLiteral(" mm · ölçek ") + pano::olcek_metni(pano::olcek(en, boy));
-    l << QStringLiteral("Cihaz: %1 · delik: ").arg(dl.size()) +
+    l << QStringLiteral("Cihaz: %1 · delik: ").arg(z.cihaz) +
              (parca.isEmpty() ? QStringLiteral("yok") : parca.join(QStringLiteral(", ")));
     l << QStringLiteral("Delik merkezleri kapağın sol alt köşesinden (0, 0), mm");
     l << QStringLiteral("İçeriden delinirse ayna görüntüsü (X → kapak eni − X)");
-    l << (varsayilan ? QStringLiteral("Deliği varsayılan (kesik çizgi, *): %1 — imalattan önce doğrulayın").arg(varsayilan)
-                     : QStringLiteral("Bütün delikler katalogdan"));
+    l << (z.varsayilan
+              ? QStringLiteral("Deliği varsayılan (kesik çizgi, *): %1 — imalattan önce doğrulayın").arg(z.varsayilan)
+              : QStringLiteral("Bütün delikler katalogdan"));
     return l;
+}
+
+listeler::Liste liste(const model::Proje& proje) {
+    listeler::Liste sonuc;
+    sonuc.baslik = {QStringLiteral("Sayfa"),  QStringLiteral("Delik no"),       QStringLiteral("Tanıtma"),
+                    QStringLiteral("Cihaz"),  QStringLiteral("İşlev (etiket)"), QStringLiteral("Malzeme"),
+                    QStringLiteral("Delik"),  QStringLiteral("X (mm)"),         QStringLiteral("Y (mm)"),
+                    QStringLiteral("Derinlik (mm)"), QStringLiteral("Ölçü kaynağı")};
+    for (const Json& s : proje.sayfalar) {
+        if (model::metin_uyesi(s, "tur") != KAPAK) continue;
+        const std::int64_t no = s.value("no", std::int64_t{0});
+        for (const Delik& d : delikler(proje, no)) {
+            const auto olc = olcu(proje, d.bmk);
+            const semboller::Sembol* sm = semboller::SEMBOLLER.bul(olc->tur);
+            QString cihaz = sm ? sm->ad : olc->tur;
+            if (olc->tutamak) cihaz += QStringLiteral(" — döner kol");
+            QString malzeme;
+            if (auto c = proje.cihazlar.find(d.bmk.toStdString()); c != proje.cihazlar.end() && c->is_object())
+                malzeme = QString::fromStdString(model::metin_uyesi(*c, "malzeme"));
+            sonuc.satirlar.push_back({no, std::int64_t{d.no}, d.bmk, cihaz, etiket_metni(proje, d.bmk), malzeme,
+                                      delik_metni(d.delik), pano::sayi_metni(d.x), pano::sayi_metni(d.y),
+                                      pano::sayi_metni(olc->derinlik), olc->kaynak});
+        }
+    }
+    return sonuc;
 }
 
 std::vector<YaziYeri> yazilar(const model::Proje& proje, const Json& sayfa) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -44,12 +43,16 @@ std::vector<DuzenOgesi> varsayilan_duzen(double en, double boy) {
 
 std::vector<std::pair<QString, const Deger*>> yerlesmis(const Proje& proje) {
     std::vector<std::pair<QString, const Deger*>> sonuc;
+    QHash<QString, std::size_t> yer;
     for (const auto& [kimlik, oge] : proje.pano) {
         if (model::metin_uyesi(oge, "tur") != "cihaz") continue;
         const QString bmk = QString::fromStdString(model::metin_uyesi(oge, "bmk"));
-        auto it = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& c) { return c.first == bmk; });
-        if (it != sonuc.end()) it->second = &oge;
-        else sonuc.emplace_back(bmk, &oge);
+        auto it = yer.constFind(bmk);
+        if (it != yer.cend()) sonuc[*it].second = &oge;
+        else {
+            yer.insert(bmk, sonuc.size());
+            sonuc.emplace_back(bmk, &oge);
+        }
     }
     return sonuc;
 }
@@ -85,31 +88,72 @@ std::optional<std::pair<double, double>> plaka_coz(const QString& metin) {
     return std::pair{sayi(1), sayi(2)};
 }
 
-int dogal_karsilastir(const QString& a0, const QString& b0) {
-    const QString a = tesmar_ortak::qt::metin::tr_katla(a0);
-    const QString b = tesmar_ortak::qt::metin::tr_katla(b0);
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype i2 = i, j2 = j;
-            while (i2 < a.size() && a[i2].isDigit()) ++i2;
-            while (j2 < b.size() && b[j2].isDigit()) ++j2;
-            QString sa = a.mid(i, i2 - i), sb = b.mid(j, j2 - j);
-            while (sa.size() > 1 && sa[0] == u'0') sa.remove(0, 1);
-            while (sb.size() > 1 && sb[0] == u'0') sb.remove(0, 1);
-            if (sa.size() != sb.size()) return sa.size() < sb.size() ? -1 : 1;
-            if (int c = sa.compare(sb)) return c < 0 ? -1 : 1;
-            i = i2;
-            j = j2;
+std::strong_ordering operator<=>(const AnahtarParcasi& a, const AnahtarParcasi& b) {
+    if (a.tur != b.tur) return a.tur <=> b.tur;
+    if (a.tur == 1) {
+        if (a.rakam.size() != b.rakam.size()) return a.rakam.size() <=> b.rakam.size();
+        const int c = a.rakam.compare(b.rakam);
+        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    }
+    return a.kod <=> b.kod;
+}
+
+namespace {
+
+SiralamaAnahtari anahtar_yap(const QString& metin) {
+    static const std::u32string ALFABE = U"0123456789abcçdefgğhıijklmnoöprsştuüvwxyz";
+    QString m = metin;
+    m.replace(u'I', u'ı').replace(u'İ', u'i');
+    const std::u32string k = m.toLower().toStdU32String();
+    SiralamaAnahtari sonuc;
+    for (std::size_t i = 0; i < k.size();) {
+        const char32_t c = k[i];
+        if (QChar::isDigit(c)) {
+            QString r;
+            for (; i < k.size() && QChar::isDigit(k[i]); ++i) r += QChar(u'0' + QChar::digitValue(k[i]));
+            qsizetype bas = 0;
+            while (bas + 1 < r.size() && r[bas] == u'0') ++bas;
+            sonuc.push_back({1, r.mid(bas), 0});
             continue;
         }
-        if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
+        const auto yer = ALFABE.find(c);
+        if (yer != std::u32string::npos) sonuc.push_back({2, {}, static_cast<char32_t>(yer)});
+        else sonuc.push_back({0, {}, c});
         ++i;
-        ++j;
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+    return sonuc;
+}
+
+}  // namespace
+
+SiralamaAnahtari tr_anahtar(const QString& metin) {
+    // Lists and checks sort the same designations again and again.
+    static QHash<QString, SiralamaAnahtari> onbellek;
+    auto it = onbellek.find(metin);
+    if (it == onbellek.end()) {
+        if (onbellek.size() > 100000) onbellek.clear();
+        it = onbellek.insert(metin, anahtar_yap(metin));
+    }
+    return *it;
+}
+
+int dogal_karsilastir(const QString& a, const QString& b) {
+    const auto c = tr_anahtar(a) <=> tr_anahtar(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+QString _ad(const Deger& oge) {
+    const std::string tur = model::metin_uyesi(oge, "tur");
+    if (tur == "cihaz") return QString::fromStdString(model::metin_uyesi(oge, "bmk"));
+    for (const auto& t : TURLER)
+        if (t.anahtar == tur) {
+            // Plain lower case: the I of DIN becomes a dotted i.
+            QString ad = QString::fromUtf8(t.etiket.data(), static_cast<qsizetype>(t.etiket.size()));
+            QString sonuc;
+            for (QChar c : ad) sonuc += (c == u'I') ? QChar(u'i') : c.toLower();
+            return sonuc;
+        }
+    return QString::fromStdString(tur);
 }
 
 }  // namespace dv::pano
@@ -152,99 +196,109 @@ std::optional<double> katalog_sayisi(const Deger& d, const char* a) {
     return it->get<double>();
 }
 
+const Deger* degerler(const Proje& proje, const QString& bmk) {
+    auto c = proje.cihazlar.find(bmk.toStdString());
+    if (c == proje.cihazlar.end() || !c->is_object()) return nullptr;
+    auto d = c->find("degerler");
+    return d != c->end() && d->is_object() ? &*d : nullptr;
+}
+
 }  // namespace
 
-std::vector<std::pair<QString, GrupAnahtari>> _grup(const Proje& proje) {
+OlcuTablosu olcu_tablosu(const Proje& proje) {
     const QSet<QString> bobinler = vana_bobinleri(proje);
-    std::vector<std::pair<QString, GrupAnahtari>> sonuc;
-    QHash<QString, std::size_t> yer;  // designation → index in `sonuc`
+    struct Toplam {
+        double klemens_en = 0, klemens_boy = 0, klemens_derinlik = 0;
+        int klemens = 0;
+        qsizetype ilk_sira = -1;
+        const Sembol* ilk = nullptr;
+    };
+    QHash<QString, Toplam> toplam;
+    OlcuTablosu t;
     for (const auto& [k, s] : proje.semboller) {
         const QString bmk = bmk_of(s);
-        const Sembol* t = tanim(s);
-        if (bmk.isEmpty() || !t || !t->pano || bobinler.contains(bmk)) continue;
-        const GrupAnahtari a{t->rol == u"klemens" ? 1 : 0, SEMBOLLER.sira(QString::fromStdString(model::metin_uyesi(s, "tur")))};
-        const auto it = yer.constFind(bmk);
-        if (it == yer.cend()) {
-            yer.insert(bmk, sonuc.size());
-            sonuc.emplace_back(bmk, a);
-        } else if (a < sonuc[*it].second) {
-            sonuc[*it].second = a;
-        }
-    }
-    return sonuc;
-}
-
-QStringList pano_cihazlari(const Proje& proje) {
-    auto g = _grup(proje);
-    std::stable_sort(g.begin(), g.end(), [](const auto& a, const auto& b) {
-        if (a.second != b.second) return a.second < b.second;
-        return dogal_karsilastir(a.first, b.first) < 0;
-    });
-    QStringList sonuc;
-    for (const auto& e : g) sonuc << e.first;
-    return sonuc;
-}
-
-QHash<QString, Olcu> cihaz_olculeri(const Proje& proje) {
-    struct Toplanan {
-        const Sembol* ilk = nullptr;  // first in library order
-        qsizetype ilk_sira = 0;
-        std::vector<const Sembol*> klemensler;
-    };
-    QHash<QString, Toplanan> toplanan;
-    for (const auto& [bmk, a] : _grup(proje)) toplanan.insert(bmk, {});
-    for (const auto& [k, s] : proje.semboller) {
-        const Sembol* t = tanim(s);
-        if (!t || !t->pano) continue;
-        const auto it = toplanan.find(bmk_of(s));
-        if (it == toplanan.end()) continue;
+        const Sembol* tn = tanim(s);
+        if (bmk.isEmpty() || !tn || !tn->pano || bobinler.contains(bmk)) continue;
         const qsizetype sira = SEMBOLLER.sira(QString::fromStdString(model::metin_uyesi(s, "tur")));
-        if (!it->ilk || sira < it->ilk_sira) {
-            it->ilk = t;
-            it->ilk_sira = sira;
+        const bool klemens = tn->rol == u"klemens";
+        const GrupAnahtari a{klemens ? 1 : 0, sira};
+        auto it = t.anahtar.find(bmk);
+        if (it == t.anahtar.end()) {
+            t.anahtar.insert(bmk, a);
+            t.sira << bmk;
+        } else if (a < *it) {
+            *it = a;
         }
-        if (t->rol == u"klemens") it->klemensler.push_back(t);
+        Toplam& o = toplam[bmk];
+        if (klemens) {
+            o.klemens_en += tn->pano->en;
+            o.klemens_boy = std::max(o.klemens_boy, tn->pano->boy);
+            o.klemens_derinlik = std::max(o.klemens_derinlik, tn->pano->derinlik);
+            ++o.klemens;
+        }
+        if (!o.ilk || sira < o.ilk_sira) {
+            o.ilk = tn;
+            o.ilk_sira = sira;
+        }
     }
-    QHash<QString, Olcu> sonuc;
-    for (auto it = toplanan.cbegin(); it != toplanan.cend(); ++it) {
-        const QString& bmk = it.key();
-        const Toplanan& t = it.value();
-        if (!t.klemensler.empty()) {
-            double en = 0, boy = 0, derinlik = 0;
-            for (const Sembol* k : t.klemensler) {
-                en += k->pano->en;
-                boy = std::max(boy, k->pano->boy);
-                derinlik = std::max(derinlik, k->pano->derinlik);
-            }
-            sonuc.insert(bmk, Olcu{std::round(en * 1000) / 1000, boy, derinlik,
-                                   QString::number(t.klemensler.size()) + QStringLiteral(" klemens")});
+    for (auto it = toplam.cbegin(); it != toplam.cend(); ++it) {
+        const Toplam& o = it.value();
+        if (o.klemens) {
+            t.olcu.insert(it.key(), Olcu{std::round(o.klemens_en * 1000) / 1000, o.klemens_boy, o.klemens_derinlik,
+                                         QString::number(o.klemens) + QStringLiteral(" klemens")});
             continue;
         }
-        auto c = proje.cihazlar.find(bmk.toStdString());
-        if (c != proje.cihazlar.end() && c->is_object()) {
-            auto d = c->find("degerler");
-            if (d != c->end() && d->is_object()) {
-                const auto g_ = katalog_sayisi(*d, "genislik"), y_ = katalog_sayisi(*d, "yukseklik");
-                if (g_ && y_ && *g_ > 0 && *y_ > 0) {
-                    sonuc.insert(bmk, Olcu{*g_, *y_, katalog_sayisi(*d, "derinlik").value_or(0.0),
-                                           QStringLiteral("katalog")});
-                    continue;
-                }
+        if (const Deger* d = degerler(proje, it.key())) {
+            const auto g_ = katalog_sayisi(*d, "genislik"), y_ = katalog_sayisi(*d, "yukseklik");
+            if (g_ && y_ && *g_ > 0 && *y_ > 0) {
+                t.olcu.insert(it.key(), Olcu{*g_, *y_, katalog_sayisi(*d, "derinlik").value_or(0.0),
+                                             QStringLiteral("katalog")});
+                continue;
             }
         }
-        sonuc.insert(bmk, Olcu{t.ilk->pano->en, t.ilk->pano->boy, t.ilk->pano->derinlik, QStringLiteral("varsayılan")});
+        t.olcu.insert(it.key(), Olcu{o.ilk->pano->en, o.ilk->pano->boy, o.ilk->pano->derinlik,
+                                     QStringLiteral("varsayılan")});
     }
+    // Mounting order: grouping key, then natural designation order.
+    std::vector<std::pair<GrupAnahtari, SiralamaAnahtari>> anahtarlar;
+    std::vector<std::size_t> dizin;
+    for (qsizetype i = 0; i < t.sira.size(); ++i) {
+        anahtarlar.emplace_back(t.anahtar.value(t.sira[i]), tr_anahtar(t.sira[i]));
+        dizin.push_back(static_cast<std::size_t>(i));
+    }
+    std::stable_sort(dizin.begin(), dizin.end(), [&](std::size_t a, std::size_t b) { return anahtarlar[a] < anahtarlar[b]; });
+    QStringList sirali;
+    for (std::size_t i : dizin) sirali << t.sira[static_cast<qsizetype>(i)];
+    t.sira = sirali;
+    return t;
+}
+
+std::vector<std::pair<QString, GrupAnahtari>> _grup(const Proje& proje) {
+    const OlcuTablosu t = olcu_tablosu(proje);
+    std::vector<std::pair<QString, GrupAnahtari>> sonuc;
+    for (const QString& b : t.sira) sonuc.emplace_back(b, t.anahtar.value(b));
     return sonuc;
 }
 
+QStringList pano_cihazlari(const Proje& proje) { return olcu_tablosu(proje).sira; }
+
 std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk) {
-    const auto olculer = cihaz_olculeri(proje);
-    const auto it = olculer.constFind(bmk);
-    if (it == olculer.cend()) return std::nullopt;
-    return *it;
+    const OlcuTablosu t = olcu_tablosu(proje);
+    if (const Olcu* o = t.bul(bmk)) return *o;
+    return std::nullopt;
 }
 
-Kutu kutu(const Proje& proje, const Deger& oge) {
+std::optional<double> guc_kaybi(const Proje& proje, const QString& bmk) {
+    const Deger* d = degerler(proje, bmk);
+    if (!d) return std::nullopt;
+    const auto kayip = katalog_sayisi(*d, "guc_kaybi"), bobin = katalog_sayisi(*d, "bobin_gucu");
+    if (!kayip && !bobin) return std::nullopt;
+    return kayip.value_or(0.0) + bobin.value_or(0.0);
+}
+
+namespace {
+
+Kutu _kutu(const Deger& oge, const Olcu* o) {
     const double x = oge.value("x", 0.0), y = oge.value("y", 0.0);
     if (model::metin_uyesi(oge, "tur") != "cihaz") {
         auto sayi = [&](const char* a) {
@@ -253,18 +307,42 @@ Kutu kutu(const Proje& proje, const Deger& oge) {
         };
         return {x, y, sayi("en"), sayi("boy")};
     }
-    if (const auto o = cihaz_olcusu(proje, QString::fromStdString(model::metin_uyesi(oge, "bmk"))))
-        return {x, y, o->en, o->boy};
+    if (o) return {x, y, o->en, o->boy};
     return {x, y, 20.0, 20.0};
 }
 
-QStringList yerlesmemis(const Proje& proje) {
-    const auto y = yerlesmis(proje);
+}  // namespace
+
+Kutu kutu(const OlcuTablosu& tablo, const Deger& oge) {
+    if (model::metin_uyesi(oge, "tur") != "cihaz") return _kutu(oge, nullptr);
+    return _kutu(oge, tablo.bul(QString::fromStdString(model::metin_uyesi(oge, "bmk"))));
+}
+
+Kutu kutu(const Proje& proje, const Deger& oge) {
+    if (model::metin_uyesi(oge, "tur") != "cihaz") return _kutu(oge, nullptr);
+    const auto o = cihaz_olcusu(proje, QString::fromStdString(model::metin_uyesi(oge, "bmk")));
+    return _kutu(oge, o ? &*o : nullptr);
+}
+
+bool cakisir(const Kutu& a, const Kutu& b) {
+    return a.x < b.x + b.en - _E && b.x < a.x + a.en - _E && a.y < b.y + b.boy - _E && b.y < a.y + a.boy - _E;
+}
+
+namespace {
+
+QStringList _yerlesmemis(const Proje& proje, const OlcuTablosu& t) {
+    QSet<QString> yer;
+    for (const auto& [kimlik, oge] : proje.pano)
+        if (model::metin_uyesi(oge, "tur") == "cihaz") yer.insert(QString::fromStdString(model::metin_uyesi(oge, "bmk")));
     QStringList sonuc;
-    for (const QString& b : pano_cihazlari(proje))
-        if (std::none_of(y.begin(), y.end(), [&](const auto& e) { return e.first == b; })) sonuc << b;
+    for (const QString& b : t.sira)
+        if (!yer.contains(b)) sonuc << b;
     return sonuc;
 }
+
+}  // namespace
+
+QStringList yerlesmemis(const Proje& proje) { return _yerlesmemis(proje, olcu_tablosu(proje)); }
 
 std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const Proje& proje, std::int64_t sayfa) {
     std::vector<const Deger*> raylar;
@@ -275,37 +353,31 @@ std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const Proje& proje, std:
         if (ay != by) return ay > by;
         return a->value("x", 0.0) < b->value("x", 0.0);
     });
-    if (raylar.empty()) return {{}, yerlesmemis(proje)};
+    const OlcuTablosu t = olcu_tablosu(proje);
+    if (raylar.empty()) return {{}, _yerlesmemis(proje, t)};
     struct Ray {
         double x, en, orta, dolu;
         std::optional<GrupAnahtari> onceki;
     };
     std::vector<Ray> r;
-    const auto cihazlar = ogeler(proje, sayfa, QStringLiteral("cihaz"));
     std::vector<Kutu> kutular;
-    for (const Deger* c : cihazlar) kutular.push_back(kutu(proje, *c));
+    for (const Deger* c : ogeler(proje, sayfa, QStringLiteral("cihaz"))) kutular.push_back(kutu(t, *c));
     for (const Deger* ray : raylar) {
-        Ray yeni{ray->value("x", 0.0), ray->value("en", 0.0), ray->value("y", 0.0) + ray->value("boy", 0.0) / 2, 0, {}};
+        Ray yeni{ray->value("x", 0.0), ray->value("en", 0.0), _ray_ortasi(*ray), 0, {}};
         yeni.dolu = yeni.x;
         for (const Kutu& k : kutular)
             if (k.y <= yeni.orta && yeni.orta <= k.y + k.boy && k.x < yeni.x + yeni.en && k.x + k.en > yeni.x)
                 yeni.dolu = std::max(yeni.dolu, k.x + k.en);
         r.push_back(yeni);
     }
-    const auto gruplar = _grup(proje);
-    auto anahtar = [&](const QString& b) {
-        for (const auto& e : gruplar)
-            if (e.first == b) return e.second;
-        return GrupAnahtari{0, 0};
-    };
     std::vector<Yerlesim> plan;
     QStringList sigmayan;
     std::size_t ri = 0;
     bool klemens_var = false;
-    for (const QString& b : yerlesmemis(proje)) {
-        const auto o = cihaz_olcusu(proje, b);
-        const double w = o ? o->en : 20.0, h = o ? o->boy : 20.0;
-        const GrupAnahtari g = anahtar(b);
+    for (const QString& b : _yerlesmemis(proje, t)) {
+        const Olcu* o = t.bul(b);
+        const double w = o->en, h = o->boy;
+        const GrupAnahtari g = t.anahtar.value(b);
         std::size_t j = ri;
         if (g.first == 1 && !klemens_var)
             while (r[j].dolu > r[j].x && j + 1 < r.size()) ++j;
@@ -329,4 +401,11 @@ std::pair<std::vector<Yerlesim>, QStringList> diz_plani(const Proje& proje, std:
     return {plan, sigmayan};
 }
 
+}  // namespace dv::pano
+
+namespace dv::pano {
+namespace {
+// The panel's part of the project check.
+const ag::DenetimKaydi kayit{{QStringLiteral("Pano"), ag::sira::PANO, [](const Proje& p) { return denetim(p); }}};
+}  // namespace
 }  // namespace dv::pano

@@ -2,6 +2,8 @@
 // standard rail and duct layout of a new plate and the item queries.
 #pragma once
 
+#include "dv/ag.h"
+#include "dv/listeler.h"
 #include "dv/model.h"
 
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <compare>
 #include <set>
 #include <optional>
 #include <string_view>
@@ -38,6 +41,8 @@ bool tur_mu(std::string_view tur);
 
 // Width of a DIN rail (across the rail), mm.
 inline constexpr double RAY_ENI = 35.0;
+// Height of a device zone of the standard layout (between two ducts), mm.
+inline constexpr double BOLGE = 130.0;
 
 // One entry of the standard layout: kind "kanal" or "ray", lower-left corner,
 // width and height in plate millimetres.
@@ -83,8 +88,23 @@ struct Olcu {
     friend bool operator==(const Olcu&, const Olcu&) = default;
 };
 std::optional<Olcu> cihaz_olcusu(const Proje& proje, const QString& bmk);
-// The sizes of every plate device at once (one pass over the symbols).
-QHash<QString, Olcu> cihaz_olculeri(const Proje& proje);
+
+// Grouping keys and sizes of every plate device at one state of the project,
+// made in one pass over the schematic, for work that sizes many devices.
+struct OlcuTablosu {
+    QHash<QString, GrupAnahtari> anahtar;
+    QHash<QString, Olcu> olcu;
+    QStringList sira;  // mounting order
+    const Olcu* bul(const QString& bmk) const {
+        auto it = olcu.constFind(bmk);
+        return it == olcu.cend() ? nullptr : &*it;
+    }
+};
+OlcuTablosu olcu_tablosu(const Proje& proje);
+
+// Power loss (W) of a device from its catalogue copy: `guc_kaybi` plus
+// `bobin_gucu`, each only when it is a number; none when neither is.
+std::optional<double> guc_kaybi(const Proje& proje, const QString& bmk);
 
 // Rectangle (x, y, width, height) of a panel item in plate millimetres; a
 // device without a size is 20 × 20.
@@ -93,6 +113,9 @@ struct Kutu {
     friend bool operator==(const Kutu&, const Kutu&) = default;
 };
 Kutu kutu(const Proje& proje, const Deger& oge);
+Kutu kutu(const OlcuTablosu& tablo, const Deger& oge);
+// The two rectangles overlap by more than _E on both axes.
+bool cakisir(const Kutu& a, const Kutu& b);
 
 // Plate devices that have no device item on any panel page, in mounting order.
 QStringList yerlesmemis(const Proje& proje);
@@ -138,21 +161,68 @@ double _ray_ortasi(const Deger& ray);
 // rail start within YAKALAMA. `haric`: the dragged item's own id.
 model::Konum yakala(const Proje& proje, std::int64_t sayfa, double en, double boy, double x, double y,
                     std::optional<std::int64_t> haric = std::nullopt);
-// Ids of the page's items that the layout check names (drawn red): outside
-// the plate, overlapping devices, devices over a duct, devices no longer on the
-// schematic's plate. Empty on pages that are not panel pages.
+// One layout problem of a page: severity, message, the items concerned.
+struct Sorun {
+    QString onem;
+    QString ileti;
+    std::set<std::int64_t> kimlikler;
+    friend bool operator==(const Sorun&, const Sorun&) = default;
+};
+// Problems of panel page `sayfa`: items over the plate edge, overlapping
+// devices, devices over a duct, devices no longer on the schematic's plate.
+std::vector<Sorun> _sorunlar(const Proje& proje, const Deger& sayfa);
+// Ids of the page's items that the layout check names (drawn red); empty on
+// pages that are not panel pages; "Sayfa yok" for a missing page.
 std::set<std::int64_t> hatalilar(const Proje& proje, std::int64_t sayfa);
+// Ids named by any of the problems.
+std::set<std::int64_t> _isaretliler(const std::vector<Sorun>& sorunlar);
+// The first twelve designations joined by ", ", " …" after them when there are more.
+QString _ilk_on_iki(const QStringList& l);
+// Designations of the items in natural order, each with its number of items.
+std::vector<std::pair<QString, int>> _say(const std::vector<const Deger*>& ogeler_);
+// The panel's part of the project check: page problems of every panel page,
+// then devices placed more than once, unplaced devices, default sizes.
+ag::Bulgular denetim(const Proje& proje);
 // Label height for a box `en` wide: max(0.8, min(en_cok, en / max(len, 1) / 0.7)).
 double etiket_boyu(double en, const QString& metin, double en_cok = 2.5);
 // At most 6 significant digits, decimal comma (600, 22,5).
 QString sayi_metni(double x);
-// Natural order of designations: letters Turkish-folded, runs of digits by
-// value (-S2 before -S10); <0, 0, >0.
+// Turkish natural sort key: the text with I → ı, İ → i, lower-cased, cut into
+// runs of digits (1, value) and single letters (2, place in the Turkish
+// alphabet) or other characters (0, code); compared part by part.
+struct AnahtarParcasi {
+    int tur = 0;
+    QString rakam;       // a digit run without its leading zeros
+    char32_t kod = 0;    // alphabet place or character code
+    friend std::strong_ordering operator<=>(const AnahtarParcasi& a, const AnahtarParcasi& b);
+    friend bool operator==(const AnahtarParcasi&, const AnahtarParcasi&) = default;
+};
+using SiralamaAnahtari = std::vector<AnahtarParcasi>;
+SiralamaAnahtari tr_anahtar(const QString& metin);
+// Order of two texts by tr_anahtar; <0, 0, >0.
 int dogal_karsilastir(const QString& a, const QString& b);
+// Name of an item in messages: a device's designation, else its kind's label
+// in plain (not Turkish) lower case ("din ray ts 35").
+QString _ad(const Deger& oge);
 // (width, height) of a typed plate size such as "600 × 800 mm" or "600,5x800";
 // none when the whole text is not of that form.
 std::optional<std::pair<double, double>> plaka_coz(const QString& metin);
+// Totals of a panel page.
+struct Ozet {
+    double ray_m = 0;
+    double kanal_m = 0;
+    int cihaz = 0;
+    int klemens = 0;
+    int varsayilan = 0;
+    double kayip = 0;
+    int bilinmeyen = 0;
+    friend bool operator==(const Ozet&, const Ozet&) = default;
+};
+Ozet ozet(const Proje& proje, std::int64_t sayfa_no);
 // The six note lines written right of the plate.
 QStringList aciklama(const Proje& proje, const Deger& sayfa);
+// The panel list: one row per device, terminal strip, rail and duct of every
+// panel page and a totals row after each page.
+listeler::Liste liste(const Proje& proje);
 
 }  // namespace dv::pano

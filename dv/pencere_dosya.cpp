@@ -6,6 +6,7 @@
 #include "dv/pencere.h"
 
 #include "dv/gunluk.h"
+#include "dv/kapak.h"
 #include "dv/listeler.h"
 #include "dv/urun.h"
 
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace dv::pencere {
 namespace {
@@ -169,14 +172,33 @@ QString AnaPencere::fikir_ac(const QString& klasor, std::function<std::optional<
     return QStringLiteral("yok");
 }
 
-std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QString>&,
-                                                          std::optional<std::int64_t>, bool) {
-    if (!sayfa_turu_var(_proje, "kapak")) {
+std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QString>& yol_,
+                                                          std::optional<std::int64_t> sayfa_, bool iceriden) {
+    std::vector<std::int64_t> kapaklar;
+    for (const Deger& s : _proje.sayfalar)
+        if (model::metin_uyesi(s, "tur") == kapak::KAPAK) kapaklar.push_back(s.value("no", std::int64_t{0}));
+    if (kapaklar.empty()) {
         statusBar()->showMessage(QStringLiteral("Önce bir kapak sayfası ekleyin (+ Kapak)"), 6000);
         return std::nullopt;
     }
-    _yapilamadi(QStringLiteral("kapak delik planı bu sürümde henüz yazılamıyor"));
-    return std::nullopt;
+    std::int64_t no = kapaklar.front();
+    if (sayfa_ && *sayfa_ != 0) no = *sayfa_;
+    else if (std::find(kapaklar.begin(), kapaklar.end(), sayfa_no) != kapaklar.end()) no = sayfa_no;
+    QString yol = yol_.value_or(QString());
+    if (!yol_) {
+        const QString baslik = iceriden ? QStringLiteral("Kapak delik planı — içeriden, aynalı (DXF, 1:1)")
+                                        : QStringLiteral("Kapak delik planı (DXF, 1:1)");
+        const QString oneri = QStringLiteral("delik_plani_%1%2.dxf").arg(no).arg(iceriden ? QStringLiteral("_iceriden") : QString());
+        yol = QFileDialog::getSaveFileName(this, baslik, oneri, QStringLiteral("DXF (*.dxf)"));
+        if (yol.isEmpty()) return std::nullopt;
+    }
+    const auto n = _dene([&] { return kapak::delik_dxf(_proje, no, yol, iceriden); });
+    if (!n) return std::nullopt;
+    statusBar()->showMessage(QStringLiteral("Delik planı yazıldı: sayfa %1, %2 delik (").arg(no).arg(*n) +
+                                 (iceriden ? QStringLiteral("içeriden, aynalı") : QStringLiteral("önden")) +
+                                 QStringLiteral("; 1:1, mm) — ") + yol,
+                             8000);
+    return *n;
 }
 
 void AnaPencere::yeni_proje_olarak_kaydet() {

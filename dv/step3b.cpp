@@ -424,7 +424,8 @@ std::vector<ParcaKaydi> parcalar(const Proje& proje, std::int64_t sayfa_no) {
                          QString()});
     }
 
-    const QStringList takilma = pano::pano_cihazlari(proje);
+    const pano::OlcuTablosu tablo = pano::olcu_tablosu(proje);
+    const QStringList& takilma = tablo.sira;
     QHash<QString, qsizetype> takilma_yeri;
     for (qsizetype i = 0; i < takilma.size(); ++i) takilma_yeri.insert(takilma[i], i);
     std::vector<std::pair<qsizetype, const Deger*>> cihazlar;
@@ -432,17 +433,14 @@ std::vector<ParcaKaydi> parcalar(const Proje& proje, std::int64_t sayfa_no) {
         if (model::metin_uyesi(*o, "tur") != "cihaz") continue;
         cihazlar.emplace_back(takilma_yeri.value(metin_uyesi(*o, "bmk"), takilma.size()), o);
     }
-    const QHash<QString, pano::Olcu> olculer = pano::cihaz_olculeri(proje);
     std::stable_sort(cihazlar.begin(), cihazlar.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
         return pano::dogal_karsilastir(metin_uyesi(*a.second, "bmk"), metin_uyesi(*b.second, "bmk")) < 0;
     });
     for (const auto& [yer, o] : cihazlar) {
         const QString bmk = metin_uyesi(*o, "bmk");
-        const auto olcu_yeri = olculer.constFind(bmk);
-        const pano::Olcu* olcu = olcu_yeri == olculer.cend() ? nullptr : &*olcu_yeri;
-        // The rectangle `pano::kutu` gives, from the size already found.
-        const pano::Kutu k{sayi_uyesi(*o, "x"), sayi_uyesi(*o, "y"), olcu ? olcu->en : 20.0, olcu ? olcu->boy : 20.0};
+        const pano::Olcu* olcu = tablo.bul(bmk);
+        const pano::Kutu k = pano::kutu(tablo, *o);
         QString tur, kaynak;
         double derinlik = 0;
         if (olcu) {

@@ -514,6 +514,19 @@ bool kod_sayfasinda_var(std::string_view s, std::string_view ks) {
     return true;
 }
 
+std::string grup_metni(std::string_view metin, size_t sinir) {
+    std::string s(metin);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (s.size() > sinir) {
+        size_t n = sinir;
+        // Step back over continuation bytes so no character is cut in two.
+        while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+        s.resize(n);
+    }
+    return s;
+}
+
 bool gecerli_utf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto b0 = static_cast<unsigned char>(s[i]);

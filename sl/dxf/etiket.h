@@ -90,6 +90,13 @@ std::string unicode_coz(std::string_view s);
 // True when the text is valid UTF-8.
 bool gecerli_utf8(std::string_view s);
 void utf8_ekle(std::string& hedef, uint32_t kp);
+// Longest value of a text group (2049 bytes) and of an XDATA string (code 1000, 255 bytes).
+inline constexpr size_t METIN_SINIRI = 2049;
+inline constexpr size_t XDATA_METIN_SINIRI = 255;
+// Free text made fit for one group value: control characters (line breaks
+// among them) become blanks, and the text is cut at a character boundary so
+// that it holds at most `sinir` bytes of UTF-8.
+std::string grup_metni(std::string_view metin, size_t sinir = METIN_SINIRI);
 // Lower case with Python's str.lower() rules for Latin letters (not Turkish
 // locale: "I" → "i", "İ" → "i̇"). Used for case-insensitive table lookup.
 std::string kucuk_harf(std::string_view s);

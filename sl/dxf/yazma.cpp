@@ -18,15 +18,18 @@ public:
         else n = std::snprintf(kb, sizeof kb, "%d", kod);
         o_.append(kb, static_cast<size_t>(n));
         o_ += '\n';
-        bool duz = true;
+        // A text value never runs over the longest value of its group.
+        const size_t sinir = kod == 1000 ? XDATA_METIN_SINIRI : METIN_SINIRI;
+        bool duz = d.size() <= sinir;
         for (char c : d)
-            if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') { duz = false; break; }
+            if (!duz || static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') { duz = false; break; }
         if (duz) {
             o_ += d;
         } else {
             std::string temiz(d);
             for (auto& c : temiz)
                 if (c == '\n' || c == '\r') c = ' ';
+            if (kod_tipi(kod) == KodTipi::Metin && temiz.size() > sinir) temiz = grup_metni(temiz, sinir);
             if (utf8_) o_ += temiz;
             else kod_sayfasina(o_, temiz, ks_);
         }

@@ -333,3 +333,38 @@ TEST(DxfBelge, TekrarlananDegisikliklerBellegiSisirmez) {
 }
 
 }  // namespace
+
+TEST(DxfBelge, SerbestMetinTekSatirVeGrupBoyunda) {
+    // Cut at a letter boundary, control characters as blanks.
+    EXPECT_EQ(grup_metni("a\r\nb\tc"), "a  b c");
+    EXPECT_EQ(grup_metni("abŞ", 3), "ab");
+    EXPECT_EQ(grup_metni("abŞ", 4), "abŞ");
+    EXPECT_EQ(grup_metni(std::string(300, 'x'), XDATA_METIN_SINIRI).size(), 255u);
+
+    // The writer keeps every value on one line and within its group's length.
+    auto b = Belge::yeni();
+    b->uygulama_ekle("ZQ_DRV");
+    std::string uzun;
+    for (int i = 0; i < 1500; ++i) uzun += "Ş";
+    // A line break the text attribute itself refuses; the length is left to the writer.
+    EXPECT_ANY_THROW(b->model().yazi_ekle("Hat\n3", {}));
+    auto& y = b->model().yazi_ekle("Hat 3 " + uzun, {{"insert", Vek3{0, 0}}, {"height", 2.5}});
+    y.xdata_ata("ZQ_DRV", {{1000, std::string("BMK=") + uzun}});
+    const auto yol = dxf_test::gecici_klasor() / "serbest_metin.dxf";
+    b->kaydet(yol);
+    auto c = Belge::oku(yol);
+    const auto yazilar = c->model().sorgula("TEXT");
+    ASSERT_EQ(yazilar.size(), 1u);
+    const std::string metin = yazilar[0]->metin("text");
+    EXPECT_EQ(metin.rfind("Hat 3 ŞŞ", 0), 0u);
+    EXPECT_LE(metin.size(), METIN_SINIRI);
+    EXPECT_GE(metin.size(), METIN_SINIRI - 1);
+    EXPECT_TRUE(gecerli_utf8(metin));
+    const auto x = yazilar[0]->xdata_al("ZQ_DRV");
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(deger_metin(x[0].deger).size(), 254u);  // "BMK=" and 125 two-byte letters
+    if (dxf_test::ezdxf_var()) {
+        const auto [kod, cikti] = dxf_test::ezdxf_denetle(yol);
+        EXPECT_EQ(kod, 0) << cikti;
+    }
+}
