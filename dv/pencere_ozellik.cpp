@@ -15,6 +15,7 @@
 #include "tesmar_ortak/sayi.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -66,19 +67,41 @@ std::optional<double> secimli_sayi(const Deger& k, const char* a) {
     return it->get<double>();
 }
 
+// The form layout gives a wrapped label the height of its size hint, made
+// for another width: on every resize the label asks for the height its lines
+// need at the width it got, so long notes grow (the panel scrolls) instead of
+// being cut off.
+class SarmaYuksekligi : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* olay) override {
+        if (olay->type() == QEvent::Resize)
+            if (auto* l = qobject_cast<QLabel*>(o)) {
+                const int h = l->heightForWidth(l->width());
+                if (h > 0 && l->minimumHeight() != h) l->setMinimumHeight(h);
+            }
+        return false;
+    }
+};
+
+void sar(QLabel* l) {
+    static SarmaYuksekligi* bekci = new SarmaYuksekligi;
+    l->setWordWrap(true);
+    l->installEventFilter(bekci);
+}
+
 // A heading or note: rich text, spanning both columns when added alone.
-QLabel* zengin(const QString& html, bool sar = false) {
+QLabel* zengin(const QString& html, bool sarili = false) {
     auto* l = new QLabel(html);
     l->setTextFormat(Qt::RichText);
-    l->setWordWrap(sar);
+    if (sarili) sar(l);
     return l;
 }
 
 // A read-only value: plain text, so no project text is ever taken as markup.
-QLabel* duz(const QString& metin, bool sar = false) {
+QLabel* duz(const QString& metin, bool sarili = false) {
     auto* l = new QLabel(metin);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(sar);
+    if (sarili) sar(l);
     return l;
 }
 
@@ -139,9 +162,12 @@ void AnaPencere::secim_degisti() {
     tutamak_kutusu = guvenlik_kutusu = nullptr;
     tahrik_dugmesi = hidrolik_dugmesi = nullptr;
     // The rebuild often runs inside a signal of a widget it replaces: old
-    // widgets go only when control is back in the event loop.
+    // widgets go only when control is back in the event loop, hidden till then.
     while (QLayoutItem* o = ozellik_lay->takeAt(0)) {
-        if (QWidget* w = o->widget()) w->deleteLater();
+        if (QWidget* w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete o;
     }
     std::vector<QGraphicsItem*> secili;
@@ -719,8 +745,10 @@ void AnaPencere::_devir_notlari(QFormLayout* f) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         f->addRow(l);
     }
+    // Wrapped as well, so the long closing note does not widen the panel.
     f->addRow(zengin(QStringLiteral("<small>Yalnız not: program bu metinlerden sayı çıkarmaz. Değiştirmek için "
-                                    "FEROLT'da fikri düzenleyin.</small>")));
+                                    "FEROLT'da fikri düzenleyin.</small>"),
+                     true));
 }
 
 // ---- Catalogue choice ------------------------------------------------------------------------

@@ -103,7 +103,7 @@ TEST(OzellikPencere, KullaniciGibiDuzenleme) {
     const QString klasor = klasor_adi.isEmpty() ? gecici.path() : klasor_adi;
     QDir().mkpath(klasor);
     auto resim = [&](const char* ad) {
-        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
         EXPECT_TRUE(w.grab().save(klasor + u'/' + q(ad) + QStringLiteral(".png")));
     };
     auto adim = [&](const char* ad, std::size_t once) {
@@ -184,6 +184,24 @@ TEST(OzellikPencere, KullaniciGibiDuzenleme) {
     EXPECT_EQ(pr.antet.at("Revizyon"), "R02");
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" *")));
     resim("6_proje");
+
+    // Need notes of an idea folder below the supply rows, read only.
+    w.devir = Deger{{"var", true}, {"uyari", ""}, {"baslik", "Dolum <hattı>"}, {"kaynak", "FEROLT"},
+                    {"tarih", "2024-07-09T10:00"},
+                    {"cevaplar", Deger::array({Deger{{"soru_metni", "Ortam?"}, {"metin", "Toz & nem"}},
+                                               Deger{{"soru_metni", "Hız?"}, {"ilgili", true}, {"deger", 0.2},
+                                                     {"birim", "m/s"}}})}};
+    w.secim_degisti();
+    resim("7_notlar");
+
+    // A cylinder with catalogue values: air rows with their hints.
+    pr.cihaz_yaz(q("-1A1"), {{q("tur"), "silindir"}, {q("degerler"), Deger{{"cap", 32}, {"strok", 100}}}});
+    w.sayfa_no = k.hava;
+    w.degisti();
+    w.gorunum->centerOn(sahne(130, 150));
+    gorunumde_tikla(w, 101, 150);
+    ASSERT_NE(w.ozellik_alanlari.bul(u"Strok (mm)"), nullptr);
+    resim("8_silindir");
     w.proje()._geri.clear();
     w.proje().kayitli_surum = w.proje().surum;  // closes without asking
 }
