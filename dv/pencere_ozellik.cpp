@@ -766,6 +766,14 @@ std::optional<Deger> katalogdan(AnaPencere& p, katalog_pencere::KatalogPenceresi
     return secilen;
 }
 
+// "<designation>: <maker> <order number> atandı", then the refresh.
+void atandi(AnaPencere& p, const QString& bmk, const Deger& kayit) {
+    p.statusBar()->showMessage(bmk + QStringLiteral(": ") + uye(kayit, "uretici") + u' ' + uye(kayit, "siparis_no") +
+                                   QStringLiteral(" atandı"),
+                               6000);
+    p.degisti();
+}
+
 }  // namespace
 
 bool AnaPencere::katalogdan_sec(const QString& bmk, const std::optional<Deger>& kayit_) {
@@ -779,10 +787,7 @@ bool AnaPencere::katalogdan_sec(const QString& bmk, const std::optional<Deger>& 
         if (!kayit) return false;
     }
     if (!_dene([&] { return _proje.malzeme_ata(bmk, *kayit); })) return false;
-    statusBar()->showMessage(bmk + QStringLiteral(": ") + uye(*kayit, "uretici") + u' ' + uye(*kayit, "siparis_no") +
-                                 QStringLiteral(" atandı"),
-                             6000);
-    degisti();
+    atandi(*this, bmk, *kayit);
     return true;
 }
 
@@ -793,10 +798,7 @@ bool AnaPencere::kablo_katalogdan_sec(const QString& bmk, const std::optional<De
         if (!kayit) return false;
     }
     if (!_dene([&] { return _proje.kablo_malzemesi_ata(bmk, *kayit); })) return false;
-    statusBar()->showMessage(bmk + QStringLiteral(": ") + uye(*kayit, "uretici") + u' ' + uye(*kayit, "siparis_no") +
-                                 QStringLiteral(" atandı"),
-                             6000);
-    degisti();
+    atandi(*this, bmk, *kayit);
     return true;
 }
 
