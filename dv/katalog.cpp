@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <list>
+#include <unordered_map>
 
 namespace dv::katalog {
 namespace {
@@ -162,7 +164,9 @@ QString _sayilar(const QString& metin) {
     return yazilar.join(u'x');
 }
 
-QString tel_anahtari(const QString& tur, const QString& kesit, const QString& renk, const QString& cap) {
+namespace {
+
+QString tel_anahtari_hesapla(const QString& tur, const QString& kesit, const QString& renk, const QString& cap) {
     if (tur == u"hortum") {
         const QString d = _sayilar(cap);
         return d.isEmpty() ? QString() : QStringLiteral("hortum|") + d;
@@ -174,6 +178,30 @@ QString tel_anahtari(const QString& tur, const QString& kesit, const QString& re
     r = r.simplified();
     if (r == u"—" || r == u"-" || r == u"–") r.clear();
     return QStringLiteral("tel|") + s + u'|' + r;
+}
+
+}  // namespace
+
+QString tel_anahtari(const QString& tur, const QString& kesit, const QString& renk, const QString& cap) {
+    // Runs once per wire in lists and checks: the last 4096 argument sets are
+    // remembered, the least recently used one goes first. GUI thread only.
+    constexpr std::size_t SINIR = 4096;
+    using Liste = std::list<std::pair<QString, QString>>;
+    static Liste sira;
+    static std::unordered_map<QString, Liste::iterator> dizin;
+    const QString anahtar = tur + QChar(0x1f) + kesit + QChar(0x1f) + renk + QChar(0x1f) + cap;
+    if (auto it = dizin.find(anahtar); it != dizin.end()) {
+        sira.splice(sira.begin(), sira, it->second);
+        return it->second->second;
+    }
+    const QString sonuc = tel_anahtari_hesapla(tur, kesit, renk, cap);
+    sira.emplace_front(anahtar, sonuc);
+    dizin[anahtar] = sira.begin();
+    if (sira.size() > SINIR) {
+        dizin.erase(sira.back().first);
+        sira.pop_back();
+    }
+    return sonuc;
 }
 
 }  // namespace dv::katalog

@@ -96,7 +96,7 @@ QString kucuk(const QString& metin);
 // Number text of a size ("4x1,5 mm²" → "4x1.5"); empty when it holds no number.
 QString _sayilar(const QString& metin);
 // Key of a wire ("tel|1.5|mavi") or hose ("hortum|8x6"); empty without a
-// section or diameter.
+// section or diameter. Remembers its last 4096 results.
 QString tel_anahtari(const QString& tur, const QString& kesit = {}, const QString& renk = {},
                      const QString& cap = {});
 

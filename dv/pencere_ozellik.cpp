@@ -758,7 +758,8 @@ namespace {
 // Runs the window modally; the main window takes over its catalogue whatever
 // the outcome. The chosen record, or none.
 std::optional<Deger> katalogdan(AnaPencere& p, katalog_pencere::KatalogPenceresi* w) {
-    const int sonuc = w->exec();
+    // A silent window opens no dialog: nothing is chosen.
+    const int sonuc = p.sessiz ? int(QDialog::Rejected) : w->exec();
     p.katalog = w->katalog;
     std::optional<Deger> secilen = sonuc == QDialog::Accepted ? w->secilen : std::nullopt;
     w->deleteLater();

@@ -517,6 +517,14 @@ TEST(Ozellik, CihazKatalogSecimi) {
     EXPECT_FALSE(p->katalogdan_sec(q("-K1")));
     EXPECT_EQ(pr.surum, surum);
 
+    // A silent window opens no catalogue window and chooses nothing.
+    {
+        Kurulum k2;
+        auto s = pencere_test::pencere(std::move(k2.p));
+        EXPECT_FALSE(s->katalogdan_sec(q("-K1")));
+        EXPECT_TRUE(s->katalog.has_value());
+    }
+
     // A record without description gives its order number as material.
     EXPECT_TRUE(p->katalogdan_sec(q("-K2"), kat.kayitlar[1]));
     EXPECT_EQ(uye(pr.cihazlar.at("-K2"), "malzeme"), q("3RT2016"));
