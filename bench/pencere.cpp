@@ -3,6 +3,8 @@
 // the palette filter.
 #include <benchmark/benchmark.h>
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -80,6 +82,40 @@ void BM_PaletSuz(benchmark::State& durum) {
     for (auto _ : durum) p.palet_ara->setText(metinler[i++ % metinler.size()]);
 }
 BENCHMARK(BM_PaletSuz)->Unit(benchmark::kMicrosecond);
+
+// A page of 200 symbols, all selected: the panel is rebuilt on every
+// selection change, so this must stay well under 20 ms.
+void BM_OzellikPaneli200(benchmark::State& durum) {
+    dv::model::Proje pr = AnaPencere::_bos_proje();
+    for (int i = 0; i < 200; ++i)
+        pr.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 40 + 18 * (i % 20), 40 + 22 * (i / 20));
+    AnaPencere p(std::move(pr), true);
+    p.show();
+    QApplication::processEvents();
+    for (QGraphicsItem* o : p.sahne->items())
+        if (o->flags() & QGraphicsItem::ItemIsSelectable) o->setSelected(true);
+    for (auto _ : durum) {
+        p.secim_degisti();
+        // The replaced form goes when the event loop runs again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OzellikPaneli200)->Unit(benchmark::kMillisecond);
+
+// The heaviest single forms: a motor with its device block and the project
+// form of the example project.
+void BM_OzellikFormu(benchmark::State& durum) {
+    AnaPencere p(dv::ornek::ornek_proje(), true);
+    p.show();
+    QApplication::processEvents();
+    const bool sembol = durum.range(0) == 1;
+    if (sembol && !p.sembol_ogeleri.empty()) p.sembol_ogeleri.begin()->second->setSelected(true);
+    for (auto _ : durum) {
+        p.secim_degisti();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OzellikFormu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

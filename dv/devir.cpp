@@ -214,4 +214,43 @@ QString cevap_metni(const Cevap& c) {
     return s;
 }
 
+Deger kayit(const Notlar& n) {
+    auto m = [](const QString& s) { return s.toStdString(); };
+    Deger cevaplar = Deger::array();
+    for (const Cevap& c : n.cevaplar) {
+        Deger d = Deger::object();
+        d["soru"] = m(c.soru);
+        d["soru_metni"] = m(c.soru_metni);
+        d["metin"] = m(c.metin);
+        d["ilgili"] = c.ilgili;
+        d["deger"] = c.deger ? Deger(*c.deger) : Deger(nullptr);
+        d["birim"] = m(c.birim);
+        cevaplar.push_back(std::move(d));
+    }
+    Deger d = Deger::object();
+    d["var"] = n.var;
+    d["uyari"] = m(n.uyari);
+    d["bicim"] = n.bicim ? Deger(*n.bicim) : Deger(nullptr);
+    d["kaynak"] = m(n.kaynak);
+    d["tarih"] = m(n.tarih);
+    d["kimlik"] = m(n.kimlik);
+    d["baslik"] = m(n.baslik);
+    d["sorular_surumu"] = m(n.sorular_surumu);
+    d["cevaplar"] = std::move(cevaplar);
+    d["yol"] = m(n.yol);
+    return d;
+}
+
+QString cevap_metni(const Deger& c) {
+    Cevap cv;
+    auto metin = [&](const char* a) {
+        auto it = c.find(a);
+        return it != c.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    cv.metin = metin("metin");
+    cv.birim = metin("birim");
+    if (auto it = c.find("deger"); it != c.end() && it->is_number() && !it->is_boolean()) cv.deger = it->get<double>();
+    return cevap_metni(cv);
+}
+
 }  // namespace dv::devir

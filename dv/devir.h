@@ -103,6 +103,11 @@ struct Oneri {
 
 std::vector<Oneri> sayisal_oneriler(const Notlar* d, std::optional<bool> dogrusal = std::nullopt);
 QString cevap_metni(const Cevap& c);
+// The notes as the window keeps them: the ten-key record, answers as records
+// of six keys (`deger` null when none).
+Deger kayit(const Notlar& n);
+// Display text of an answer record of `kayit`.
+QString cevap_metni(const Deger& c);
 // %g with six significant digits and a decimal comma (0,2; 1,25e+06).
 QString _sayi_metni(double x);
 

@@ -97,12 +97,7 @@ QPen kalem(const QColor& renk, double mm, bool kesik) {
     return k;
 }
 
-QString _kucuk(const QString& metin) {
-    QString s = metin;
-    s.replace(QChar(0x0049), QChar(0x0131));
-    s.replace(QChar(0x0130), QChar(0x0069));
-    return s.toLower();
-}
+QString _kucuk(const QString& metin) { return katalog::kucuk(metin); }
 
 QString pencere_basligi(const Proje& proje) {
     QString dosya;

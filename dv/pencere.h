@@ -12,6 +12,7 @@
 // panel), pencere_dosya.cpp (file and output commands).
 #pragma once
 
+#include "dv/katalog.h"
 #include "dv/listeler.h"
 #include "dv/model.h"
 
@@ -39,7 +40,9 @@
 #include <utility>
 #include <vector>
 
+class QCheckBox;
 class QCloseEvent;
+class QFormLayout;
 class QDockWidget;
 class QGraphicsItem;
 class QGraphicsScene;
@@ -62,6 +65,9 @@ class QWidget;
 
 namespace dv::listeler {
 class Capraz;
+}
+namespace dv::katalog_pencere {
+class KatalogPenceresi;
 }
 
 namespace dv::pencere {
@@ -184,6 +190,33 @@ QString _kucuk(const QString& metin);
 // Window title on `proje`: "AD SURUM — <file name>|Adsız[ *]".
 QString pencere_basligi(const Proje& proje);
 
+// ---- Property forms ------------------------------------------------------------------
+
+// Field map of one property form: row label → its line edit, in row order; a
+// label given again keeps its first place and takes the new edit.
+class AlanHaritasi {
+public:
+    void koy(const QString& ad, QLineEdit* alan);
+    QLineEdit* bul(QStringView ad) const;
+    bool icerir(QStringView ad) const { return bul(ad) != nullptr; }
+    // Current text of the row; empty when the form has no such row.
+    QString metin(QStringView ad) const;
+    bool empty() const { return ogeler.empty(); }
+    std::size_t size() const { return ogeler.size(); }
+    auto begin() const { return ogeler.begin(); }
+    auto end() const { return ogeler.end(); }
+
+    std::vector<std::pair<QString, QLineEdit*>> ogeler;
+};
+// Row maker of one form rebuild: adds (label, line edit with the text) and
+// records the edit in the field map; returns the edit.
+using AlanYapici = std::function<QLineEdit*(const QString& ad, const QString& deger)>;
+// Apply operation of a form; empty when the form has nothing to apply.
+using Uygulama = std::function<void()>;
+// Text of a value in a form field: a text as it is, an integer in digits,
+// a real with a decimal point (1.5).
+QString alan_metni(const Deger& d);
+
 // ---- List tabs ----------------------------------------------------------------------
 
 class ListeModeli : public QAbstractTableModel {
@@ -244,6 +277,15 @@ struct TelSuruk {
     double x = 0;
     double y = 0;
     bool yatay = false;
+};
+
+// Named values of the multi-core cable command; missing ones take the
+// model's defaults.
+struct KabloDegerleri {
+    std::optional<QString> bmk;
+    std::optional<QString> tip;
+    std::optional<int> damar;
+    std::optional<QString> kesit;
 };
 
 // The drawing view of the current page.
@@ -324,17 +366,19 @@ public:
     auto _dene(F&& islev);
     void geri_al();
     void yinele();
-    void kes();
-    void kopyala(bool kes = false);
+    bool kes();
+    bool kopyala(bool kes = false);
     void yapistir(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
     void tumunu_sec();
     void sil();
     void dondur();
     void aynala();
-    void kablo_yap();
+    // Named values given (or a silent window): no dialog opens.
+    std::optional<QString> kablo_yap(const std::optional<KabloDegerleri>& degerler = std::nullopt);
     void kablodan_cikar();
     void yolu_duzle();
-    void tel_numaralari();
+    // With a rule key no dialog opens; the number of changed wire numbers.
+    std::optional<int> tel_numaralari(const std::optional<QString>& kural = std::nullopt);
     void _pano_cihaz_secildi(QListWidgetItem* satir);
     void pano_sec(const QString& bmk);
     void kip_pano_ray();
@@ -346,8 +390,9 @@ public:
     QString sahip_kip() const override { return kip; }
     void surukleniyor(QGraphicsItem* o) override;
     std::optional<Deger> tel_tikla(double x, double y);
-    void yerlestir(double x, double y);
-    void pano_tikla(double x, double y);
+    // `ad`: the potential name of a crossing symbol, asked when not given.
+    std::optional<std::int64_t> yerlestir(double x, double y, const std::optional<QString>& ad = std::nullopt);
+    std::optional<std::int64_t> pano_tikla(double x, double y);
     std::optional<std::array<double, 4>> _pano_dikdortgen(double x, double y) const;
     void _pano_cizgi(const QString& tur);
     void pano_tasi(std::int64_t kimlik, double x, double y);
@@ -368,6 +413,32 @@ public:
 
     // ---- property panel
     void secim_degisti();
+    Uygulama _sembol_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar, std::int64_t kimlik);
+    Uygulama _kablo_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar, const QString& bmk);
+    Uygulama _tel_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar, std::int64_t kimlik);
+    Uygulama _proje_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar);
+    Uygulama _pano_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar, std::int64_t kimlik);
+    Uygulama _kapak_formu(QFormLayout* f, const AlanYapici& alan, AlanHaritasi& alanlar, std::int64_t kimlik);
+    void _devir_notlari(QFormLayout* f);
+    void _sembol_uygula(std::int64_t kimlik, const AlanHaritasi& alanlar);
+    std::optional<bool> tutamak_yaz(const QString& bmk, bool var);
+    std::optional<bool> guvenlik_yaz(const QString& bmk, bool var);
+    void _tel_uygula(std::int64_t kimlik, const AlanHaritasi& alanlar);
+    void _kablo_uygula(const QString& bmk, const AlanHaritasi& alanlar);
+    void _proje_uygula(const AlanHaritasi& alanlar);
+    void _pano_uygula(std::int64_t kimlik, const AlanHaritasi& alanlar);
+    void _kapak_uygula(std::int64_t kimlik, const AlanHaritasi& alanlar);
+    // Catalogue choice; with `kayit` given no window opens.
+    bool katalogdan_sec(const QString& bmk, const std::optional<Deger>& kayit = std::nullopt);
+    bool kablo_katalogdan_sec(const QString& bmk, const std::optional<Deger>& kayit = std::nullopt);
+
+    // ---- catalogue and calculation windows
+    // The company catalogue, loaded on first use.
+    katalog::Katalog& _katalog();
+    // A catalogue window on the main window's catalogue, not shown yet.
+    katalog_pencere::KatalogPenceresi* katalog_penceresi(bool sec = false, const std::optional<QString>& tur = std::nullopt);
+    void tahrik_ac(const QString& bmk);
+    void hidrolik_ac(const QString& bmk);
 
     // ---- file, output and tool windows
     std::optional<std::int64_t> delik_plani_aktar(const std::optional<QString>& yol = std::nullopt,
@@ -413,6 +484,15 @@ public:
 
     // ---- state record
     bool sessiz = false;
+    std::optional<katalog::Katalog> katalog;
+    // The form on show: its field map, apply operation and check boxes and
+    // buttons (null when the form has none).
+    AlanHaritasi ozellik_alanlari;
+    Uygulama ozellik_uygula;
+    QCheckBox* tutamak_kutusu = nullptr;
+    QCheckBox* guvenlik_kutusu = nullptr;
+    QPushButton* tahrik_dugmesi = nullptr;
+    QPushButton* hidrolik_dugmesi = nullptr;
     std::optional<QString> fikir_klasoru;
     std::optional<Deger> devir;
     std::optional<QString> onerilen_yol;

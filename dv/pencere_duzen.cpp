@@ -8,6 +8,13 @@
 #include "dv/pencere_ogeler.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QListWidgetItem>
@@ -18,8 +25,6 @@
 
 namespace dv::pencere {
 namespace {
-
-const QString SECIM_YOK = QStringLiteral("şemada seçim bu sürümde henüz yok");
 
 // Whether a terminal reference still names a symbol terminal or a point.
 bool uc_var(const Proje& p, const Deger& ref) {
@@ -251,62 +256,65 @@ void AnaPencere::aynala() {
 // ---- Delete, copy, cut, paste, undo, redo ------------------------------------------------
 
 void AnaPencere::sil() {
-    std::vector<std::int64_t> semboller_, teller_, noktalar_, pano_;
-    QStringList kablolar;
-    for (QGraphicsItem* o : sahne->selectedItems()) {
-        switch (o->type()) {
-        case TIP_SEMBOL: semboller_.push_back(static_cast<SembolOgesi*>(o)->kimlik); break;
-        case TIP_TEL: teller_.push_back(static_cast<TelOgesi*>(o)->kimlik); break;
-        case TIP_NOKTA: noktalar_.push_back(static_cast<NoktaOgesi*>(o)->kimlik); break;
-        case TIP_KABLO: kablolar << static_cast<KabloOgesi*>(o)->kimlik; break;
-        case TIP_PANO:
-        case TIP_KAPAK: pano_.push_back(static_cast<PanoOgesi*>(o)->kimlik); break;
-        default: break;
-        }
-    }
-    if (semboller_.empty() && teller_.empty() && noktalar_.empty() && pano_.empty() && kablolar.isEmpty()) return;
-    _dene([&] {
+    const QList<QGraphicsItem*> secili = sahne->selectedItems();
+    if (secili.isEmpty()) return;
+    // Each record is looked up right before its deletion: what an earlier
+    // deletion took with it is passed over, whatever the selection order.
+    const bool tamam = _dene([&] {
         _proje.islem(QStringLiteral("Sil"), [&] {
-            for (const QString& k : kablolar)
-                if (_proje.kablolar.contains(k.toStdString())) _proje.kablo_coz(k);
-            for (auto k : teller_)
-                if (_proje.teller.icerir(k)) _proje.tel_sil(k);
-            for (auto k : semboller_)
-                if (_proje.semboller.icerir(k)) _proje.sembol_sil(k);
-            for (auto k : noktalar_)
-                if (_proje.noktalar.icerir(k)) _proje.nokta_sil(k);
-            for (auto k : pano_)
-                if (_proje.pano.icerir(k)) _proje.pano_sil(k);
+            for (QGraphicsItem* o : secili) {
+                switch (o->type()) {
+                case TIP_SEMBOL:
+                    if (const auto k = static_cast<SembolOgesi*>(o)->kimlik; _proje.semboller.icerir(k)) _proje.sembol_sil(k);
+                    break;
+                case TIP_TEL:
+                    if (const auto k = static_cast<TelOgesi*>(o)->kimlik; _proje.teller.icerir(k)) _proje.tel_sil(k);
+                    break;
+                case TIP_NOKTA:
+                    if (const auto k = static_cast<NoktaOgesi*>(o)->kimlik; _proje.noktalar.icerir(k)) _proje.nokta_sil(k);
+                    break;
+                case TIP_PANO:
+                case TIP_KAPAK:
+                    if (const auto k = static_cast<PanoOgesi*>(o)->kimlik; _proje.pano.icerir(k)) _proje.pano_sil(k);
+                    break;
+                case TIP_KABLO: {
+                    const QString k = static_cast<KabloOgesi*>(o)->kimlik;
+                    if (_proje.kablolar.is_object() && _proje.kablolar.contains(k.toStdString())) _proje.kablo_coz(k);
+                    break;
+                }
+                default: break;
+                }
+            }
         });
     });
-    degisti();
+    if (tamam) degisti();
 }
 
-void AnaPencere::kes() { kopyala(true); }
+bool AnaPencere::kes() { return kopyala(true); }
 
-void AnaPencere::kopyala(bool kes_) {
+bool AnaPencere::kopyala(bool kes_) {
     if (_yerlesim_mu()) {
         statusBar()->showMessage(QStringLiteral("Pano / kapak sayfasında kopyala / kes yok — cihazlar şemadan gelir"), 6000);
-        return;
+        return false;
     }
     const auto [semboller_, noktalar_] = _secili_kimlikler();
     if (semboller_.empty() && noktalar_.empty()) {
         statusBar()->showMessage(QStringLiteral("Önce sembol ya da bağlantı noktası seçin"), 5000);
-        return;
+        return false;
     }
     const auto kopya = _dene([&] { return _proje.kopya_al(semboller_, noktalar_); });
-    if (!kopya) return;
+    if (!kopya) return false;
     KOPYA.kopya = *kopya;
     KOPYA.kes = kes_;
     if (kes_) {
-        _dene([&] {
+        const bool tamam = _dene([&] {
             _proje.islem(QStringLiteral("Kes"), [&] {
                 for (auto k : semboller_) _proje.sembol_sil(k);
                 for (auto k : noktalar_)
                     if (_proje.noktalar.icerir(k)) _proje.nokta_sil(k);
             });
         });
-        degisti();
+        if (tamam) degisti();
     }
     auto say = [&](const char* a) {
         auto i = kopya->find(a);
@@ -317,6 +325,7 @@ void AnaPencere::kopyala(bool kes_) {
                                  QStringLiteral(" — Ctrl+V ") +
                                  (kes_ ? QStringLiteral("(tanıtmalar korunur)") : QStringLiteral("(yeni tanıtmayla)")),
                              6000);
+    return true;
 }
 
 void AnaPencere::yapistir(std::optional<double> x, std::optional<double> y) {
@@ -397,7 +406,94 @@ void AnaPencere::yolu_duzle() {
     if (n >= 1) degisti();
 }
 
-void AnaPencere::kablo_yap() { _yapilamadi(SECIM_YOK); }
-void AnaPencere::tel_numaralari() { _yapilamadi(QStringLiteral("tel numaralandırma bu sürümde henüz yok")); }
+std::optional<QString> AnaPencere::kablo_yap(const std::optional<KabloDegerleri>& verilen) {
+    const std::vector<std::int64_t> teller = _secili_teller();
+    if (teller.empty()) {
+        statusBar()->showMessage(QStringLiteral("Önce kabloda toplanacak telleri seçin (Ctrl ile birden çok)"), 6000);
+        return std::nullopt;
+    }
+    KabloDegerleri d = verilen.value_or(KabloDegerleri{});
+    if (!verilen && !sessiz) {
+        QDialog pencere(this);
+        pencere.setWindowTitle(QStringLiteral("Çok damarlı kablo"));
+        auto* f = new QFormLayout(&pencere);
+        auto* bmk = new QLineEdit(_proje.sonraki_kablo());
+        auto* tip = new QLineEdit;
+        tip->setPlaceholderText(QStringLiteral("ör. H05VV-F, ÖLFLEX CLASSIC 110"));
+        auto* damar = new QSpinBox;
+        const int n = int(teller.size());
+        // Range before value: with more than 200 wires the box keeps n.
+        damar->setRange(n, 200);
+        damar->setValue(n);
+        QStringList kesitler;
+        for (auto k : teller) {
+            const QString ks = QString::fromStdString(model::metin_uyesi(_proje.teller.at(k), "kesit"));
+            if (!kesitler.contains(ks)) kesitler << ks;
+        }
+        auto* kesit = new QLineEdit(kesitler.size() == 1 ? kesitler.front() : QString());
+        f->addRow(QStringLiteral("Tanıtma"), bmk);
+        f->addRow(QStringLiteral("Tip"), tip);
+        f->addRow(QStringLiteral("Damar sayısı"), damar);
+        f->addRow(QStringLiteral("Kesit"), kesit);
+        auto* not_ = new QLabel(QStringLiteral("<small>") + QString::number(n) +
+                                QStringLiteral(" tel damar olur (konum sırasıyla 1, 2, 3 …); yedek damar için sayıyı "
+                                               "büyütün.</small>"));
+        not_->setTextFormat(Qt::RichText);
+        f->addRow(not_);
+        auto* dugmeler = new QDialogButtonBox;
+        dugmeler->addButton(QStringLiteral("Kablo yap"), QDialogButtonBox::AcceptRole);
+        dugmeler->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole);
+        QObject::connect(dugmeler, &QDialogButtonBox::accepted, &pencere, &QDialog::accept);
+        QObject::connect(dugmeler, &QDialogButtonBox::rejected, &pencere, &QDialog::reject);
+        f->addRow(dugmeler);
+        if (pencere.exec() != QDialog::Accepted) return std::nullopt;
+        d.bmk = bmk->text().trimmed();
+        d.tip = tip->text().trimmed();
+        d.damar = damar->value();
+        d.kesit = kesit->text().trimmed();
+    }
+    const auto sonuc = _dene([&] {
+        return _proje.kablo_olustur(teller, d.bmk, d.tip.value_or(QString()), d.damar ? Deger(*d.damar) : Deger(),
+                                    d.kesit.value_or(QString()));
+    });
+    if (!sonuc) return std::nullopt;
+    degisti();
+    statusBar()->showMessage(*sonuc + QStringLiteral(": ") + QString::number(teller.size()) +
+                                 QStringLiteral(" tel kabloda toplandı"),
+                             6000);
+    return *sonuc;
+}
+
+std::optional<int> AnaPencere::tel_numaralari(const std::optional<QString>& kural_) {
+    QString kural;
+    if (kural_) {
+        kural = *kural_;
+    } else {
+        if (sessiz) return std::nullopt;
+        QStringList etiketler;
+        int simdiki = 0;
+        for (std::size_t i = 0; i < model::NUMARA_KURALLARI.size(); ++i) {
+            etiketler << model::qs(model::NUMARA_KURALLARI[i].etiket);
+            if (model::qs(model::NUMARA_KURALLARI[i].anahtar) == _proje.numara_kurali) simdiki = int(i);
+        }
+        bool tamam = false;
+        const QString secilen = QInputDialog::getItem(
+            this, QStringLiteral("Tel numaraları"),
+            QStringLiteral("Kural (bütün teller yeniden numaralanır; Ctrl+Z geri alır). Hortumlar H1, H2 … kalır."),
+            etiketler, simdiki, false, &tamam);
+        if (!tamam) return std::nullopt;
+        kural = model::qs(model::NUMARA_KURALLARI[std::size_t(std::max<qsizetype>(0, etiketler.indexOf(secilen)))].anahtar);
+    }
+    const auto n = _dene([&] { return _proje.tel_numaralari_ver(kural); });
+    if (!n) return std::nullopt;
+    degisti();
+    QString etiket = kural;
+    for (const auto& k : model::NUMARA_KURALLARI)
+        if (model::qs(k.anahtar) == kural) etiket = model::qs(k.etiket);
+    statusBar()->showMessage(QStringLiteral("Tel numaraları verildi (") + etiket + QStringLiteral("): ") +
+                                 QString::number(*n) + QStringLiteral(" tel değişti"),
+                             8000);
+    return *n;
+}
 
 }  // namespace dv::pencere

@@ -110,6 +110,10 @@ void AnaPencere::_sag_panel() {
     dok->setWidget(kaydirma);
     dok->setFeatures(QDockWidget::NoDockWidgetFeatures);
     addDockWidget(Qt::RightDockWidgetArea, dok);
+    // Wide enough for the symbol form's placement row without a scroll bar.
+    resizeDocks({dok}, {350}, Qt::Horizontal);
+    // Wide enough for the symbol form's placement row without a scroll bar.
+    resizeDocks({dok}, {350}, Qt::Horizontal);
 }
 
 void AnaPencere::closeEvent(QCloseEvent* olay) {

@@ -11,7 +11,9 @@
 #include <QFocusEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -283,18 +285,20 @@ std::optional<std::array<double, 4>> AnaPencere::_pano_dikdortgen(double x, doub
         if (std::abs(x1 - x0) >= std::abs(y1 - y0)) return std::array{std::min(x0, x1), y0 - k / 2, std::abs(x1 - x0), k};
         return std::array{x0 - k / 2, std::min(y0, y1), k, std::abs(y1 - y0)};
     }
-    if (!pano_bmk) return std::nullopt;
+    if (!pano_bmk || pano_bmk->isEmpty()) return std::nullopt;
     if (kip == u"pano_kapak") {
+        // The mouse marks the hole centre.
         const auto olc = kapak::olcu(_proje, *pano_bmk);
-        Konum c = kapak::merkezden(olc, p.x, p.y);
-        if (olc) c = kapak::yakala(_proje, sayfa_no, *olc, c.x, c.y);
-        else c = {kapak::izgaraya(c.x), kapak::izgaraya(c.y)};
-        return std::array{c.x, c.y, olc ? olc->en : 30.0, olc ? olc->boy : 30.0};
+        if (!olc) return std::nullopt;
+        const Konum c = kapak::yakala(_proje, sayfa_no, *olc, p.x - olc->merkez.x, p.y - olc->merkez.y);
+        return std::array{c.x, c.y, olc->en, olc->boy};
     }
+    if (kip != u"pano_cihaz") return std::nullopt;
+    // The mouse marks the device's centre.
     const auto olc = pano::cihaz_olcusu(_proje, *pano_bmk);
-    const double en = olc ? olc->en : 20.0, boy = olc ? olc->boy : 20.0;
-    const Konum c = pano::yakala(_proje, sayfa_no, en, boy, p.x - en / 2, p.y - boy / 2);
-    return std::array{c.x, c.y, en, boy};
+    if (!olc) return std::nullopt;
+    const Konum c = pano::yakala(_proje, sayfa_no, olc->en, olc->boy, p.x - olc->en / 2, p.y - olc->boy / 2);
+    return std::array{c.x, c.y, olc->en, olc->boy};
 }
 
 // ---- Live wire follow and segment drags -------------------------------------------------
@@ -384,62 +388,66 @@ void AnaPencere::tel_parcasi_surukle(std::int64_t tel, std::pair<double, double>
 
 void AnaPencere::tasima_bitir() {
     struct Hareket {
-        QGraphicsItem* o;
-        Konum bas, yeni;
+        std::int64_t kimlik;
+        Konum yeni, bas;
     };
     std::vector<Hareket> semboller_, noktalar_, pano_;
-    for (QGraphicsItem* o : sahne->items(Qt::AscendingOrder)) {
+    // Symbols and points moved through the project while dragged: exact
+    // comparison with the press place. Every `bas` is cleared.
+    auto kaydi_oku = [&](QGraphicsItem* o, std::int64_t kimlik, std::vector<Hareket>& liste) {
         auto* bas = bas_alani(o);
-        if (!bas || !*bas) continue;
+        if (!bas || !*bas) return;
         const Konum b = **bas;
         bas->reset();
-        if (o->type() == TIP_SEMBOL || o->type() == TIP_NOKTA) {
-            const Deger* k = kayit(_proje, o);
-            if (!k) continue;
+        if (const Deger* k = kayit(_proje, o)) {
             const Konum y{sayi(*k, "x"), sayi(*k, "y")};
-            if (y == b) continue;
-            (o->type() == TIP_SEMBOL ? semboller_ : noktalar_).push_back({o, b, y});
-        } else {
-            auto* po = static_cast<PanoOgesi*>(o);
-            const Deger* k = _proje.pano.bul(po->kimlik);
-            if (!k) continue;
-            const Konum y = po->plaka_konumu();
-            if (std::abs(y.x - sayi(*k, "x")) <= 1e-6 && std::abs(y.y - sayi(*k, "y")) <= 1e-6) continue;
-            pano_.push_back({o, b, y});
+            if (!(y == b)) liste.push_back({kimlik, y, b});
         }
+    };
+    for (const auto& [kimlik, o] : sembol_ogeleri) kaydi_oku(o, kimlik, semboller_);
+    for (QGraphicsItem* o : sahne->items())
+        if (o->type() == TIP_NOKTA) kaydi_oku(o, static_cast<NoktaOgesi*>(o)->kimlik, noktalar_);
+    // Layout items moved in the scene only: their plate place against the record.
+    for (const auto& [kimlik, o] : pano_ogeleri) {
+        auto* po = static_cast<PanoOgesi*>(o);
+        if (!po->bas) continue;
+        const Konum b = *po->bas;
+        po->bas.reset();
+        const Deger* k = _proje.pano.bul(kimlik);
+        if (!k) continue;
+        const Konum y = po->plaka_konumu();
+        if (std::abs(y.x - sayi(*k, "x")) > 1e-6 || std::abs(y.y - sayi(*k, "y")) > 1e-6) pano_.push_back({kimlik, y, b});
     }
     if (semboller_.empty() && noktalar_.empty() && pano_.empty()) return;
-    // The live follow wrote the dragged places: the press places go back first,
-    // so the step records the move.
+    // The press places go back first, so the step's snapshot holds the state
+    // from before the drag and one undo brings everything back.
     std::map<std::pair<char, std::int64_t>, Konum> kayma;
     for (const auto& h : semboller_) {
-        const auto kimlik = static_cast<SembolOgesi*>(h.o)->kimlik;
-        Deger& k = _proje.semboller.at(kimlik);
+        Deger& k = _proje.semboller.at(h.kimlik);
         k["x"] = h.bas.x;
         k["y"] = h.bas.y;
-        kayma[{'S', kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
+        kayma[{'S', h.kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
     }
     for (const auto& h : noktalar_) {
-        const auto kimlik = static_cast<NoktaOgesi*>(h.o)->kimlik;
-        Deger& k = _proje.noktalar.at(kimlik);
+        Deger& k = _proje.noktalar.at(h.kimlik);
         k["x"] = h.bas.x;
         k["y"] = h.bas.y;
-        kayma[{'N', kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
+        kayma[{'N', h.kimlik}] = {h.yeni.x - h.bas.x, h.yeni.y - h.bas.y};
     }
     _dene([&] {
         _proje.islem(QStringLiteral("Taşı"), [&] {
-            for (const auto& h : semboller_) _proje.sembol_tasi(static_cast<SembolOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
-            for (const auto& h : noktalar_) _proje.nokta_tasi(static_cast<NoktaOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
-            for (const auto& h : pano_) _proje.pano_tasi(static_cast<PanoOgesi*>(h.o)->kimlik, h.yeni.x, h.yeni.y);
+            for (const auto& h : semboller_) _proje.sembol_tasi(h.kimlik, h.yeni.x, h.yeni.y);
+            for (const auto& h : noktalar_) _proje.nokta_tasi(h.kimlik, h.yeni.x, h.yeni.y);
+            for (const auto& h : pano_) _proje.pano_tasi(h.kimlik, h.yeni.x, h.yeni.y);
+            // Via points follow only a wire whose two ends moved by the same shift.
             std::vector<std::tuple<std::int64_t, double, double>> aralar;
             for (const auto& [tid, t] : _proje.teller) {
-                auto ara = t.find("ara");
-                if (ara == t.end() || !ara->is_array() || ara->empty()) continue;
                 const auto a = uc_sahibi(t.value("a", Deger())), b = uc_sahibi(t.value("b", Deger()));
                 if (!a || !b) continue;
                 auto ka = kayma.find(*a), kb = kayma.find(*b);
-                if (ka == kayma.end() || kb == kayma.end()) continue;
-                if (std::abs(ka->second.x - kb->second.x) > 1e-9 || std::abs(ka->second.y - kb->second.y) > 1e-9) continue;
+                if (ka == kayma.end() || kb == kayma.end() || !(ka->second == kb->second)) continue;
+                auto ara = t.find("ara");
+                if (ara == t.end() || !ara->is_array() || ara->empty()) continue;
                 aralar.emplace_back(tid, ka->second.x, ka->second.y);
             }
             for (const auto& [tid, dx, dy] : aralar) _proje.tel_ara_kaydir(tid, dx, dy);
@@ -490,66 +498,88 @@ void AnaPencere::pano_tasi(std::int64_t kimlik, double x, double y) {
 
 // ---- Placing --------------------------------------------------------------------------
 
-void AnaPencere::yerlestir(double x, double y) {
-    if (!yerlestirilecek) return;
+std::optional<std::int64_t> AnaPencere::yerlestir(double x, double y, const std::optional<QString>& ad) {
+    if (!yerlestirilecek) return std::nullopt;
+    const QString tur = *yerlestirilecek;
     model::SembolAlanlari a;
     a.don = yer_don;
     a.ayna = yer_ayna;
-    const auto k = _dene([&] {
-        return _proje.sembol_ekle(*yerlestirilecek, sayfa_no, model::izgaraya(x), model::izgaraya(y), a);
-    });
-    if (!k) return;
+    if (semboller::SEMBOLLER.at(tur).ek.contains(QStringLiteral("AD"))) {
+        QString metin;
+        if (ad) {
+            metin = *ad;
+        } else if (!sessiz) {
+            bool tamam = false;
+            metin = QInputDialog::getText(this, QStringLiteral("Potansiyel"),
+                                          QStringLiteral("Potansiyelin adı (ör. +24V, 0V, L1):"), QLineEdit::Normal,
+                                          QString(), &tamam);
+            if (!tamam) return std::nullopt;
+        }
+        metin = metin.trimmed();
+        if (metin.isEmpty()) return std::nullopt;
+        a.oz.emplace_back(QStringLiteral("AD"), metin.toStdString());
+    }
+    // The model snaps the point to the grid.
+    const auto k = _dene([&] { return _proje.sembol_ekle(tur, sayfa_no, x, y, a); });
+    if (!k) return std::nullopt;
     degisti();
-    sahne->clearSelection();
-    if (auto it = sembol_ogeleri.find(*k); it != sembol_ogeleri.end()) it->second->setSelected(true);
+    if (auto it = sembol_ogeleri.find(*k); it != sembol_ogeleri.end()) {
+        sahne->clearSelection();
+        it->second->setSelected(true);
+        secim_degisti();
+    }
+    return *k;
 }
 
-void AnaPencere::pano_tikla(double x, double y) {
-    if (!_yerlesim_mu()) return;
+std::optional<std::int64_t> AnaPencere::pano_tikla(double x, double y) {
+    if (!_yerlesim_mu()) return std::nullopt;
     if (kip == u"pano_cihaz" || kip == u"pano_kapak") {
         const auto d = _pano_dikdortgen(x, y);
-        if (!d || !pano_bmk) return;
+        if (!d || !pano_bmk) return std::nullopt;
         const bool kapak_mi = kip == u"pano_kapak";
         double px = (*d)[0], py = (*d)[1];
         if (kapak_mi) {
-            const auto olc = kapak::olcu(_proje, *pano_bmk);
-            px += olc ? olc->merkez.x : 15.0;
-            py += olc ? olc->merkez.y : 15.0;
+            // A door device is stored by its hole centre, not its box corner.
+            const Konum m = kapak::merkezden(kapak::olcu(_proje, *pano_bmk), 0.0, 0.0);
+            px -= m.x;
+            py -= m.y;
         }
         const QString bmk = *pano_bmk;
         const auto k = _dene([&] {
             return _proje.pano_ekle(sayfa_no, kapak_mi ? QString::fromLatin1(kapak::TUR) : QStringLiteral("cihaz"), px,
                                     py, std::nullopt, std::nullopt, bmk);
         });
-        if (!k) return;
-        degisti();
+        if (!k) return std::nullopt;
         const QStringList kalan = kapak_mi ? kapak::yerlesmemis(_proje) : pano::yerlesmemis(_proje);
+        degisti();
         if (!kalan.isEmpty()) {
             pano_sec(kalan.front());
         } else {
             kip_sec();
             statusBar()->showMessage(QStringLiteral("Bütün cihazlar yerleşti"), 5000);
         }
-        return;
+        return *k;
     }
+    if (kip != u"pano_ray" && kip != u"pano_kanal") return std::nullopt;
     const Deger& s = _sayfa();
     if (!pano_bas) {
         const Konum p = pano::plakaya(s, x, y);
         pano_bas = QPointF(pano::izgaraya(p.x), pano::izgaraya(p.y));
         statusBar()->showMessage(QStringLiteral("Bitiş noktasına tıklayın"));
-        return;
+        return std::nullopt;
     }
     const auto d = _pano_dikdortgen(x, y);
     pano_bas.reset();
     if (_lastik) {
-        sahne->removeItem(_lastik);
+        if (_lastik->scene()) sahne->removeItem(_lastik);
         delete _lastik;
         _lastik = nullptr;
     }
-    if (!d) return;
+    if (!d) return std::nullopt;
     const QString tur = kip.mid(5);
     const auto k = _dene([&] { return _proje.pano_ekle(sayfa_no, tur, (*d)[0], (*d)[1], (*d)[2], (*d)[3]); });
     if (k) degisti();
+    return k;
 }
 
 }  // namespace dv::pencere
