@@ -28,7 +28,7 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t varsayilan) {
-    if (!e.destekler(ad)) return varsayilan;  // types kept verbatim have no attribute table
+    if (!e.tanim()) return varsayilan;  // types kept verbatim have no attribute table
     auto d = e.al(ad);
     if (!d) return varsayilan;
     if (const int64_t* t = std::get_if<int64_t>(&*d)) return *t;
@@ -37,7 +37,7 @@ int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t varsayilan) {
 }
 
 std::optional<std::string> metin_oz(const dxf::Varlik& e, std::string_view ad) {
-    if (!e.destekler(ad)) return std::nullopt;
+    if (!e.tanim()) return std::nullopt;
     auto d = e.al(ad);
     if (!d) return std::nullopt;
     if (const std::string* s = std::get_if<std::string>(&*d)) return *s;
@@ -290,6 +290,7 @@ Onbellek::Onbellek(const belge::Belge& b, double sapma, const Onbellek* onceki, 
     dolgular = std::move(p.dolgu);
     yazilar = std::move(p.yazi);
     _kutular();
+    sahip_no.reserve(kulplar.size());
     for (size_t i = 0; i < kulplar.size(); ++i) sahip_no[kulplar[i]] = static_cast<int64_t>(i);
 }
 
@@ -367,7 +368,10 @@ int Onbellek::_miras_coz(int k, std::optional<int> ust, const std::optional<std:
 }
 
 bool Onbellek::_gizli(const dxf::Varlik& e, bool blokta) {
-    const std::string katman = metin_oz(e, "layer").value_or("0");
+    return gizli_katman_(metin_oz(e, "layer").value_or("0"), blokta);
+}
+
+bool Onbellek::gizli_katman_(const std::string& katman, bool blokta) {
     if (blokta && katman == "0") return false;
     auto it = _katman.find(buyuk_(katman));
     return it != _katman.end() && it->second.gizli;

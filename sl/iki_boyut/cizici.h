@@ -204,9 +204,13 @@ public:
                           int64_t sahip);
     void _yol(const dxf::Yol& yol, Parcalar& p, int64_t a, int64_t sahip);
     void _say(const std::string& etiket, int64_t n = 1);
+    // Layer, colour, line type and lineweight of an entity, read in one pass.
+    struct OrtakOz;
 
 private:
     void katmanlari_oku_(bool cikti);
+    bool gizli_katman_(const std::string& katman, bool blokta);
+    int ozellik_(const OrtakOz& oz, bool blokta, std::optional<int> ust);
     const std::string& buyuk_(const std::string& ad);
     void _coklu(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip);
     void _metin(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip);

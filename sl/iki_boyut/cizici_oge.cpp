@@ -21,14 +21,14 @@ namespace {
 constexpr double PI = std::numbers::pi;
 
 std::optional<std::string> metin_oz(const dxf::Varlik& e, std::string_view ad) {
-    if (!e.destekler(ad)) return std::nullopt;
+    if (!e.tanim()) return std::nullopt;
     auto d = e.al(ad);
     if (!d) return std::nullopt;
     if (const std::string* s = std::get_if<std::string>(&*d)) return *s;
     return std::nullopt;
 }
 int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t v) {
-    if (!e.destekler(ad)) return v;
+    if (!e.tanim()) return v;
     auto d = e.al(ad);
     if (!d) return v;
     if (const int64_t* t = std::get_if<int64_t>(&*d)) return *t;
@@ -36,12 +36,50 @@ int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t v) {
     return v;
 }
 double sayi_oz(const dxf::Varlik& e, std::string_view ad, double v) {
-    if (!e.destekler(ad)) return v;
+    if (!e.tanim()) return v;
     auto d = e.al(ad);
     if (!d) return v;
     if (const double* x = std::get_if<double>(&*d)) return *x;
     if (const int64_t* t = std::get_if<int64_t>(&*d)) return static_cast<double>(*t);
     return v;
+}
+
+// The common style attributes of an entity, read in one pass over its tags up
+// to its own subclass (the drawing is read far more often than by name here).
+}  // namespace
+
+struct Onbellek::OrtakOz {
+    std::string katman = "0";
+    std::optional<int64_t> renk, gercek_renk, kalinlik;
+    std::optional<std::string> cizgi_tipi;
+};
+
+namespace {
+
+using OrtakOz = Onbellek::OrtakOz;
+
+OrtakOz ortak_oku(const dxf::Varlik& e) {
+    OrtakOz o;
+    const auto& et = e.etiketler();
+    bool varlik_alt_sinifi = false;
+    for (size_t i = 0; i < et.boyut(); ++i) {
+        const int k = et.kod(i);
+        if (k == 100) {
+            if (varlik_alt_sinifi || et.deger(i) != "AcDbEntity") break;
+            varlik_alt_sinifi = true;
+            continue;
+        }
+        if (k >= 1000) break;
+        switch (k) {
+        case 8: o.katman = std::string(et.deger(i)); break;
+        case 6: o.cizgi_tipi = std::string(et.deger(i)); break;
+        case 62: o.renk = dxf::tam_oku(et.deger(i)); break;
+        case 420: o.gercek_renk = dxf::tam_oku(et.deger(i)); break;
+        case 370: o.kalinlik = dxf::tam_oku(et.deger(i)); break;
+        default: break;
+        }
+    }
+    return o;
 }
 
 std::string hata_sinifi(const std::exception& x) {
@@ -66,17 +104,21 @@ std::string kirp(const std::string& s) {
 
 // ---------------------------------------------------------------- style of an entity
 int Onbellek::_ozellik(const dxf::Varlik& e, bool blokta, std::optional<int> ust) {
-    const std::string katman = metin_oz(e, "layer").value_or("0");
+    return ozellik_(ortak_oku(e), blokta, ust);
+}
+
+int Onbellek::ozellik_(const OrtakOz& oz, bool blokta, std::optional<int> ust) {
+    const std::string& katman = oz.katman;
     const bool l0 = blokta && katman == "0";
     const std::string& kb = buyuk_(katman);
     auto kit = _katman.find(kb);
     const KatmanKaydi* kk = kit == _katman.end() ? nullptr : &kit->second;
     int64_t renk;
-    if (auto gr = e.destekler("true_color") ? e.al("true_color") : std::nullopt; gr && std::holds_alternative<int64_t>(*gr)) {
-        const auto c = dxf::tam_rgb(std::get<int64_t>(*gr));
+    if (oz.gercek_renk) {
+        const auto c = dxf::tam_rgb(*oz.gercek_renk);
         renk = _argb(c[0], c[1], c[2]);
     } else {
-        const int64_t n = tam_oz(e, "color", 256);
+        const int64_t n = oz.renk.value_or(256);
         if (n == 0) renk = MIRAS;
         else if (n == 256) renk = l0 ? KATMAN0 : kk ? kk->renk : ACI7;
         else if (n == 7) renk = ACI7;
@@ -85,14 +127,14 @@ int Onbellek::_ozellik(const dxf::Varlik& e, bool blokta, std::optional<int> ust
             renk = _argb(c[0], c[1], c[2]);
         }
     }
-    std::string lt = metin_oz(e, "linetype").value_or("BYLAYER");
+    std::string lt = oz.cizgi_tipi.value_or("BYLAYER");
     if (lt.empty()) lt = "BYLAYER";
     const std::string ltb = buyuk(lt);
     int64_t stil;
     if (ltb == "BYBLOCK") stil = MIRAS;
     else if (ltb == "BYLAYER") stil = l0 ? KATMAN0 : kk ? kk->stil : 0;
     else stil = cizgi_stili(lt);
-    const int64_t lw = tam_oz(e, "lineweight", -1);
+    const int64_t lw = oz.kalinlik.value_or(-1);
     int64_t kal;
     if (lw == -2) kal = MIRAS;
     else if (lw == -1) kal = l0 ? KATMAN0 : kk ? kk->kalinlik : VARSAYILAN;
@@ -113,8 +155,9 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
     const std::string& t = e.tur();
     try {
         if (blokta && t == "ATTDEF") return;
-        if (_gizli(e, blokta)) return;
-        const int a = _ozellik(e, blokta, ust);
+        const OrtakOz oz = ortak_oku(e);
+        if (gizli_katman_(oz.katman, blokta)) return;
+        const int a = ozellik_(oz, blokta, ust);
         const bool duz = _duz(e);
         const double A = a, S = static_cast<double>(sahip);
         if (t == "LINE") {
@@ -438,23 +481,37 @@ void Onbellek::_yerlestir(const Parcalar& d, const dxf::Matris44& m, Parcalar& p
                         std::fabs(ux * vx + uy * vy) <= 1e-9 * std::max(sx * sy, 1.0);
     const double don = std::atan2(uy, ux) * 180 / PI;
     const double S = static_cast<double>(sahip);
-    std::map<int64_t, int> harita;
+    // Block key index -> resolved index; a block holds few distinct keys.
+    std::vector<std::pair<int64_t, int>> harita;
+    std::unordered_map<int64_t, int> buyuk_harita;  // only for blocks of many keys
     auto tasi = [&](double x, double y) { return Nokta{ux * x + vx * y + ox, uy * x + vy * y + oy}; };
     auto anahtar = [&](double k) {
         const auto ki = static_cast<int64_t>(k);
-        auto it = harita.find(ki);
-        if (it == harita.end()) it = harita.emplace(ki, _miras_coz(static_cast<int>(ki), ust, ust_katman)).first;
-        return it->second;
+        if (buyuk_harita.empty()) {
+            for (const auto& [b, c] : harita)
+                if (b == ki) return c;
+        } else if (auto it = buyuk_harita.find(ki); it != buyuk_harita.end()) {
+            return it->second;
+        }
+        const int c = _miras_coz(static_cast<int>(ki), ust, ust_katman);
+        harita.emplace_back(ki, c);
+        if (harita.size() > 16) {
+            if (buyuk_harita.empty()) buyuk_harita.insert(harita.begin(), harita.end());
+            else buyuk_harita.emplace(ki, c);
+        }
+        return c;
     };
     // Keys enter the table in ascending order of their block index.
     {
-        std::set<int64_t> hepsi;
-        for (const auto& r : d.cizgi) hepsi.insert(static_cast<int64_t>(r[4]));
-        for (const auto& r : d.cember) hepsi.insert(static_cast<int64_t>(r[3]));
-        for (const auto& r : d.yay) hepsi.insert(static_cast<int64_t>(r[5]));
-        for (const auto& r : d.nokta) hepsi.insert(static_cast<int64_t>(r[2]));
-        for (const auto& r : d.dolgu) hepsi.insert(r.anahtar);
-        for (const auto& r : d.yazi) hepsi.insert(r.anahtar);
+        std::vector<int64_t> hepsi;
+        for (const auto& r : d.cizgi) hepsi.push_back(static_cast<int64_t>(r[4]));
+        for (const auto& r : d.cember) hepsi.push_back(static_cast<int64_t>(r[3]));
+        for (const auto& r : d.yay) hepsi.push_back(static_cast<int64_t>(r[5]));
+        for (const auto& r : d.nokta) hepsi.push_back(static_cast<int64_t>(r[2]));
+        for (const auto& r : d.dolgu) hepsi.push_back(r.anahtar);
+        for (const auto& r : d.yazi) hepsi.push_back(r.anahtar);
+        std::sort(hepsi.begin(), hepsi.end());
+        hepsi.erase(std::unique(hepsi.begin(), hepsi.end()), hepsi.end());
         for (int64_t k : hepsi) anahtar(static_cast<double>(k));
     }
     for (const auto& r : d.cizgi) {
