@@ -27,23 +27,6 @@ constexpr double PI = std::numbers::pi;
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t varsayilan) {
-    if (!e.tanim()) return varsayilan;  // types kept verbatim have no attribute table
-    auto d = e.al(ad);
-    if (!d) return varsayilan;
-    if (const int64_t* t = std::get_if<int64_t>(&*d)) return *t;
-    if (const double* x = std::get_if<double>(&*d)) return static_cast<int64_t>(*x);
-    return varsayilan;
-}
-
-std::optional<std::string> metin_oz(const dxf::Varlik& e, std::string_view ad) {
-    if (!e.tanim()) return std::nullopt;
-    auto d = e.al(ad);
-    if (!d) return std::nullopt;
-    if (const std::string* s = std::get_if<std::string>(&*d)) return *s;
-    return std::nullopt;
-}
-
 // NaN-propagating min/max.
 double nmin(double a, double b) { return (std::isnan(a) || std::isnan(b)) ? NaN : std::min(a, b); }
 double nmax(double a, double b) { return (std::isnan(a) || std::isnan(b)) ? NaN : std::max(a, b); }
@@ -65,6 +48,32 @@ const std::vector<std::pair<std::string, std::string>>& GOSTERILMEYEN_ADLAR() {
         {"3DSOLID", "3B katı"},       {"REGION", "bölge"}, {"BODY", "gövde"},        {"MESH", "ağ"},
         {"ACAD_PROXY_ENTITY", "vekil öğe"}};
     return t;
+}
+
+std::optional<std::string> oz_metin(const dxf::Varlik& e, std::string_view ad) {
+    if (!e.tanim()) return std::nullopt;  // types kept verbatim have no attribute table
+    auto d = e.al(ad);
+    if (!d) return std::nullopt;
+    if (const std::string* s = std::get_if<std::string>(&*d)) return *s;
+    return std::nullopt;
+}
+
+int64_t oz_tam(const dxf::Varlik& e, std::string_view ad, int64_t varsayilan) {
+    if (!e.tanim()) return varsayilan;
+    auto d = e.al(ad);
+    if (!d) return varsayilan;
+    if (const int64_t* t = std::get_if<int64_t>(&*d)) return *t;
+    if (const double* x = std::get_if<double>(&*d)) return static_cast<int64_t>(*x);
+    return varsayilan;
+}
+
+double oz_sayi(const dxf::Varlik& e, std::string_view ad, double varsayilan) {
+    if (!e.tanim()) return varsayilan;
+    auto d = e.al(ad);
+    if (!d) return varsayilan;
+    if (const double* x = std::get_if<double>(&*d)) return *x;
+    if (const int64_t* t = std::get_if<int64_t>(&*d)) return static_cast<double>(*t);
+    return varsayilan;
 }
 
 size_t AnahtarKarmasi::operator()(const Anahtar& a) const noexcept {
@@ -134,7 +143,7 @@ std::string yazi_ailesi(const dxf::Varlik& stil) {
         if (auto g = stil.genis_yazi_tipi(); g && !g->first.empty()) return g->first;
     } catch (...) {
     }
-    std::string dosya = metin_oz(stil, "font").value_or("");
+    std::string dosya = oz_metin(stil, "font").value_or("");
     dosya = tesmar_ortak::qt::metin::kirp(QString::fromStdString(dosya)).toStdString();
     const std::string k = dxf::kucuk_harf(dosya);
     auto biter = [&](const char* s) { return k.size() >= 4 && k.compare(k.size() - 4, 4, s) == 0; };
@@ -215,21 +224,21 @@ std::optional<std::string> ana_pencere(const dxf::Duzen& kagit) {
     const auto v = kagit.gorunum_pencereleri();
     if (v.empty()) return std::nullopt;
     for (const auto& p : v)
-        if (tam_oz(*p, "id", 0) == 1) return dxf::kulp_metni(p->kulp());
+        if (oz_tam(*p, "id", 0) == 1) return dxf::kulp_metni(p->kulp());
     for (const auto& p : v)
-        if (tam_oz(*p, "status", 0) == 1) return dxf::kulp_metni(p->kulp());
+        if (oz_tam(*p, "status", 0) == 1) return dxf::kulp_metni(p->kulp());
     return dxf::kulp_metni(v.front()->kulp());
 }
 
 bool durumlu(const dxf::Duzen& kagit) {
     for (const auto& p : kagit.gorunum_pencereleri())
-        if (tam_oz(*p, "status", 0) > 0) return true;
+        if (oz_tam(*p, "status", 0) > 0) return true;
     return false;
 }
 
 bool pencere_acik(const dxf::Varlik& vp, bool durum_tutuluyor) {
-    if (tam_oz(vp, "flags", 0) & 131072) return false;
-    if (durum_tutuluyor && tam_oz(vp, "status", 1) == 0) return false;
+    if (oz_tam(vp, "flags", 0) & 131072) return false;
+    if (durum_tutuluyor && oz_tam(vp, "status", 1) == 0) return false;
     return true;
 }
 
@@ -263,7 +272,7 @@ Onbellek::Onbellek(const belge::Belge& b, double sapma, const Onbellek* onceki, 
     for (const auto& e : varliklar) {
         const int64_t sahip = static_cast<int64_t>(kulplar.size());
         kulplar.push_back(dxf::kulp_metni(e->kulp()));
-        if (katmanli) _sahip_katman.push_back(buyuk_(metin_oz(*e, "layer").value_or("0")));
+        if (katmanli) _sahip_katman.push_back(buyuk_(oz_metin(*e, "layer").value_or("0")));
         _oge(*e, p, sahip, false, std::nullopt, 0);
     }
     auto ayir = [](const auto& liste, auto& koord, std::vector<int32_t>& anahtar, std::vector<int64_t>& sahip) {
@@ -303,7 +312,7 @@ const std::string& Onbellek::buyuk_(const std::string& ad) {
 void Onbellek::katmanlari_oku_(bool cikti) {
     for (const auto& k : doc->katmanlar().girdiler()) {
         KatmanKaydi r;
-        const int64_t renk_no = tam_oz(*k, "color", 7);
+        const int64_t renk_no = oz_tam(*k, "color", 7);
         const int64_t mutlak = renk_no == 0 ? 7 : std::llabs(renk_no);
         if (auto gr = k->al("true_color"); gr && std::holds_alternative<int64_t>(*gr)) {
             const auto c = dxf::tam_rgb(std::get<int64_t>(*gr));
@@ -314,12 +323,12 @@ void Onbellek::katmanlari_oku_(bool cikti) {
             const auto c = dxf::aci_rgb(static_cast<int>(std::clamp<int64_t>(mutlak, 1, 255)));
             r.renk = _argb(c[0], c[1], c[2]);
         }
-        const int64_t w = tam_oz(*k, "lineweight", VARSAYILAN);
+        const int64_t w = oz_tam(*k, "lineweight", VARSAYILAN);
         r.kalinlik = w >= 0 ? w : VARSAYILAN;
-        const std::string ad = buyuk_(metin_oz(*k, "name").value_or(""));
-        const bool basilmaz = cikti && (ad == "DEFPOINTS" || tam_oz(*k, "plot", 1) == 0);
-        r.stil = cizgi_stili(metin_oz(*k, "linetype"));
-        const bool kapali = renk_no < 0, donuk = (tam_oz(*k, "flags", 0) & 1) != 0;
+        const std::string ad = buyuk_(oz_metin(*k, "name").value_or(""));
+        const bool basilmaz = cikti && (ad == "DEFPOINTS" || oz_tam(*k, "plot", 1) == 0);
+        r.stil = cizgi_stili(oz_metin(*k, "linetype"));
+        const bool kapali = renk_no < 0, donuk = (oz_tam(*k, "flags", 0) & 1) != 0;
         r.gizli = kapali || donuk || _gizli_imza.adlar.count(ad) || basilmaz;
         _katman[ad] = r;
     }
@@ -368,7 +377,7 @@ int Onbellek::_miras_coz(int k, std::optional<int> ust, const std::optional<std:
 }
 
 bool Onbellek::_gizli(const dxf::Varlik& e, bool blokta) {
-    return gizli_katman_(metin_oz(e, "layer").value_or("0"), blokta);
+    return gizli_katman_(oz_metin(e, "layer").value_or("0"), blokta);
 }
 
 bool Onbellek::gizli_katman_(const std::string& katman, bool blokta) {

@@ -76,6 +76,11 @@ int cizgi_stili(const std::optional<std::string>& ad);
 std::string yazi_ailesi(const dxf::Varlik& stil);
 // Locale-independent Unicode upper case of a layer name.
 std::string buyuk(const std::string& ad);
+// Attribute readers that give the default for a missing value and for types
+// kept verbatim (no attribute table).
+std::optional<std::string> oz_metin(const dxf::Varlik& e, std::string_view ad);
+int64_t oz_tam(const dxf::Varlik& e, std::string_view ad, int64_t varsayilan);
+double oz_sayi(const dxf::Varlik& e, std::string_view ad, double varsayilan);
 // True when the entity lies in the XY plane with its normal along +Z.
 bool _duz(const dxf::Varlik& e);
 

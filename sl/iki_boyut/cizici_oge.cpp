@@ -20,30 +20,6 @@ namespace sl::iki_boyut::cizici {
 namespace {
 constexpr double PI = std::numbers::pi;
 
-std::optional<std::string> metin_oz(const dxf::Varlik& e, std::string_view ad) {
-    if (!e.tanim()) return std::nullopt;
-    auto d = e.al(ad);
-    if (!d) return std::nullopt;
-    if (const std::string* s = std::get_if<std::string>(&*d)) return *s;
-    return std::nullopt;
-}
-int64_t tam_oz(const dxf::Varlik& e, std::string_view ad, int64_t v) {
-    if (!e.tanim()) return v;
-    auto d = e.al(ad);
-    if (!d) return v;
-    if (const int64_t* t = std::get_if<int64_t>(&*d)) return *t;
-    if (const double* x = std::get_if<double>(&*d)) return static_cast<int64_t>(*x);
-    return v;
-}
-double sayi_oz(const dxf::Varlik& e, std::string_view ad, double v) {
-    if (!e.tanim()) return v;
-    auto d = e.al(ad);
-    if (!d) return v;
-    if (const double* x = std::get_if<double>(&*d)) return *x;
-    if (const int64_t* t = std::get_if<int64_t>(&*d)) return static_cast<double>(*t);
-    return v;
-}
-
 // The common style attributes of an entity, read in one pass over its tags up
 // to its own subclass (the drawing is read far more often than by name here).
 }  // namespace
@@ -223,7 +199,7 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
 void Onbellek::_coklu(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
     const auto v = e.lw_noktalar();
     if (v.size() < 2) return;
-    const double sabit = sayi_oz(e, "const_width", 0.0);
+    const double sabit = oz_sayi(e, "const_width", 0.0);
     bool genis = sabit > 0;
     for (const auto& k : v)
         if (k.bas_genislik > 0 || k.son_genislik > 0) genis = true;
@@ -307,34 +283,34 @@ const std::tuple<std::string, double, double>& Onbellek::_stil(const std::string
     if (it != _stiller.end()) return it->second;
     std::tuple<std::string, double, double> s{"Arial", 1.0, 0.0};
     if (dxf::Varlik* st = doc->yazi_stilleri().bul(ad_.empty() ? "Standard" : ad_)) {
-        double en = sayi_oz(*st, "width", 1.0);
+        double en = oz_sayi(*st, "width", 1.0);
         if (en == 0) en = 1.0;
-        s = {yazi_ailesi(*st), en, sayi_oz(*st, "oblique", 0.0)};
+        s = {yazi_ailesi(*st), en, oz_sayi(*st, "oblique", 0.0)};
     }
     return _stiller.emplace(ad, s).first->second;
 }
 
 void Onbellek::_metin(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
     const std::string metin =
-        kirp(dxf::unicode_coz(metin_oz(e, e.tur() == "ATTDEF" ? "tag" : "text").value_or("")));
+        kirp(dxf::unicode_coz(oz_metin(e, e.tur() == "ATTDEF" ? "tag" : "text").value_or("")));
     if (metin.empty()) return;
-    const int64_t ha = tam_oz(e, "halign", 0), va = tam_oz(e, "valign", 0);
+    const int64_t ha = oz_tam(e, "halign", 0), va = oz_tam(e, "valign", 0);
     const bool hizali = ha != 0 || va != 0;
     const dxf::Vek3 q = hizali && e.var_mi("align_point") ? e.nokta("align_point") : e.nokta("insert");
-    const auto& [aile, en, egik] = _stil(metin_oz(e, "style").value_or("Standard"));
+    const auto& [aile, en, egik] = _stil(oz_metin(e, "style").value_or("Standard"));
     Yazi y;
     y.x = q.x;
     y.y = q.y;
-    y.h = sayi_oz(e, "height", 2.5);
-    y.aci = sayi_oz(e, "rotation", 0.0);
+    y.h = oz_sayi(e, "height", 2.5);
+    y.aci = oz_sayi(e, "rotation", 0.0);
     y.satirlar = {metin};
     y.hy = ha == 1 || ha == 4 ? 1 : ha == 2 ? 2 : 0;
     y.hd = ha == 4 ? 2 : static_cast<int>(std::clamp<int64_t>(va, 0, 3));
     y.anahtar = a;
     y.sahip = sahip;
     y.yt = aile;
-    y.en = e.var_mi("width") ? sayi_oz(e, "width", 1.0) : en;
-    y.eg = e.var_mi("oblique") ? sayi_oz(e, "oblique", 0.0) : egik;
+    y.en = e.var_mi("width") ? oz_sayi(e, "width", 1.0) : en;
+    y.eg = e.var_mi("oblique") ? oz_sayi(e, "oblique", 0.0) : egik;
     p.yazi.push_back(std::move(y));
     const dxf::Vek3 ek = e.nokta("insert");
     p.ekleme.push_back({ek.x, ek.y, static_cast<double>(sahip)});
@@ -343,19 +319,19 @@ void Onbellek::_metin(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahi
 void Onbellek::_cok_satir(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
     const std::string metin = dxf::unicode_coz(dxf::mtext_duz_metin(e.mtext_metni()));
     if (kirp(metin).empty()) return;
-    int64_t ek = tam_oz(e, "attachment_point", 1);
+    int64_t ek = oz_tam(e, "attachment_point", 1);
     if (ek < 1 || ek > 9) ek = 1;  // a valid file holds 1 to 9
     const dxf::Vek3 q = e.nokta("insert");
-    const auto& [aile, en, egik] = _stil(metin_oz(e, "style").value_or("Standard"));
+    const auto& [aile, en, egik] = _stil(oz_metin(e, "style").value_or("Standard"));
     Yazi y;
     y.x = q.x;
     y.y = q.y;
-    y.h = sayi_oz(e, "char_height", 2.5);
+    y.h = oz_sayi(e, "char_height", 2.5);
     if (e.var_mi("text_direction")) {
         const dxf::Vek3 d = e.nokta("text_direction");
         y.aci = std::atan2(d.y, d.x) * 180 / PI;
     } else {
-        y.aci = sayi_oz(e, "rotation", 0.0);
+        y.aci = oz_sayi(e, "rotation", 0.0);
     }
     size_t bas = 0;
     while (true) {
@@ -395,7 +371,7 @@ void Onbellek::_cerceve(Parcalar& p, const std::array<double, 4>& k, int64_t a, 
 
 // ---------------------------------------------------------------- hatches
 void Onbellek::_tarama(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
-    if (tam_oz(e, "solid_fill", 1) == 1) {
+    if (oz_tam(e, "solid_fill", 1) == 1) {
         for (const auto& y : dxf::taramadan(e))
             for (const auto& parca : y.alt_yollar()) {
                 Dolgu d{{}, a, sahip};
@@ -431,9 +407,9 @@ void Onbellek::_tarama(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sah
 
 // ---------------------------------------------------------------- blocks
 void Onbellek::_ekleme(const dxf::Varlik& e, Parcalar& p, int a, int64_t sahip, bool blokta, int derinlik) {
-    const std::string ad = metin_oz(e, "name").value_or("");
+    const std::string ad = oz_metin(e, "name").value_or("");
     if (BlokDizileri d = _blok(ad, derinlik)) {
-        std::optional<std::string> katman = metin_oz(e, "layer").value_or("0");
+        std::optional<std::string> katman = oz_metin(e, "layer").value_or("0");
         if (blokta && *katman == "0") katman.reset();
         const auto [satir, sutun] = e.mcount();
         const int64_t hucre = satir * sutun;
@@ -447,7 +423,7 @@ void Onbellek::_ekleme(const dxf::Varlik& e, Parcalar& p, int a, int64_t sahip, 
         }
     }
     for (const auto& at : e.alt())
-        if (at->tur() == "ATTRIB" && !(tam_oz(*at, "flags", 0) & 1)) _oge(*at, p, sahip, blokta, a, derinlik + 1);
+        if (at->tur() == "ATTRIB" && !(oz_tam(*at, "flags", 0) & 1)) _oge(*at, p, sahip, blokta, a, derinlik + 1);
     const dxf::Vek3 q = e.nokta("insert");
     p.ekleme.push_back({q.x, q.y, static_cast<double>(sahip)});
 }

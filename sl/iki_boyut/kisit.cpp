@@ -9,6 +9,7 @@
 #include "sl/dxf/geometri.h"
 #include "sl/ifade.h"
 #include "sl/iki_boyut/belge.h"
+#include "sl/iki_boyut/cizici.h"
 #include "sl/iki_boyut/coklu.h"
 #include "sl/iki_boyut/girdi.h"
 #include "tesmar_ortak/json.h"
@@ -110,11 +111,6 @@ const std::vector<std::string>& DESTEKLENEN() {
 
 namespace {
 
-std::string ad_ya_da(const std::string& tur) {
-    const std::string* a = ad(tur);
-    return a ? *a : std::string("?");
-}
-
 Nokta xy(const dxf::Vek3& v) { return {v.x, v.y}; }
 
 constexpr double DERECE = 180.0 / std::numbers::pi;
@@ -137,13 +133,7 @@ bool tum_rakam(const std::string& s) {
 }  // namespace
 
 // ---------------------------------------------------------------- references
-bool _duz(const dxf::Varlik& e) {
-    if (!e.destekler("extrusion")) return true;
-    auto x = e.al("extrusion");
-    if (!x || !std::holds_alternative<dxf::Vek3>(*x)) return true;
-    const dxf::Vek3 v = std::get<dxf::Vek3>(*x);
-    return std::fabs(v.x) < 1e-12 && std::fabs(v.y) < 1e-12 && v.z > 0;
-}
+bool _duz(const dxf::Varlik& e) { return cizici::_duz(e); }
 
 bool destekli(const dxf::Varlik* e) {
     if (!e) return false;

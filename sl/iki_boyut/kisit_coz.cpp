@@ -24,8 +24,17 @@ std::string kayit_turu(const Json& k) {
 // Handles in ascending text order (so "10" comes before "9").
 std::vector<std::string> sirali(const std::set<std::string>& s) { return {s.begin(), s.end()}; }
 
-std::string durum_iletisi(int dof) {
-    return dof == 0 ? std::string("tam tanımlı") : "eksik tanımlı (serbestlik " + std::to_string(dof) + ")";
+// The status map; the solving twin makes its keys in another order.
+Json durum_haritasi(int dof, int n, std::vector<int> fazla, bool cozum) {
+    std::sort(fazla.begin(), fazla.end());
+    fazla.erase(std::unique(fazla.begin(), fazla.end()), fazla.end());
+    Json s;
+    s["dof"] = dof;
+    if (cozum) s["fazla"] = fazla;
+    s["obek"] = n;
+    if (!cozum) s["fazla"] = fazla;
+    s["ileti"] = dof == 0 ? std::string("tam tanımlı") : "eksik tanımlı (serbestlik " + std::to_string(dof) + ")";
+    return s;
 }
 
 // Sketch constraint numbers -> document positions through kaynak, each once.
@@ -425,14 +434,7 @@ Json _coz_ve_yaz(Belge& b, const std::optional<std::set<std::string>>& kulplar, 
         for (int p : belge_siralari(c.fazla, es.kaynak, o.siralar)) fazla.push_back(p);
         ++n;
     }
-    std::sort(fazla.begin(), fazla.end());
-    fazla.erase(std::unique(fazla.begin(), fazla.end()), fazla.end());
-    Json s;
-    s["dof"] = dof;
-    s["fazla"] = fazla;
-    s["obek"] = n;
-    s["ileti"] = durum_iletisi(dof);
-    return s;
+    return durum_haritasi(dof, n, std::move(fazla), true);
 }
 
 std::pair<Json, bool> _kademeli_coz(Belge& b, const std::set<std::string>& kulplar,
@@ -548,13 +550,7 @@ Json durum(const Belge& b, const std::optional<std::vector<std::string>>& kulpla
         for (int p : belge_siralari(c.fazla, es.kaynak, o.siralar)) fazla.push_back(p);
         ++n;
     }
-    std::sort(fazla.begin(), fazla.end());
-    Json s;
-    s["dof"] = dof;
-    s["obek"] = n;
-    s["fazla"] = fazla;
-    s["ileti"] = durum_iletisi(dof);
-    return s;
+    return durum_haritasi(dof, n, std::move(fazla), false);
 }
 
 }  // namespace sl::iki_boyut::kisit
