@@ -368,7 +368,7 @@ int Belge::kisit_sil(const std::optional<std::vector<std::string>>& kulplar, con
 nlohmann::ordered_json Belge::kisit_ifadeleri(const nlohmann::ordered_json& yeni) {
     return _kisit([&] { return kisit::ifadeleri_degistir(*this, yeni); });
 }
-std::map<std::string, int> Belge::otomatik_kisit(const std::vector<std::string>& kulplar) {
+std::vector<std::pair<std::string, int>> Belge::otomatik_kisit(const std::vector<std::string>& kulplar) {
     return _kisit([&] { return kisit::otomatik(*this, kulplar); });
 }
 nlohmann::ordered_json Belge::kisit_durumu(const std::optional<std::vector<std::string>>& kulplar) {

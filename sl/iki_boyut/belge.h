@@ -287,7 +287,8 @@ public:
     int kisit_sil(const std::optional<std::vector<std::string>>& kulplar = std::nullopt,
                   const std::optional<std::vector<int>>& siralar = std::nullopt);
     nlohmann::ordered_json kisit_ifadeleri(const nlohmann::ordered_json& yeni);
-    std::map<std::string, int> otomatik_kisit(const std::vector<std::string>& kulplar);
+    // Inferred constraints by kind, in order of first occurrence.
+    std::vector<std::pair<std::string, int>> otomatik_kisit(const std::vector<std::string>& kulplar);
     nlohmann::ordered_json kisit_durumu(const std::optional<std::vector<std::string>>& kulplar = std::nullopt);
     template <class F>
     auto _kisit(F&& islev) -> std::invoke_result_t<F>;

@@ -96,7 +96,7 @@ TEST(DisOkuyucu, KaydedilenCizimlerTemizOkunur) {
     b.antet_yaz({{"ad", "Mil"}, {"cizen", "Ayşe"}});
     b.revizyon_yaz({{{"no", "A"}, {"tarih", "2026-12-17"}}});
     b.kisitlar = nlohmann::ordered_json::array(
-        {{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({l, "cizgi"})})}}});
+        {{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({l, ""})})}}});
     // Undone creations and deletions leave objects only the history holds.
     b.yeni_yazi_stili("Gecici");
     b.geri_al();
@@ -126,7 +126,7 @@ TEST(DisOkuyucu, KaydedilenCizimlerTemizOkunur) {
     const std::string rl = r12.cizgi({0, 0}, {5, 5});
     r12.yazi("Şaft", {0, 0}, 2.5);
     r12.kisitlar = nlohmann::ordered_json::array(
-        {{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({rl, "cizgi"})})}}});
+        {{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({rl, ""})})}}});
     const auto r12_yol = k / "r12.dxf";
     r12.kaydet(r12_yol.string());
     EXPECT_EQ(belge_test::ezdxf_denetle(r12_yol), "");

@@ -267,7 +267,7 @@ TEST(Kaydetme, BaslikDegiskenleriVeKisitKaydi) {
     b.yazi_stili();
     b.etkin_yazi = "YokStil";
     const std::string h = b.cizgi({0, 0}, {1, 0});
-    b.kisitlar = nlohmann::ordered_json::array({{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({h, "cizgi"})})}}});
+    b.kisitlar = nlohmann::ordered_json::array({{{"tur", "yatay"}, {"ogeler", nlohmann::ordered_json::array({nlohmann::ordered_json::array({h, ""})})}}});
     b.kaydet((k / "a.dxf").string());
     auto c = Belge::ac((k / "a.dxf").string());
     EXPECT_EQ(c->katman, "Kesit");

@@ -338,8 +338,8 @@ TEST(KisitKoprusu, SilmeGeriAlinir) {
     Belge b;
     const std::string h = b.cizgi({0, 0}, {1, 0});
     using J = nlohmann::ordered_json;
-    b.kisitlar = J::array({{{"tur", "yatay"}, {"ogeler", J::array({J::array({h, "cizgi"})})}},
-                           {{"tur", "dikey"}, {"ogeler", J::array({J::array({"FF", "cizgi"})})}}});
+    b.kisitlar = J::array({{{"tur", "yatay"}, {"ogeler", J::array({J::array({h, ""})})}},
+                           {{"tur", "dikey"}, {"ogeler", J::array({J::array({"FF", ""})})}}});
     EXPECT_EQ(b.kisit_sil(std::vector<std::string>{h}), 1);
     ASSERT_EQ(b.kisitlar.size(), 1u);
     EXPECT_EQ(b.geri.back()->ad, "Kısıt sil");

@@ -108,9 +108,9 @@ TEST(BelgeNesnesi, KisitlarOkunurKopukOlanAtilir) {
     using J = nlohmann::ordered_json;
     auto ref = [](const std::string& h, const char* alt) { return J::array({h, alt}); };
     J k = J::array();
-    k.push_back({{"tur", "yatay"}, {"ogeler", J::array({ref(h1, "cizgi")})}});
+    k.push_back({{"tur", "yatay"}, {"ogeler", J::array({ref(h1, "")})}});
     k.push_back({{"tur", "cakisik"}, {"ogeler", J::array({ref(h1, "son"), ref(h2, "bas")})}});
-    k.push_back({{"tur", "dikey"}, {"ogeler", J::array({ref(h3, "cizgi")})}});
+    k.push_back({{"tur", "dikey"}, {"ogeler", J::array({ref(h3, "")})}});
     sl::iki_boyut::kisit::yaz(*doc, k);
     doc->model().varlik_yok_et(l3);
     Belge b(std::move(doc));
