@@ -12,6 +12,7 @@
 // panel), pencere_dosya.cpp (file and output commands).
 #pragma once
 
+#include "dv/dxf.h"
 #include "dv/listeler.h"
 #include "dv/model.h"
 
@@ -395,7 +396,8 @@ public:
     void yazdir();
     void plc_ac();
     void plc_aktar(const QString& bicim);
-    void dxf_aktar();
+    // Without `yol` asks for the target; none when the dialog is cancelled.
+    std::optional<dxf::Sayilar> dxf_aktar(const std::optional<QString>& yol = std::nullopt);
     void xlsx_aktar();
     void csv_aktar();
 

@@ -80,7 +80,7 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
-        {"&Dosya", "Yazdır…"},                    {"&Dosya", "DXF'e aktar…"},
+        {"&Dosya", "Yazdır…"},
         {"&Dosya", "Listeler (Excel)…"},          {"&Dosya", "Listeleri CSV'ye aktar…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Tel", "Çok damarlı kablo yap…"},
