@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 // GCC 12 reports a false "maybe uninitialized" on moving the tag variants here.
@@ -52,6 +53,26 @@ double sayi(const Deger& d, const char* ad) {
     auto i = d.find(ad);
     if (i == d.end() || !i->is_number()) throw model::ModelHatasi(std::string("Sayı beklenen alan: ") + ad);
     return i->get<double>();
+}
+
+// What Proje::sayfadaki gives for every page, in one pass over the tables.
+std::map<std::int64_t, model::SayfaIcerigi> sayfa_icerikleri(const Proje& proje) {
+    std::map<std::int64_t, model::SayfaIcerigi> m;
+    auto sayfasi = [](const Deger& kayit) -> std::optional<std::int64_t> {
+        auto it = kayit.find("sayfa");
+        if (it == kayit.end() || !it->is_number()) return std::nullopt;
+        if (it->is_number_integer()) return it->get<std::int64_t>();
+        const double d = it->get<double>();
+        if (d != std::floor(d) || std::abs(d) > 9e15) return std::nullopt;
+        return std::int64_t(d);
+    };
+    for (const auto& [_, s] : proje.semboller)
+        if (auto n = sayfasi(s)) m[*n].semboller.push_back(&s);
+    for (const auto& [_, t] : proje.teller)
+        if (auto n = sayfasi(t)) m[*n].teller.push_back(&t);
+    for (const auto& [_, p] : proje.noktalar)
+        if (auto n = sayfasi(p)) m[*n].noktalar.push_back(&p);
+    return m;
 }
 
 }  // namespace
@@ -231,6 +252,7 @@ Sayilar dxf_yaz(const Proje& proje, const QString& yol, std::optional<QDate> tar
     const std::string stil = b.yazi_stili();
     for (const auto& [anahtar, s] : semboller::SEMBOLLER) _blok(doc, stil, anahtar, s);
     const auto capraz = listeler::capraz(proje);
+    const auto icerikler = sayfa_icerikleri(proje);
     Sayilar n;
     const auto& cer = model::CERCEVE;
     std::size_t i = 0;
@@ -249,7 +271,9 @@ Sayilar dxf_yaz(const Proje& proje, const QString& yol, std::optional<QDate> tar
         }
         for (int c = 0; c < model::SUTUN_SAYISI; ++c)
             b.yazi(std::to_string(c), {ox + cer[0] + c * model::SUTUN + model::SUTUN / 2 - 1, cer[3] + 3}, 3.0);
-        const auto icerik = proje.sayfadaki(no);
+        static const model::SayfaIcerigi BOS;
+        const auto bul = icerikler.find(no);
+        const auto& icerik = bul == icerikler.end() ? BOS : bul->second;
         b.katman = K_SEMBOL;
         std::vector<std::pair<const Deger*, semboller::Yazi>> aynalar;
         for (const Deger* s : icerik.semboller) {
