@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,3 +153,18 @@ TEST(PencereKomut, TekHarfKisayollariMetinAlaninaYazilir) {
 }
 
 }  // namespace
+
+TEST(PencereKomut, DxfAktarYazarVeSayilariGosterir) {
+    auto p = pencere();
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("proje.dxf"));
+    const auto n = p->dxf_aktar(yol);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->sayfa, int(p->proje().sayfalar.size()));
+    EXPECT_TRUE(QFileInfo::exists(yol));
+    EXPECT_EQ(durum_iletisi(*p), QStringLiteral("DXF yazıldı: %1 sayfa, %2 sembol, %3 tel — ")
+                                     .arg(n->sayfa)
+                                     .arg(n->sembol)
+                                     .arg(n->tel) +
+                                     yol);
+}
