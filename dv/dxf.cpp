@@ -1,4 +1,5 @@
 #include "dv/dxf.h"
+#include "dv/dxf_ic.h"
 
 #include "dv/kapak.h"
 #include "dv/listeler_capraz.h"
@@ -13,20 +14,12 @@
 #include <cmath>
 #include <map>
 
-// GCC 12 reports a false "maybe uninitialized" on moving the tag variants here.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace dv::dxf {
 
-using model::Deger;
-using model::Proje;
-using sl::dxf::KodDeger;
-using sl::dxf::Vek3;
-using sl::dxf::YaziHizasi;
+using ic::u8;
+using ic::varlik;
 
 namespace {
-
-std::string u8(const QString& s) { return s.toStdString(); }
 
 YaziHizasi hiza(semboller::Hiza h) {
     switch (h) {
@@ -41,12 +34,6 @@ QHash<QString, semboller::Yazi> etiketle(const std::vector<semboller::Yazi>& yaz
     QHash<QString, semboller::Yazi> d;
     for (const auto& y : yazilar) d.insert(y.etiket, y);
     return d;
-}
-
-sl::dxf::Varlik& varlik(Belge& b, const std::string& h) {
-    auto e = b.kulp(h);
-    if (!e) throw cekirdek::BelgeHatasi("Yeni öğe bulunamadı: " + h);
-    return *e;
 }
 
 double sayi(const Deger& d, const char* ad) {
@@ -137,12 +124,10 @@ void _pafta_yaz(Belge& b, double ox, const std::vector<sl::pafta::Oge>& ogeler) 
             const double n = double(y->metin.toUcs4().size());
             if (y->en_cok && *y->en_cok != 0.0 && n * boy * 0.62 > *y->en_cok)
                 boy = std::max(1.0, *y->en_cok / (0.62 * n));
-            const Vek3 p{ox + y->x, y->y};
-            const auto h = b.yazi(u8(y->metin), p, boy);
-            if (y->hiza == QLatin1String(sl::pafta::HIZA_ORTA))
-                sl::dxf::yazi_yerlesim(varlik(b, h), p, YaziHizasi::OrtaOrta);
-            else if (y->hiza == QLatin1String(sl::pafta::HIZA_SOL_ORTA))
-                sl::dxf::yazi_yerlesim(varlik(b, h), p, YaziHizasi::OrtaSol);
+            std::optional<YaziHizasi> hiza;
+            if (y->hiza == QLatin1String(sl::pafta::HIZA_ORTA)) hiza = YaziHizasi::OrtaOrta;
+            else if (y->hiza == QLatin1String(sl::pafta::HIZA_SOL_ORTA)) hiza = YaziHizasi::OrtaSol;
+            ic::yazi_yaz(b, y->metin, {ox + y->x, y->y}, boy, hiza);
         }
     }
 }
@@ -327,9 +312,7 @@ Sayilar dxf_yaz(const Proje& proje, const QString& yol, std::optional<QDate> tar
         b.katman = K_YAZI;
         for (const Deger* p : icerik.noktalar) b.cember({ox + sayi(*p, "x"), sayi(*p, "y")}, 0.8);
         for (const auto& [s, g] : aynalar) {
-            const Vek3 p{ox + sayi(*s, "x") + g.x, sayi(*s, "y") + g.y};
-            const auto h = b.yazi(u8(g.metin), p, g.boy);
-            sl::dxf::yazi_yerlesim(varlik(b, h), p, hiza(g.hiza));
+            ic::yazi_yaz(b, g.metin, {ox + sayi(*s, "x") + g.x, sayi(*s, "y") + g.y}, g.boy, hiza(g.hiza));
         }
         ++n.sayfa;
     }

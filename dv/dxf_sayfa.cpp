@@ -1,5 +1,6 @@
 // Panel and door pages of the project DXF.
 #include "dv/dxf.h"
+#include "dv/dxf_ic.h"
 
 #include "dv/kapak.h"
 #include "dv/pano.h"
@@ -8,20 +9,12 @@
 #include <algorithm>
 #include <map>
 
-// GCC 12 reports a false "maybe uninitialized" on moving the tag variants here.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace dv::dxf {
 
-using model::Deger;
-using model::Proje;
-using sl::dxf::KodDeger;
-using sl::dxf::Vek3;
-using sl::dxf::YaziHizasi;
+using ic::u8;
+using ic::varlik;
 
 namespace {
-
-std::string u8(const QString& s) { return s.toStdString(); }
 
 // "%g": six significant digits, point, no trailing zeros.
 std::string g(double x) { return QString::number(x, 'g', 6).toStdString(); }
@@ -33,15 +26,8 @@ std::pair<double, double> plaka(const Deger& sayfa) {
     return {p.at("en").get<double>(), p.at("boy").get<double>()};
 }
 
-sl::dxf::Varlik& varlik(Belge& b, const std::string& h) {
-    auto e = b.kulp(h);
-    if (!e) throw cekirdek::BelgeHatasi("Yeni öğe bulunamadı: " + h);
-    return *e;
-}
-
 void yazi_yaz(Belge& b, const QString& metin, const Vek3& p, double boy, YaziHizasi hiza) {
-    const auto h = b.yazi(u8(metin), p, boy);
-    sl::dxf::yazi_yerlesim(varlik(b, h), p, hiza);
+    ic::yazi_yaz(b, metin, p, boy, hiza);
 }
 
 QString bmk_of(const Deger& o) {

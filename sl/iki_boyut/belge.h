@@ -415,6 +415,8 @@ private:
     };
     Secim secim_kopyalari_(const std::vector<std::string>& kulplar, std::vector<std::string>& atlanan) const;
     std::string secimi_ekleme_yap_(const Secim& s, const std::string& ad, std::pair<double, double> taban);
+    // Records the step and writes the new content of block `ad`.
+    void blok_icerigi_degistir_(Islem& i, const std::string& ad, const BlokDurumu& eski, const BlokDurumu& yeni);
     void islem_sonu_(Islem& i);
     std::optional<std::string> gecmisten_uygula_(std::vector<IslemPtr>& kaynak, std::vector<IslemPtr>& hedef,
                                                  bool geri_mi);

@@ -44,6 +44,17 @@ std::string metin_oz(const Varlik& e, const char* ad) {
 }  // namespace
 
 // ---------------------------------------------------------------- blocks from a selection
+void Belge::blok_icerigi_degistir_(Islem& i, const std::string& ad, const BlokDurumu& eski, const BlokDurumu& yeni) {
+    Adim a;
+    a.tur = "blok_icerik";
+    a.ad = ad;
+    a.eski_blok = eski;
+    a.yeni_blok = yeni;
+    // Recorded before the rewrite: a failure in it writes the old content back.
+    i.adimlar.push_back(a);
+    _blok_icerik_yaz(ad, yeni);
+}
+
 Belge::Secim Belge::secim_kopyalari_(const std::vector<std::string>& kulplar, std::vector<std::string>& atlanan) const {
     Secim s;
     for (const auto& h : kulplar) {
@@ -101,15 +112,7 @@ std::tuple<std::string, std::vector<std::string>, int> Belge::blok_yeniden_tanim
     if (s.kopyalar.empty()) konamiyor({});
     const int diger = static_cast<int>(eklemeler(ad).size());
     const std::string h = islem("Bloğu yeniden tanımla", [&](Islem& i) {
-        BlokDurumu yeni{taban.first, taban.second, s.kopyalar};
-        Adim adim;
-        adim.tur = "blok_icerik";
-        adim.ad = ad;
-        adim.eski_blok = eski;
-        adim.yeni_blok = yeni;
-        // Recorded before the rewrite: a failure in it writes the old content back.
-        i.adimlar.push_back(adim);
-        _blok_icerik_yaz(ad, yeni);
+        blok_icerigi_degistir_(i, ad, eski, {taban.first, taban.second, s.kopyalar});
         return secimi_ekleme_yap_(s, ad, taban);
     });
     return {h, atlanan, diger};
@@ -248,15 +251,7 @@ int Belge::blok_duzenle_bitir(bool kaydet) {
         yeni.y = eski.y;
     }
     islem(kaydet ? "Blok düzenlemeyi kaydet" : "Blok düzenlemeden vazgeç", [&](Islem& i) {
-        if (kaydet) {
-            Adim a;
-            a.tur = "blok_icerik";
-            a.ad = ad;
-            a.eski_blok = eski;
-            a.yeni_blok = yeni;
-            i.adimlar.push_back(a);
-            _blok_icerik_yaz(ad, yeni);
-        }
+        if (kaydet) blok_icerigi_degistir_(i, ad, eski, yeni);
         sil(kulplar);
         if (!msp().icerir(*kayit->ekleme)) {
             msp().varlik_ekle(kayit->ekleme);

@@ -133,7 +133,9 @@ TEST(ProjeDxf, SemaSayfasi) {
     const auto s4 = p.sayfa_ekle(q("Dört"));
     const auto k1 = koy(p, "BOBIN", s4, 100, 200, "-K1", 90, true);
     const auto h1 = koy(p, "LAMBA", s4, 200, 200, "-H1", 0, false, {{q("YOK"), "x"}});
-    p.sembol_degistir(k1, {.aciklama = q("Ana kontaktör")});
+    SembolDegisikligi degisiklik;
+    degisiklik.aciklama = q("Ana kontaktör");
+    p.sembol_degistir(k1, degisiklik);
     const auto t = p.tel_ekle(s4, ref_s(k1, q("A")), ref_s(h1, q("U")), Deger::array(), std::nullopt,
                               {{q("no"), "12"}, {q("kesit"), "1,5"}, {q("damar"), "2"}});
     p.tel_ekle(s4, ref_s(k1, q("U")), ref_s(h1, q("A")), Deger::array(), std::nullopt,
