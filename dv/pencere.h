@@ -12,6 +12,7 @@
 // panel), pencere_dosya.cpp (file and output commands).
 #pragma once
 
+#include "dv/dxf.h"
 #include "dv/katalog.h"
 #include "dv/listeler.h"
 #include "dv/model.h"
@@ -470,7 +471,8 @@ public:
     void yazdir();
     void plc_ac();
     void plc_aktar(const QString& bicim);
-    void dxf_aktar();
+    // Without `yol` asks for the target; none when the dialog is cancelled.
+    std::optional<dxf::Sayilar> dxf_aktar(const std::optional<QString>& yol = std::nullopt);
     // Workbook of all lists: list name → rows written, or none when cancelled
     // or refused. `yol` given: no dialog; ".xlsx" is added when missing.
     std::optional<std::vector<std::pair<QString, std::int64_t>>> xlsx_aktar(const std::optional<QString>& yol = std::nullopt);

@@ -217,7 +217,25 @@ void AnaPencere::pdf_aktar() { _yapilamadi(QStringLiteral("PDF çıktısı bu s�
 void AnaPencere::yazdir() { _yapilamadi(QStringLiteral("yazdırma bu sürümde henüz yok")); }
 void AnaPencere::plc_ac() { _yapilamadi(QStringLiteral("PLC penceresi bu sürümde henüz yok")); }
 void AnaPencere::plc_aktar(const QString&) { _yapilamadi(QStringLiteral("PLC çıktısı bu sürümde henüz yok")); }
-void AnaPencere::dxf_aktar() { _yapilamadi(QStringLiteral("DXF çıktısı bu sürümde henüz yok")); }
+std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
+    QString yol;
+    if (yol_) {
+        yol = *yol_;
+    } else {
+        yol = QFileDialog::getSaveFileName(this, QStringLiteral("DXF'e aktar"), QString(), QStringLiteral("DXF (*.dxf)"));
+        if (yol.isEmpty()) return std::nullopt;
+    }
+    // Errors of the writer are not caught here: they reach the program's handler.
+    const auto n = dxf::dxf_yaz(_proje, yol);
+    statusBar()->showMessage(QStringLiteral("DXF yazıldı: %1 sayfa, %2 sembol, %3 tel — ")
+                                     .arg(n.sayfa)
+                                     .arg(n.sembol)
+                                     .arg(n.tel) +
+                                 yol,
+                             8000);
+    return n;
+}
+
 std::vector<std::pair<QString, std::int64_t>> AnaPencere::_xlsx_yaz(const QString& yol) {
     try {
         return listeler::xlsx_yaz(_proje, std::filesystem::path(yol.toStdString()));
@@ -263,5 +281,6 @@ void AnaPencere::csv_aktar(const std::optional<QString>& klasor_) {
     const auto yollar = listeler::csv_yaz(_proje, std::filesystem::path(klasor.toStdString()));
     statusBar()->showMessage(QString::number(yollar.size()) + QStringLiteral(" liste yazıldı: ") + klasor, 8000);
 }
+
 
 }  // namespace dv::pencere

@@ -27,7 +27,13 @@ Varlik& olcu_yeni(Duzen& d, int tur, const std::vector<std::string>& isaretler, 
     v->ata(temel);
     v->ata(oz);
     Varlik& r = d.varlik_ekle(v);
-    olcu_ciz(r, gecersiz);
+    try {
+        olcu_ciz(r, gecersiz);
+    } catch (...) {
+        // A dimension that cannot be drawn is not left in the layout.
+        d.varlik_yok_et(r);
+        throw;
+    }
     return r;
 }
 
@@ -266,6 +272,18 @@ std::string olcu_metni(const Varlik& v) {
     }
     if (tur == 4) s = "R" + s;
     if (tur == 3) s = "Ø" + s;
+    if (!aci && deger_tam(olcu_degiskeni(v, "dimalt")) != 0) {
+        // Alternate units in brackets after the main value: dimaltf times it, dimaltd decimals.
+        const double alt = x * deger_sayi(olcu_degiskeni(v, "dimaltf"));
+        std::string a = sayi_bicimle(alt, static_cast<int>(deger_tam(olcu_degiskeni(v, "dimaltd"))), sifirlar, ayirici,
+                                     false);
+        const std::string apost = deger_metin(olcu_degiskeni(v, "dimapost"));
+        if (!apost.empty()) {
+            const size_t k = apost.find("<>");
+            a = k == std::string::npos ? a + apost : apost.substr(0, k) + a + apost.substr(k + 2);
+        }
+        s += " [" + a + "]";
+    }
     const std::string post = deger_metin(olcu_degiskeni(v, "dimpost"));
     if (!post.empty()) {
         const size_t k = post.find("<>");
@@ -280,7 +298,7 @@ std::string olcu_metni(const Varlik& v) {
     return s;
 }
 
-void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
+void olcu_ciz(Varlik& v, const Ozellikler& gecersiz, const YaziOlcer& olcer) {
     Belge* b = v.belge();
     if (!b) throw DxfDegerHatasi("Ölçü bir çizime bağlı değil.");
     if (!gecersiz.empty()) {
@@ -295,43 +313,64 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
         olcu_gecersiz_kilmalari_yaz(v, hepsi);
     }
     auto sayi = [&](const char* ad) { return deger_sayi(olcu_degiskeni(v, ad)); };
+    auto tam = [&](const char* ad) { return deger_tam(olcu_degiskeni(v, ad)); };
     double olcek = sayi("dimscale");
     if (olcek <= 0) olcek = 1;
     const double asz = sayi("dimasz") * olcek, exo = sayi("dimexo") * olcek, exe = sayi("dimexe") * olcek;
     const double txt = sayi("dimtxt") * olcek, gap = sayi("dimgap") * olcek, tsz = sayi("dimtsz") * olcek;
-    const bool ustte = deger_tam(olcu_degiskeni(v, "dimtad")) != 0;
+    const bool ustte = tam("dimtad") != 0;
     std::string stil = deger_metin(olcu_degiskeni(v, "dimtxsty"));
     if (!b->yazi_stilleri().var_mi(stil)) stil = "Standard";
-    std::string ok = deger_metin(olcu_degiskeni(v, "dimblk"));
+    const std::string metin = olcu_metni(v);
+    // Text width with the font's own metrics when the caller can measure it.
+    const double yazi_gen = [&] {
+        if (!olcer) return yazi_genisligi(metin, txt);
+        double en = 0;
+        const std::string duz = mtext_duz_metin(metin);
+        size_t bas = 0;
+        while (bas <= duz.size()) {
+            const size_t son = std::min(duz.find('\n', bas), duz.size());
+            en = std::max(en, olcer(std::string_view(duz).substr(bas, son - bas), stil, txt));
+            bas = son + 1;
+        }
+        return en;
+    }();
 
     // A new anonymous block "*D<n>".
     std::string ad;
     for (int i = 1;; ++i)
         if (!b->blok("*D" + std::to_string(i))) { ad = "*D" + std::to_string(i); break; }
     Duzen& blk = b->blok_olustur(ad);
+    try {
     blk.blok_varligi()->ata("flags", int64_t{1});
     const Ozellikler renk = {{"color", int64_t{0}}, {"layer", std::string("0")}};
-    std::string ok_blogu;
-    if (ok.empty() || standart_ok_mu(ok)) ok_blogu = ok_blogu_olustur(*b, ok);
-    else ok_blogu = b->blok(ok) ? ok : ok_blogu_olustur(*b, "");
-    auto ok_koy = [&](const Vek3& uc, double yon_derece) {
+    auto ok_blogu_bul = [&](const std::string& ok) {
+        if (ok.empty() || standart_ok_mu(ok)) return ok_blogu_olustur(*b, ok);
+        return b->blok(ok) ? ok : ok_blogu_olustur(*b, "");
+    };
+    // dimsah: the two ends get dimblk1 and dimblk2 instead of dimblk.
+    const bool ayri = tam("dimsah") != 0;
+    const std::string ok0 = ok_blogu_bul(deger_metin(olcu_degiskeni(v, "dimblk")));
+    const std::string ok1 = ayri ? ok_blogu_bul(deger_metin(olcu_degiskeni(v, "dimblk1"))) : ok0;
+    const std::string ok2 = ayri ? ok_blogu_bul(deger_metin(olcu_degiskeni(v, "dimblk2"))) : ok0;
+    auto ok_koy = [&](const Vek3& uc, double yon_derece, int hangi = 1) {
         if (tsz > 0) {
             const double a = (yon_derece + 45) * PI / 180;
             const Vek3 d{std::cos(a) * tsz / 2, std::sin(a) * tsz / 2, 0};
             blk.cizgi_ekle(uc - d, uc + d, renk);
         } else {
-            blk.blok_ref_ekle(ok_blogu, uc, {{"xscale", asz}, {"yscale", asz}, {"rotation", yon_derece},
-                                             {"color", int64_t{0}}, {"layer", std::string("0")}});
+            blk.blok_ref_ekle(hangi == 2 ? ok2 : ok1, uc,
+                              {{"xscale", asz}, {"yscale", asz}, {"rotation", yon_derece},
+                               {"color", int64_t{0}}, {"layer", std::string("0")}});
         }
     };
     auto yazi_koy = [&](const Vek3& p, double aci_derece_) {
         double a = std::fmod(aci_derece_ + 360.0, 360.0);
         if (a > 90.0 + 1e-9 && a <= 270.0 + 1e-9) a -= 180;  // keep the text readable
-        const std::string m = olcu_metni(v);
-        if (m.empty()) return;
-        blk.mtext_ekle(m, {{"insert", p}, {"char_height", txt}, {"rotation", a}, {"style", stil},
-                           {"attachment_point", int64_t{ustte ? 8 : 5}}, {"color", int64_t{0}},
-                           {"layer", std::string("0")}});
+        if (metin.empty()) return;
+        blk.mtext_ekle(metin, {{"insert", p}, {"char_height", txt}, {"rotation", a}, {"style", stil},
+                               {"attachment_point", int64_t{ustte ? 8 : 5}}, {"color", int64_t{0}},
+                               {"layer", std::string("0")}});
         v.ata("text_midpoint", p);
     };
     auto uzanti = [&](const Vek3& p, const Vek3& hedef) {
@@ -359,20 +398,27 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
         blk.cizgi_ekle(d1, d2, renk);
         const double boy = (d2 - d1).uzunluk();
         const Vek3 yon = boy > 1e-12 ? (d2 - d1) * (1 / boy) : u;
-        // Fitting: arrows need twice their size between the extension lines, the
-        // text its width and a gap on either side on top of that.
+        // Fitting (dimatfit): arrows need twice their size between the extension
+        // lines, the text its width and a gap on either side on top of that.
         const double ok_payi = tsz > 0 ? tsz : 2 * asz;
-        const bool oklar_sigar = boy >= ok_payi;
-        const double yazi_gen = yazi_genisligi(olcu_metni(v), txt);
-        const bool yazi_sigar = boy >= yazi_gen + ok_payi + 2 * gap || deger_tam(olcu_degiskeni(v, "dimtix")) != 0;
+        bool oklar_ic = boy >= ok_payi;
+        bool yazi_ic = boy >= yazi_gen + ok_payi + 2 * gap;
+        if (!yazi_ic) {
+            switch (tam("dimatfit")) {
+            case 0: oklar_ic = false; break;                                                  // both out
+            case 1: yazi_ic = boy >= yazi_gen + 2 * gap; oklar_ic = false; break;             // arrows first
+            default: break;                                                                   // text first, best fit
+            }
+        }
+        if (tam("dimtix") != 0) yazi_ic = true;
         if (boy > 1e-12) {
-            if (oklar_sigar) {
-                ok_koy(d1, aci_derece(d1 - d2));
-                ok_koy(d2, aci_derece(d2 - d1));
+            if (oklar_ic) {
+                ok_koy(d1, aci_derece(d1 - d2), 1);
+                ok_koy(d2, aci_derece(d2 - d1), 2);
             } else {
                 // Arrows outside, pointing in, on short stubs of the dimension line.
-                ok_koy(d1, aci_derece(d2 - d1));
-                ok_koy(d2, aci_derece(d1 - d2));
+                ok_koy(d1, aci_derece(d2 - d1), 1);
+                ok_koy(d2, aci_derece(d1 - d2), 2);
                 const double uzat = tsz > 0 ? tsz : 2 * asz;
                 blk.cizgi_ekle(d1 - yon * uzat, d1, renk);
                 blk.cizgi_ekle(d2, d2 + yon * uzat, renk);
@@ -382,23 +428,49 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
         Vek3 yukari = n;
         double na = std::fmod(ta + 360.0, 360.0);
         if (na > 90.0 + 1e-9 && na <= 270.0 + 1e-9) yukari = -n;
-        Vek3 orta = (d1 + d2) * 0.5;
-        // Text that does not fit goes outside, beyond the second extension line.
-        if (!yazi_sigar) orta = d2 + yon * ((oklar_sigar ? 0.0 : ok_payi) + gap + yazi_gen / 2);
+        const Vek3 orta0 = (d1 + d2) * 0.5;
+        Vek3 orta = orta0;
+        if (!yazi_ic) {
+            switch (tam("dimtmove")) {
+            case 1: {
+                // Above the dimension line with a leader from its middle.
+                orta = orta0 + yukari * (txt + 2 * gap) + yon * (yazi_gen / 2 + asz);
+                const Vek3 dirsek = orta0 + yukari * (txt + 2 * gap) + yon * asz * 0.5;
+                blk.cizgi_ekle(orta0, dirsek, renk);
+                blk.cizgi_ekle(dirsek, dirsek + yon * (asz * 0.5 - gap), renk);
+                break;
+            }
+            case 2: orta = orta0 + yukari * (txt + 2 * gap); break;  // above, no leader
+            default:
+                // Beyond the second extension line.
+                orta = d2 + yon * ((oklar_ic ? 0.0 : ok_payi) + gap + yazi_gen / 2);
+                break;
+            }
+        }
         yazi_koy(ustte ? orta + yukari * gap : orta, ta);
         v.ata("defpoint", d2);
     } else if (tur == 3 || tur == 4) {
         const Vek3 m = v.nokta("defpoint"), p = v.nokta("defpoint4");
         Vek3 konum = v.var_mi("text_midpoint") ? v.nokta("text_midpoint") : p;
-        const Vek3 u = (p - m).birim();
-        if (tur == 3) {
-            // defpoint is the far end of the diameter for a diametric dimension.
-            blk.cizgi_ekle(m, p, renk);
-            ok_koy(p, aci_derece(u));
-            ok_koy(m, aci_derece(-u));
+        Vek3 u = (p - m).birim();
+        if (u.uzunluk() == 0) u = {1, 0, 0};
+        // For a diameter defpoint is the far end; the centre lies halfway.
+        const Vek3 c = tur == 3 ? (m + p) * 0.5 : m;
+        const double r = (p - c).uzunluk();
+        const bool disarida = (konum - c).uzunluk() > r + 1e-9;
+        if (disarida) {
+            // Text outside: a leader from the circle to the text, arrows touching the circle.
+            const Vek3 yazi_ucu = konum - u * (yazi_gen / 2 + gap);
+            if ((yazi_ucu - c).uzunluk() > r) blk.cizgi_ekle(p, yazi_ucu, renk);
+            ok_koy(p, aci_derece(-u), 2);
+            if (tur == 3) {
+                blk.cizgi_ekle(m, p, renk);
+                ok_koy(m, aci_derece(u), 1);
+            }
         } else {
-            blk.cizgi_ekle(m, p, renk);
-            ok_koy(p, aci_derece(u));
+            blk.cizgi_ekle(tur == 3 ? m : c, p, renk);
+            ok_koy(p, aci_derece(u), 2);
+            if (tur == 3) ok_koy(m, aci_derece(-u), 1);
         }
         yazi_koy(konum, aci_derece(u));
     } else if (tur == 2) {
@@ -423,12 +495,32 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
             else { std::swap(s, e); s += 180; e += 180; }
         }
         blk.yay_ekle(c, r, std::fmod(s + 360, 360), std::fmod(e + 360, 360), renk);
-        const Vek3 ps = c + Vek3{std::cos(s * PI / 180), std::sin(s * PI / 180), 0} * r;
-        const Vek3 pe = c + Vek3{std::cos(e * PI / 180), std::sin(e * PI / 180), 0} * r;
-        ok_koy(ps, s - 90);
-        ok_koy(pe, e + 90);
-        const double orta = s + std::fmod(e - s + 720.0, 360.0) / 2;
-        const Vek3 pm = c + Vek3{std::cos(orta * PI / 180), std::sin(orta * PI / 180), 0} * (r + (ustte ? gap : 0));
+        const Vek3 us{std::cos(s * PI / 180), std::sin(s * PI / 180), 0}, ue{std::cos(e * PI / 180), std::sin(e * PI / 180), 0};
+        const Vek3 ps = c + us * r, pe = c + ue * r;
+        // Extension lines from the far end of each leg out to the arc.
+        auto ayak = [&](const Vek3& q0, const Vek3& q1, const Vek3& yonu, const Vek3& hedef) {
+            const double t0 = (q0 - c).nokta(yonu), t1 = (q1 - c).nokta(yonu);
+            const double uzak = std::max(t0, t1);
+            if (uzak + 1e-9 < r) uzanti(c + yonu * uzak, hedef);
+        };
+        ayak(a1, a2, us, ps);
+        ayak(b1, b2, ue, pe);
+        const double kapsam = std::fmod(e - s + 720.0, 360.0);
+        const double yay_boyu = r * kapsam * PI / 180;
+        const double ok_payi = tsz > 0 ? tsz : 2 * asz;
+        if (yay_boyu >= ok_payi) {
+            ok_koy(ps, s - 90, 1);
+            ok_koy(pe, e + 90, 2);
+        } else {
+            // Too short for the arrows: they stand outside the arc, pointing in.
+            ok_koy(ps, s + 90, 1);
+            ok_koy(pe, e - 90, 2);
+        }
+        const double orta = s + kapsam / 2;
+        const Vek3 um{std::cos(orta * PI / 180), std::sin(orta * PI / 180), 0};
+        // Text that does not fit on the arc goes outside it.
+        const double yaricap = yay_boyu >= yazi_gen + ok_payi + 2 * gap ? r : r + txt + 2 * gap;
+        const Vek3 pm = c + um * (yaricap + (ustte ? gap : 0));
         yazi_koy(pm, orta - 90);
     } else {
         throw DxfDegerHatasi("Bu ölçü türü çizilemiyor.");
@@ -436,6 +528,11 @@ void olcu_ciz(Varlik& v, const Ozellikler& gecersiz) {
     // Definition points on the Defpoints layer, as CAD programs keep them.
     if (!b->katmanlar().var_mi("Defpoints")) b->katmanlar().ekle("Defpoints", {{"plot", int64_t{0}}});
     blk.nokta_ekle(v.nokta("defpoint"), {{"layer", std::string("Defpoints")}});
+    } catch (...) {
+        // A dimension that cannot be drawn leaves no half-filled geometry block.
+        b->blok_sil(ad, false);
+        throw;
+    }
     v.ata("geometry", ad);
     v.ata("actual_measurement", olcu_degeri(v));
 }

@@ -2,7 +2,9 @@
 // XDATA) and drawing the dimension into its anonymous geometry block.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "sl/dxf/belge.h"
@@ -41,9 +43,12 @@ Deger olcu_degiskeni(const Varlik& olcu, std::string_view ad);
 double olcu_degeri(const Varlik& olcu);
 std::string olcu_metni(const Varlik& olcu);
 
+// Width in drawing units of a one-line text (plain characters) of the given
+// text style and height. Empty: an estimate of 0.7 of the height per character.
+using YaziOlcer = std::function<double(std::string_view metin, const std::string& stil, double yukseklik)>;
 // override() + render(): merges the given overrides into the stored ones, writes
 // them, draws the dimension into a new anonymous block "*D<n>" and points
 // `geometry` at it. The old block is left for the caller to remove.
-void olcu_ciz(Varlik& olcu, const Ozellikler& gecersiz = {});
+void olcu_ciz(Varlik& olcu, const Ozellikler& gecersiz = {}, const YaziOlcer& olcer = {});
 
 }  // namespace sl::dxf

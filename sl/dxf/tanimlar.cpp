@@ -462,8 +462,10 @@ const TurTanimi* tur_tanimi(std::string_view tur) {
 }
 
 const OzTanimi* TurTanimi::bul(std::string_view ad) const {
+    // The first letter first: most names differ there, and it spares a strlen.
+    if (ad.empty()) return nullptr;
     for (const auto& o : oz)
-        if (ad == o.ad) return &o;
+        if (o.ad[0] == ad[0] && ad == o.ad) return &o;
     return nullptr;
 }
 

@@ -20,7 +20,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sl/dxf/belge.h"
+#include "sl/dxf/olcu.h"
 #include "sl/dxf/tarama.h"
 #include "tesmar_ortak/hata.h"
 
@@ -111,8 +114,8 @@ struct BlokOturumu {
     std::string ad;
     dxf::VarlikPtr ekleme;
     dxf::Matris44 matris;
-    BlokDurumu oncesi;
-    std::vector<std::string> acilan;
+    std::set<std::string> oncesi;       // model-space handles before the opening
+    std::vector<std::string> acilan;    // handles of the opened copies
 };
 using KisitListesi = nlohmann::ordered_json;  // a JSON array of constraint records
 
@@ -181,6 +184,25 @@ void olcu_degiskeni_ata(dxf::Belge& doc, dxf::Varlik& st, const std::string& ad,
 
 // A point as the creators take it: (x, y) or (x, y, z).
 using Nokta = dxf::Vek3;
+
+// Geometry of oge_ekle by kind: LINE start, end; ARC center, radius,
+// start_angle, end_angle; CIRCLE center, radius; LWPOLYLINE points (in the
+// letters of `bicim`: x, y, s start width, e end width, b bulge), closed.
+struct OgeGeometrisi {
+    std::optional<Nokta> start, end, center;
+    std::optional<double> radius, start_angle, end_angle;
+    std::optional<std::vector<std::vector<double>>> points;
+    std::string bicim = "xyseb";
+    bool closed = false;
+};
+// Defining points of olcu by kind: "dogrusal" base, p1, p2, aci (direction,
+// optional); "hizali" p1, p2, mesafe; "yaricap" and "cap" merkez, r, yer;
+// "aci" yer, cizgi1, cizgi2 (each a start and an end point).
+struct OlcuGirdisi {
+    std::optional<Nokta> base, p1, p2, merkez, yer;
+    std::optional<double> aci, mesafe, r;
+    std::optional<std::pair<Nokta, Nokta>> cizgi1, cizgi2;
+};
 
 class Belge {
 public:
@@ -341,7 +363,24 @@ public:
                           const std::optional<std::map<std::string, std::optional<std::string>>>& oznitelikler =
                               std::nullopt);
 
+    // Selected entities become a new block (or the new content of block `ad`)
+    // and one insert at `taban` takes their place. Returns the insert's handle
+    // and the kinds that could not be copied (and of the redefinition, the
+    // number of other model-space inserts).
+    std::pair<std::string, std::vector<std::string>> blok_olustur(const std::optional<std::string>& ad,
+                                                                  std::pair<double, double> taban,
+                                                                  const std::vector<std::string>& kulplar);
+    std::tuple<std::string, std::vector<std::string>, int> blok_yeniden_tanimla(
+        const std::string& ad, std::pair<double, double> taban, const std::vector<std::string>& kulplar);
+    // The model space of another drawing as a new block named after the file.
+    std::string blok_dosyadan(const std::string& yol);
+    // In-place editing of a block at one of its inserts; refused inside an open operation.
+    std::vector<std::string> blok_duzenle_ac(const std::string& h);
+    int blok_duzenle_bitir(bool kaydet = true);
+
     // ------------------------------------------------ block attributes
+    std::string oznitelik_tanimi(const std::optional<std::string>& etiket, const std::optional<std::string>& soru,
+                                 const std::optional<std::string>& varsayilan, const Nokta& nokta, double boy);
     struct OznitelikSatiri {
         std::string etiket, soru, varsayilan;
         bool operator==(const OznitelikSatiri&) const = default;
@@ -349,6 +388,17 @@ public:
     std::vector<OznitelikSatiri> blok_oznitelikleri(const std::string& ad) const;
     void _oznitelik_ekle(dxf::Varlik& ekleme, const std::map<std::string, std::optional<std::string>>& degerler);
     int oznitelik_degistir(const std::string& h, const std::map<std::string, std::optional<std::string>>& degerler);
+
+    // ------------------------------------------------ source look, dimensions
+    // A LINE, ARC, CIRCLE or LWPOLYLINE in the look of entity `kaynak`
+    // (its layer, colour, linetype, lineweight), else on the current layer.
+    std::string oge_ekle(const std::string& tur, const std::optional<std::string>& kaynak,
+                         const std::optional<std::string>& ad, const OgeGeometrisi& g);
+    // A dimension of kind `tur` in the active dimension style, drawn at once.
+    std::string olcu(const std::string& tur, double olcek, const OlcuGirdisi& g);
+    // Text width of the drawing's text styles with the font's real metrics
+    // (while a GUI application runs), else the renderer's estimate.
+    dxf::YaziOlcer yazi_olcer() const;
 
     // ------------------------------------------------ hatches
     std::string tarama(const std::vector<std::vector<dxf::TaramaKosesi>>& donguler,
@@ -363,6 +413,14 @@ public:
     std::optional<std::vector<YolKaydi>> _iliski_yollari(const Iliski& iliski);
 
 private:
+    struct Secim {
+        std::vector<std::string> kulplar;
+        std::vector<dxf::VarlikPtr> kopyalar;
+    };
+    Secim secim_kopyalari_(const std::vector<std::string>& kulplar, std::vector<std::string>& atlanan) const;
+    std::string secimi_ekleme_yap_(const Secim& s, const std::string& ad, std::pair<double, double> taban);
+    // Records the step and writes the new content of block `ad`.
+    void blok_icerigi_degistir_(Islem& i, const std::string& ad, const BlokDurumu& eski, const BlokDurumu& yeni);
     void islem_sonu_(Islem& i);
     std::optional<std::string> gecmisten_uygula_(std::vector<IslemPtr>& kaynak, std::vector<IslemPtr>& hedef,
                                                  bool geri_mi);

@@ -267,7 +267,7 @@ bool Belge::_olcu_yeniden_ciz(Varlik& d) {
         return dxf::deger_metin(*d.al("geometry"));
     };
     const std::string eski = geometri();
-    dxf::olcu_ciz(d);
+    dxf::olcu_ciz(d, {}, yazi_olcer());
     const std::string yeni = geometri();
     if (eski.empty() || eski == yeni || !doc->blok(eski)) return true;
     // The old geometry goes only when no dimension of the drawing shows it any more.

@@ -178,28 +178,29 @@ void Belge::_iliski_kaldir(Islem& i, const VarlikPtr& e, const std::string& nede
 
 void Belge::_iliskileri_guncelle(Islem& i) {
     std::set<std::string> dokunulan, silinen;
-    std::map<std::string, dxf::Matris44> matrisler;
+    // One matrix per entity moved exactly once; none for one moved more often.
+    std::map<std::string, std::optional<dxf::Matris44>> matrisler;
     for (const auto& a : i.adimlar) {
-        if (!a.varlik) continue;
+        if (!a.varlik || !a.varlik->kulp()) continue;
         const std::string h = dxf::kulp_metni(a.varlik->kulp());
         if (a.tur == "sil") {
             silinen.insert(h);
+            dokunulan.insert(h);
         } else if (a.tur == "degistir" || a.tur == "koseler" || a.tur == "donustur") {
             dokunulan.insert(h);
             if (a.tur == "donustur") {
-                auto it = matrisler.find(h);
-                if (it == matrisler.end()) matrisler.emplace(h, *a.matris);
-                else it->second = it->second * *a.matris;
+                auto [it, yeni] = matrisler.try_emplace(h, a.matris);
+                if (!yeni) it->second.reset();
             }
         }
     }
-    for (const auto& h : silinen) dokunulan.erase(h);
-    if (dokunulan.empty() && silinen.empty()) return;
+    if (dokunulan.empty()) return;
     const std::vector<VarlikPtr> taramalar = msp().sorgula("HATCH");
     for (const auto& t : taramalar) {
         auto iliski = _iliski_oku(*t);
         if (!iliski) continue;
         const std::string th = dxf::kulp_metni(t->kulp());
+        if (silinen.count(th)) continue;
         std::set<std::string> sinir;
         for (const auto& g : *iliski) {
             sinir.insert(g.dis.begin(), g.dis.end());
@@ -214,19 +215,27 @@ void Belge::_iliskileri_guncelle(Islem& i) {
             std::any_of(sinir.begin(), sinir.end(), [&](const auto& h) { return dokunulan.count(h) > 0; });
         if (dokunulan.count(th)) {
             auto m = matrisler.find(th);
-            if (!sinir_degisti || m == matrisler.end()) {
+            if (!sinir_degisti || m == matrisler.end() || !m->second) {
                 _iliski_kaldir(i, t, "tarama sınırından ayrı taşındı");
                 continue;
             }
             Iliski yeni = *iliski;
             for (auto& g : yeni)
                 if (g.kip == "nokta" && g.nokta) {
-                    const dxf::Vek3 p = m->second.donustur({g.nokta->first, g.nokta->second, 0.0});
+                    const dxf::Vek3 p = m->second->donustur({g.nokta->first, g.nokta->second, 0.0});
                     g.nokta = std::make_pair(p.x, p.y);
                 }
             if (!(yeni == *iliski)) _xdata_degistir(i, t, yeni);
+        } else if (!sinir_degisti) {
+            continue;
         }
-        if (!sinir_degisti) continue;
+        // Edge paths have no vertex list an undo step could keep: rather than
+        // losing them to recomputed loops, the hatch loses its association.
+        const auto yollar = dxf::tarama_yollari(*t);
+        if (std::any_of(yollar.begin(), yollar.end(), [](const dxf::TaramaYolu& y) { return !y.cokgen(); })) {
+            _iliski_kaldir(i, t, "sınırı kenar yollarından oluşuyor");
+            continue;
+        }
         std::optional<std::vector<YolKaydi>> yeni_yollar;
         try {
             yeni_yollar = _iliski_yollari(*_iliski_oku(*t));
@@ -235,10 +244,25 @@ void Belge::_iliskileri_guncelle(Islem& i) {
             continue;
         }
         if (!yeni_yollar) continue;
+        const std::vector<YolKaydi> eski = yollari_oku(*t);
+        auto ayni = [&] {
+            if (eski.size() != yeni_yollar->size()) return false;
+            for (size_t k = 0; k < eski.size(); ++k) {
+                const auto& a = eski[k];
+                const auto& c = (*yeni_yollar)[k];
+                if ((a.bayrak & 1) != (c.bayrak & 1) || a.noktalar.size() != c.noktalar.size()) return false;
+                for (size_t j = 0; j < a.noktalar.size(); ++j)
+                    if (a.noktalar[j].x != c.noktalar[j].x || a.noktalar[j].y != c.noktalar[j].y ||
+                        a.noktalar[j].bombe != c.noktalar[j].bombe)
+                        return false;
+            }
+            return true;
+        };
+        if (ayni()) continue;
         Adim a;
         a.tur = "tarama_yollari";
         a.varlik = t;
-        a.eski_yol = yollari_oku(*t);
+        a.eski_yol = eski;
         a.yeni_yol = *yeni_yollar;
         i.adimlar.push_back(a);
         _yollari_yaz(*t, a.yeni_yol);

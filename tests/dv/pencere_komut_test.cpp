@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +82,7 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
-        {"&Dosya", "Yazdır…"},                    {"&Dosya", "DXF'e aktar…"},
+        {"&Dosya", "Yazdır…"},
         {"&Dosya", "Listeler (Excel)…"},          {"&Dosya", "Listeleri CSV'ye aktar…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Katalog", "Firma kataloğu…"},
@@ -150,3 +152,18 @@ TEST(PencereKomut, TekHarfKisayollariMetinAlaninaYazilir) {
 }
 
 }  // namespace
+
+TEST(PencereKomut, DxfAktarYazarVeSayilariGosterir) {
+    auto p = pencere();
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("proje.dxf"));
+    const auto n = p->dxf_aktar(yol);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->sayfa, int(p->proje().sayfalar.size()));
+    EXPECT_TRUE(QFileInfo::exists(yol));
+    EXPECT_EQ(durum_iletisi(*p), QStringLiteral("DXF yazıldı: %1 sayfa, %2 sembol, %3 tel — ")
+                                     .arg(n->sayfa)
+                                     .arg(n->sembol)
+                                     .arg(n->tel) +
+                                     yol);
+}

@@ -325,3 +325,33 @@ TEST(Tarama, DonguSirasi) {
     EXPECT_EQ(dongu_sirasi({1.0, -4.0, 4.0, 2.0}), (std::vector<size_t>{1, 2, 3, 0}));
     EXPECT_EQ(dongu_sirasi({}), std::vector<size_t>{});
 }
+
+// Moved twice in one operation, or drawn with edge paths: the association goes, the paths stay.
+TEST(Tarama, IliskiIkiTasimaVeKenarYolu) {
+    Belge b;
+    const std::string sinir = b.coklu_cizgi({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    Iliski il{{"secim", std::nullopt, {sinir}, {}}};
+    const std::string h = b.tarama({kare(0, 0, 10)}, std::string("SOLID"), 1, 0, il);
+    b.islem("İki kez", [&](Islem&) {
+        b.donustur({h, sinir}, dxf::Matris44::oteleme(1, 0));
+        b.donustur({h, sinir}, dxf::Matris44::oteleme(1, 0));
+    });
+    EXPECT_FALSE(b.tarama_iliskisi(h));
+    EXPECT_NE(b.iletiler.back().find("tarama sınırından ayrı taşındı"), std::string::npos);
+    b.geri_al();
+    ASSERT_TRUE(b.tarama_iliskisi(h));
+
+    auto t = b.kulp(h);
+    dxf::TaramaYolu kenar;
+    kenar.bayrak = 1;
+    kenar.kenar_etiketleri = {{93, "1"}, {72, "1"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}};
+    dxf::tarama_yollarini_yaz(*t, {kenar});
+    const auto once = dxf::tarama_yollari(*t);
+    b.donustur({sinir}, dxf::Matris44::oteleme(0, 2));
+    EXPECT_FALSE(b.tarama_iliskisi(h));
+    EXPECT_NE(b.iletiler.back().find("kenar yollarından"), std::string::npos);
+    ASSERT_EQ(dxf::tarama_yollari(*t).size(), 1u);
+    EXPECT_EQ(dxf::tarama_yollari(*t)[0].kenar_etiketleri, once[0].kenar_etiketleri);
+    b.geri_al();
+    EXPECT_TRUE(b.tarama_iliskisi(h));
+}
