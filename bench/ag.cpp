@@ -1,10 +1,13 @@
-// Nets and the project check of a large generated project: 100 pages, 5,000
-// placed symbols, 8,000 wires, built record by record.
+// Nets and the project check of large generated projects, built record by
+// record: per page 50 placed symbols, 5 junction points, 80 wires and a
+// multi-core cable; 100, 400 and 1,600 pages (the time should grow linearly).
 #include "dv/ag.h"
 #include "dv/semboller.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,7 @@ struct Lcg {
     }
 };
 
-Proje buyuk_proje() {
+Proje buyuk_proje(int sayfa_sayisi) {
     Proje p;
     Lcg r;
     // Per page: 4 crossings, 10 terminals, 6 coils, 12 auxiliary contacts,
@@ -31,7 +34,7 @@ Proje buyuk_proje() {
         {"GECIS", 4}, {"KLEMENS", 10}, {"BOBIN", 6}, {"KONTAK_NO", 12},
         {"KONTAK3", 6}, {"LAMBA", 6}, {"SIGORTA1", 6}};
     const char* potansiyeller[] = {"L1", "N", "+24V", "0V"};
-    for (int sayfa = 1; sayfa <= 100; ++sayfa) {
+    for (int sayfa = 1; sayfa <= sayfa_sayisi; ++sayfa) {
         p.sayfalar.push_back({{"no", sayfa}, {"ad", "Sayfa " + std::to_string(sayfa)}, {"tur", "elektrik"}});
         std::vector<Deger> uclar;
         int sira = 0;
@@ -84,33 +87,52 @@ Proje buyuk_proje() {
     return p;
 }
 
-const Proje& proje() {
-    static const Proje p = buyuk_proje();
-    return p;
+// One project of each size, built on first use.
+const Proje& proje(int sayfa_sayisi) {
+    static std::map<int, Proje> projeler;
+    auto it = projeler.find(sayfa_sayisi);
+    if (it == projeler.end()) it = projeler.emplace(sayfa_sayisi, buyuk_proje(sayfa_sayisi)).first;
+    return it->second;
+}
+
+void sayfa_basina(benchmark::State& st, double toplam_ms) {
+    st.counters["ms_sayfa"] = benchmark::Counter(toplam_ms / double(st.range(0)), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Netler(benchmark::State& st) {
-    const Proje& p = proje();
-    for (auto _ : st) benchmark::DoNotOptimize(dv::ag::netler(p, true));
+    const Proje& p = proje(int(st.range(0)));
+    double ms = 0;
+    for (auto _ : st) {
+        const auto bas = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(dv::ag::netler(p, true));
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+    }
+    sayfa_basina(st, ms);
     st.counters["net"] = double(dv::ag::netler(p, true).size());
 }
-BENCHMARK(BM_Netler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Netler)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 void BM_Denetim(benchmark::State& st) {
-    const Proje& p = proje();
-    for (auto _ : st) benchmark::DoNotOptimize(dv::ag::denetim(p));
+    const Proje& p = proje(int(st.range(0)));
+    double ms = 0;
+    for (auto _ : st) {
+        const auto bas = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(dv::ag::denetim(p));
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+    }
+    sayfa_basina(st, ms);
     st.counters["bulgu"] = double(dv::ag::denetim(p).size());
 }
-BENCHMARK(BM_Denetim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Denetim)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 // The refresh of the main window: nets already computed in the open scope.
 void BM_DenetimKapsamda(benchmark::State& st) {
-    const Proje& p = proje();
+    const Proje& p = proje(int(st.range(0)));
     auto kapsam = dv::ag::ayni_durum();
     dv::ag::netler(p);
     for (auto _ : st) benchmark::DoNotOptimize(dv::ag::denetim(p));
 }
-BENCHMARK(BM_DenetimKapsamda)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenetimKapsamda)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,6 +76,24 @@ void tel_ekle_1000(benchmark::State& state) {
 }
 BENCHMARK(tel_ekle_1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Undoing one "Tel çek" step (the wire added beforehand, untimed).
+void tel_geri_al(benchmark::State& state) {
+    Proje p = buyuk();
+    std::vector<std::int64_t> n;
+    p.islem(QStringLiteral("Noktalar"), [&] {
+        for (int i = 0; i < 200; ++i) n.push_back(p.nokta_ekle(1 + (i / 2) % 100, 30.0 + (i % 70) * 5.0, 20.0));
+    });
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.tel_ekle(1 + std::int64_t(i % 100), dv::model::ref_n(n[2 * i]), dv::model::ref_n(n[2 * i + 1]));
+        i = (i + 1) % 100;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(p.geri_al());
+    }
+}
+BENCHMARK(tel_geri_al)->Unit(benchmark::kMillisecond);
+
 // Every wire of the generated project under one rule (undone between runs).
 void numaralar(benchmark::State& state, const char* kural) {
     Proje p = buyuk();

@@ -1,13 +1,14 @@
 # PlaneGCS: the solver sources come from Debian's FreeCAD 1.0 source package,
 # fetched at configure time into the build tree (nothing of it is committed).
+# Our patches to them (ucuncu/planegcs_uyum/*.patch) are applied by the same
+# script; it does nothing when the sources carry the current patches.
 set(PLANEGCS_KOK "${CMAKE_BINARY_DIR}/_planegcs" CACHE PATH "PlaneGCS kaynaklarının indirildiği klasör")
-if(NOT EXISTS "${PLANEGCS_KOK}/kaynak/.tamam")
-  message(STATUS "PlaneGCS kaynakları indiriliyor: ${PLANEGCS_KOK}")
-  execute_process(COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/planegcs_getir.sh ${PLANEGCS_KOK}
-                  RESULT_VARIABLE _sonuc)
-  if(NOT _sonuc EQUAL 0)
-    message(FATAL_ERROR "PlaneGCS kaynakları indirilemedi")
-  endif()
+file(GLOB _pg_yamalar CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ucuncu/planegcs_uyum/*.patch)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_pg_yamalar})
+execute_process(COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/planegcs_getir.sh ${PLANEGCS_KOK}
+                RESULT_VARIABLE _sonuc)
+if(NOT _sonuc EQUAL 0)
+  message(FATAL_ERROR "PlaneGCS kaynakları indirilemedi ya da yamalanamadı")
 endif()
 set(_pg ${PLANEGCS_KOK}/kaynak/src/Mod/Sketcher/App/planegcs)
 # The sources include "../../SketcherGlobal.h": give them a folder two levels

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Fetches the PlaneGCS solver sources (FreeCAD 1.0 source package of Debian 13)
-# into the given folder, without touching the machine's apt configuration.
+# into the given folder, without touching the machine's apt configuration, and
+# applies our patches (ucuncu/planegcs_uyum/*.patch) to them.
 # Usage: scripts/planegcs_getir.sh HEDEF_KLASOR
+#
+# kaynak/.yama holds the checksum of the patches applied. Sources extracted
+# with other patches (or none) are extracted again from the kept archive and
+# patched afresh, so a patch is never applied twice.
 set -euo pipefail
 hedef=${1:?hedef klasör gerekli}
 mkdir -p "$hedef"
 hedef=$(cd "$hedef" && pwd)
-if [ -f "$hedef/kaynak/.tamam" ]; then
+kok=$(cd "$(dirname "$0")/.." && pwd)
+yamalar=$(ls "$kok"/ucuncu/planegcs_uyum/*.patch 2>/dev/null | LC_ALL=C sort || true)
+yama_ozeti=$( (for y in $yamalar; do basename "$y"; cat "$y"; done) | sha256sum | cut -d' ' -f1)
+if [ -f "$hedef/kaynak/.tamam" ] && [ "$(cat "$hedef/kaynak/.yama" 2>/dev/null)" = "$yama_ozeti" ]; then
   exit 0
 fi
 
@@ -53,4 +61,8 @@ rm -rf "$hedef/kaynak"
 mkdir -p "$hedef/kaynak"
 tar -xf "$arsiv" -C "$hedef/kaynak" --wildcards --strip-components=1 '*/src/Mod/Sketcher/App/planegcs/*'
 [ -f "$hedef/kaynak/src/Mod/Sketcher/App/planegcs/GCS.cpp" ] || { echo "planegcs kaynakları çıkarılamadı" >&2; exit 1; }
+for y in $yamalar; do
+  patch -s -p1 --forward -d "$hedef/kaynak" < "$y" || { echo "planegcs yaması uygulanamadı: $y" >&2; exit 1; }
+done
+echo "$yama_ozeti" > "$hedef/kaynak/.yama"
 touch "$hedef/kaynak/.tamam"

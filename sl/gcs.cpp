@@ -21,9 +21,10 @@ auto& eleman(D& d, int id, const char* ne) {
 
 Sistem::Sistem() : sys_(std::make_unique<GCS::System>()) {
     sys_->debugMode = GCS::NoDebug;
-    // Gauss-Newton step of DogLeg through J*J^T (least-norm): several times
-    // faster than a full-pivot LU of J on large sketches; the diagnosis has
-    // already left redundant constraints out of the solve.
+    // Gauss-Newton step of DogLeg through J*J^T (least-norm), which our patch
+    // of the solver factors sparse: many times faster than a full-pivot LU of
+    // J on large sketches; the diagnosis has already left redundant
+    // constraints out of the solve.
     sys_->dogLegGaussStep = GCS::LeastNormLdlt;
 }
 
