@@ -199,6 +199,11 @@ TEST_F(DosyaTest, OkunamayanDosyalar) {
         EXPECT_EQ(m.rfind("Proje okunamadı: " + y.toStdString() + " (", 0), 0u) << m;
         EXPECT_EQ(m.back(), ')');
     }
+    EXPECT_EQ(hata([&] { Proje::ac(yol(QStringLiteral("yok.tdpr"))); }),
+              "Proje okunamadı: " + yol(QStringLiteral("yok.tdpr")).toStdString() + " (dosya yok)");
+    EXPECT_EQ(hata([&] { Proje::ac(klasor.path()); }), "Proje okunamadı: " + klasor.path().toStdString() + " (bu bir klasör)");
+    EXPECT_EQ(hata([&] { Proje::ac(bos); }), "Proje okunamadı: " + bos.toStdString() + " (1. bayt: metin yarıda bitiyor)");
+    EXPECT_EQ(hata([&] { Proje::ac(bom); }), "Proje okunamadı: " + bom.toStdString() + " (1. bayt: beklenmeyen UTF-8 BOM)");
 }
 
 TEST_F(DosyaTest, YanlisBicimReddedilir) {
