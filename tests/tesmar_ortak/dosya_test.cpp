@@ -7,6 +7,8 @@
 #include <grp.h>
 #include <optional>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -200,4 +202,33 @@ TEST(AtomikYaz, NedenlerTurkce) {
     EXPECT_EQ(tesmar_ortak::dosya::neden(EROFS), "disk salt okunur");
     EXPECT_EQ(tesmar_ortak::dosya::neden(EACCES), "izin yok");
     EXPECT_EQ(tesmar_ortak::dosya::neden(ENOENT), "klasör yok");
+}
+
+// A write that fails half-way (here the file-size limit, as a full disk would):
+// the old file stays, no temporary file is left, the message names the target.
+TEST(AtomikYaz, YarimKalanYazmaEskiyiKorur) {
+    GeciciKlasor k;
+    const fs::path hedef = k.yol / "proje.tdpr";
+    atomik_yaz(hedef, "eski");
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        ::close(boru[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit sinir{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &sinir);
+        const std::string m = yazma_hatasi(hedef, std::string(100000, 'x'));
+        if (::write(boru[1], m.data(), m.size()) < 0) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(boru[1]);
+    std::string m;
+    char tampon[512];
+    for (ssize_t n; (n = ::read(boru[0], tampon, sizeof tampon)) > 0;) m.append(tampon, std::size_t(n));
+    ::close(boru[0]);
+    ::waitpid(cocuk, nullptr, 0);
+    EXPECT_EQ(m, hedef.string() + " yazılamadı (dosya çok büyük)");
+    EXPECT_EQ(oku(hedef), "eski");
+    EXPECT_EQ(k.dosya_sayisi(), 1u);
 }
