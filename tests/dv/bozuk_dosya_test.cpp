@@ -230,6 +230,13 @@ TEST(BozukDosyalar, PencereYaReddederYaTumSayfalariCizer) {
                     ADD_FAILURE() << "sayfa " << r << ": " << e.what();
                 }
                 EXPECT_FALSE(w->sahne->items().isEmpty()) << "sayfa " << r;
+                // Every symbol of a schematic page is on it.
+                if (!w->_yerlesim_mu()) {
+                    std::size_t n = 0;
+                    for (const auto& [kimlik, sm] : w->proje().semboller)
+                        if (sm.value("sayfa", Deger()) == Deger(w->sayfa_no)) ++n;
+                    EXPECT_EQ(w->sembol_ogeleri.size(), n) << "sayfa " << r;
+                }
             }
             // Every list and the project check take what was read.
             for (int t = 0; t < w->sekmeler->count(); ++t) {
