@@ -102,6 +102,8 @@ QString metin_bicimi(const Deger& d) {
     if (d.is_number_unsigned()) return QString::number(d.get<std::uint64_t>());
     if (d.is_number_integer()) return QString::number(d.get<std::int64_t>());
     if (d.is_number_float()) return QString::fromStdString(tesmar_ortak::sayi::repr(d.get<double>()));
+    if (const auto* rakamlar = tesmar_ortak::json::genis_tamsayi_mi(d))
+        return QString::fromLatin1(reinterpret_cast<const char*>(rakamlar->data()), qsizetype(rakamlar->size()));
     // Lists and maps: their JSON text, enough to show what was given.
     return QString::fromStdString(d.dump(-1, ' ', false, Deger::error_handler_t::replace));
 }

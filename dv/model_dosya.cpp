@@ -8,6 +8,7 @@
 #include "tesmar_ortak/json.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -508,10 +509,18 @@ Proje Proje::ac(const QString& yol_) {
     auto okunamadi = [&](const QString& neden) {
         return ModelHatasi(("Proje okunamadı: " + yol_ + " (" + neden + ")").toStdString());
     };
+    // The reason in Turkish: the file system's own text is English.
+    auto neden = [&](const QFile& f) {
+        const QFileInfo bilgi(yol_);
+        if (!bilgi.exists()) return QStringLiteral("dosya yok");
+        if (bilgi.isDir()) return QStringLiteral("bu bir klasör");
+        if (f.error() == QFileDevice::PermissionsError || !bilgi.isReadable()) return QStringLiteral("okuma izni yok");
+        return QStringLiteral("dosya okunamadı: ") + f.errorString();
+    };
     QFile dosya(yol_);
-    if (!dosya.open(QIODevice::ReadOnly)) throw okunamadi(dosya.errorString());
+    if (!dosya.open(QIODevice::ReadOnly)) throw okunamadi(neden(dosya));
     const QByteArray bayt = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError) throw okunamadi(dosya.errorString());
+    if (dosya.error() != QFileDevice::NoError) throw okunamadi(neden(dosya));
     dosya.close();
 
     Deger d;

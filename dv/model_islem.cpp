@@ -35,6 +35,7 @@ enum Etiket : unsigned char {
     METIN = 's',     // text: varint length + bytes
     TEKRAR = 'r',    // a short text met before: varint number
     DIZI = 'a', NESNE = 'o',
+    GENIS = 'w',     // integer wider than 64 bits: varint length + its digits
 };
 
 // Object keys repeat in every record: the first time a key is met it is written
@@ -132,7 +133,13 @@ public:
                 break;
             }
             default:
-                // Binary and discarded values never belong in a project.
+                if (const auto* rakamlar = tesmar_ortak::json::genis_tamsayi_mi(d)) {
+                    bayt(GENIS);
+                    varint(rakamlar->size());
+                    baytlar(std::string(rakamlar->begin(), rakamlar->end()));
+                    break;
+                }
+                // Other binary and discarded values never belong in a project.
                 throw std::runtime_error("anlık: düz veri olmayan değer");
         }
     }
@@ -282,6 +289,7 @@ public:
             case ONDALIK: return Deger(ham<double>());
             case TAM_ONDALIK: return Deger(static_cast<double>(zigzag()));
             case BOS_METIN: return Deger(Deger::value_t::string);
+            case GENIS: return tesmar_ortak::json::genis_tamsayi(dizgi(varint()));
             case METIN: {
                 std::string s = dizgi(varint());
                 if (s.size() <= KISA && kisalar_.size() < EN_COK_KISA) kisalar_.push_back(s);

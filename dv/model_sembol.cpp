@@ -395,10 +395,19 @@ std::optional<QString> Proje::ref_alan(const Deger& ref) const {
     return tanim_zorunlu(s).alan;
 }
 
+// The library entry of the terminal a wire end names. A file may hold a key
+// the symbol lacks: that is a model error like a missing symbol, so editing
+// refuses it instead of failing as on a wrong library lookup.
+const semboller::Uc& ref_ucu(const Sembol& t, const Deger& ref) {
+    const QString anahtar = ref_anahtar(ref);
+    if (!t.uclar.contains(anahtar)) hata(QStringLiteral("Uç yok: ") + ref_yazisi(ref));
+    return kutuphane_ucu(t, anahtar);
+}
+
 Konum Proje::uc_konumu(const Deger& ref) const {
     if (ref_sembol_mu(ref)) {
         const Deger& s = _sembol(ref_kimlik(ref));
-        const semboller::Uc& uc = kutuphane_ucu(tanim_zorunlu(s), ref_anahtar(ref));
+        const semboller::Uc& uc = ref_ucu(tanim_zorunlu(s), ref);
         const Konum d = semboller::donustur(uc.x, uc.y, donus_of(s), ayna_of(s));
         return {sayi(s, "x") + d.x, sayi(s, "y") + d.y};
     }
@@ -431,8 +440,8 @@ bool Proje::tel_uclari_var(const Deger& tel) const {
 
 std::optional<bool> Proje::uc_yatay(const Deger& ref) const {
     if (!ref_sembol_mu(ref)) return std::nullopt;
-    const Deger& s = semboller.at(ref_kimlik(ref));
-    tanim_zorunlu(s);
+    const Deger& s = _sembol(ref_kimlik(ref));
+    ref_ucu(tanim_zorunlu(s), ref);
     const Konum y = semboller::uc_yonu(qm(metin_uyesi(s, "tur")), ref_anahtar(ref), donus_of(s), ayna_of(s));
     return y.x != 0;
 }

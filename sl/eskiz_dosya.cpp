@@ -2,6 +2,8 @@
 #include "sl/eskiz.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace sl::eskiz {
 
@@ -46,13 +48,31 @@ std::vector<std::string> metinler(const Json& j, const std::string& ne) {
     return s;
 }
 
-int tam_al(const Json& j, const std::string& ne) {
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<int>(d);
+// An integer read as 64 bits, then checked against the field's range: a
+// value outside it is refused, never wrapped into it.
+long long tam64_al(const Json& j, const std::string& ne, long long en_az, long long en_cok) {
+    long long n = 0;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(en_cok)) bicim_hatasi(ne + " aralık dışında (" + j.dump() + ")");
+        n = static_cast<long long>(u);
+    } else if (j.is_number_integer()) {
+        n = j.get<long long>();
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        // 2^63 itself is not representable: the bound is exclusive.
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d))
+            bicim_hatasi(ne + (d == std::trunc(d) ? " aralık dışında (" + j.dump() + ")" : " tam sayı değil"));
+        n = static_cast<long long>(d);
+    } else {
+        bicim_hatasi(ne + " tam sayı değil");
     }
-    bicim_hatasi(ne + " tam sayı değil");
+    if (n < en_az || n > en_cok) bicim_hatasi(ne + " aralık dışında (" + j.dump() + ")");
+    return n;
+}
+
+int tam_al(const Json& j, const std::string& ne) {
+    return static_cast<int>(tam64_al(j, ne, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Json kisit_json(const Kisit& k) {
@@ -204,7 +224,8 @@ Eskiz Eskiz::sozlukten(const Json& d) {
         if (!b->is_boolean()) bicim_hatasi("bastirildi doğru/yanlış değil");
         e.bastirildi = b->get<bool>();
     }
-    if (const Json* s = secimli(d, "sayac")) e.sayac = tam_al(*s, "sayac");
+    if (const Json* s = secimli(d, "sayac"))
+        e.sayac = tam64_al(*s, "sayac", std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
     if (const Json* el = secimli(d, "elipsler"))
         for (const auto& [k, v] : harita(*el, "elipsler").items()) {
             harita(v, "elips");

@@ -96,6 +96,11 @@ struct Yazici {
             return;
         }
         case Deger::value_t::binary:
+            if (const auto* rakamlar = genis_tamsayi_mi(d)) {
+                o.append(rakamlar->begin(), rakamlar->end());
+                return;
+            }
+            throw std::invalid_argument("JSON'a yazılamayan değer");
         case Deger::value_t::discarded: throw std::invalid_argument("JSON'a yazılamayan değer");
         }
     }
@@ -165,6 +170,8 @@ public:
     bool number_unsigned(Deger::number_unsigned_t n) { return ekle(Deger(n)); }
     bool number_float(Deger::number_float_t x, const std::string& metin) {
         if (!std::isfinite(x)) throw OkumaHatasi(0, "sayı çok büyük: " + metin);
+        // An integer the parser could not hold in 64 bits keeps its digits.
+        if (metin.find_first_of(".eE") == std::string::npos) return ekle(genis_tamsayi(metin));
         return ekle(Deger(x));
     }
     bool string(std::string& s) { return ekle(Deger(std::move(s))); }
@@ -242,6 +249,17 @@ private:
 };
 
 }  // namespace
+
+Deger genis_tamsayi(const std::string& rakamlar) {
+    return Deger::binary(std::vector<std::uint8_t>(rakamlar.begin(), rakamlar.end()), GENIS_TAMSAYI);
+}
+
+const std::vector<std::uint8_t>* genis_tamsayi_mi(const Deger& d) {
+    if (!d.is_binary()) return nullptr;
+    const auto& b = d.get_binary();
+    return b.has_subtype() && b.subtype() == GENIS_TAMSAYI ? &static_cast<const std::vector<std::uint8_t>&>(b)
+                                                           : nullptr;
+}
 
 OkumaHatasi::OkumaHatasi(std::size_t bayt, const std::string& ne)
     : std::runtime_error(bayt ? std::to_string(bayt) + ". bayt: " + ne : ne), bayt_(bayt) {}

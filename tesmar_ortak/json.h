@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tesmar_ortak::json {
 
@@ -25,6 +27,15 @@ class SayiDegilHatasi : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+// An integer wider than 64 bits, read from a file: kept as its digits (a
+// binary value of this subtype) so that writing it back gives the digits it
+// had, never a rounded float. Members the program knows refuse it (it is no
+// number to them); unknown members carry it through unchanged.
+inline constexpr std::uint8_t GENIS_TAMSAYI = 0x47;
+Deger genis_tamsayi(const std::string& rakamlar);
+// Its digits, or nullptr when `d` is no such value.
+const std::vector<std::uint8_t>* genis_tamsayi_mi(const Deger& d);
 
 // Deepest nesting of arrays and objects a read text may have. Deeper texts are
 // refused (as Python's reader does past its recursion limit), so that writing

@@ -17,6 +17,7 @@
 #include "dv/gunluk.h"
 #include "dv/kanca.h"
 #include "dv/model.h"
+#include "dv/ornek.h"
 #include "dv/urun.h"
 #include "ortak.h"
 #include "pencere_test_ortak.h"
@@ -257,6 +258,17 @@ TEST_F(BaslatTest, ProjeDosyasiAcilirYaDaUyarilir) {
     EXPECT_TRUE(metin.contains(QStringLiteral(" | UYARI | Proje açılamadı | ") + bozuk + " · "))
         << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("Örnek proje")));
+
+    // A wire end naming a symbol that is not there: the file opens (the
+    // project check reports the end), the program does not stop.
+    const QString bosta = yol("bosta.tdpr");
+    {
+        dv::model::Proje p = dv::ornek::ornek_proje();
+        p.teller.begin()->second["a"] = dv::model::Deger::array({"S", 999, "13"});
+        p.kaydet(bosta);
+    }
+    EXPECT_EQ(bs::main(QStringList{bosta, "--cik"}), 0);
+    EXPECT_TRUE(gunluk_metni().contains(QStringLiteral(" | BİLGİ | Proje açıldı | ") + bosta + "\r\n"));
 }
 
 TEST_F(BaslatTest, EkrandaAcilamayanProjeKutuylaBildirilir) {

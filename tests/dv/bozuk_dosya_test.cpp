@@ -2,6 +2,7 @@
 // one is either refused (the open project stays shown) or opened with every
 // page drawn. None may end the program, none may be changed.
 
+#include "dv/ag.h"
 #include "dv/ornek.h"
 #include "dv/pencere.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <random>
@@ -228,7 +230,23 @@ TEST(BozukDosyalar, PencereYaReddederYaTumSayfalariCizer) {
                     ADD_FAILURE() << "sayfa " << r << ": " << e.what();
                 }
                 EXPECT_FALSE(w->sahne->items().isEmpty()) << "sayfa " << r;
+                // Every symbol of a schematic page is on it.
+                if (!w->_yerlesim_mu()) {
+                    std::size_t n = 0;
+                    for (const auto& [kimlik, sm] : w->proje().semboller)
+                        if (sm.value("sayfa", Deger()) == Deger(w->sayfa_no)) ++n;
+                    EXPECT_EQ(w->sembol_ogeleri.size(), n) << "sayfa " << r;
+                }
             }
+            // Every list and the project check take what was read.
+            for (int t = 0; t < w->sekmeler->count(); ++t) {
+                try {
+                    w->sekmeler->setCurrentIndex(t);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "liste " << w->sekmeler->tabText(t).toStdString() << ": " << e.what();
+                }
+            }
+            w->sekmeler->setCurrentIndex(0);
         } else {
             ++reddedilen;
             EXPECT_TRUE(okunamadi_mi(ileti)) << ileti.toStdString();
@@ -264,6 +282,55 @@ TEST(BozukDosyalar, GosterilemeyenBaslangicProjesiYerineYeniProje) {
     EXPECT_TRUE(pencere_test::durum_iletisi(*w).startsWith(
         QStringLiteral("Proje açılamadı: Proje okunamadı: /yok/bozuk.tdpr (")))
         << pencere_test::durum_iletisi(*w).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Wires whose ends name a missing terminal or point, as a file may hold them:
+// the editing operations either work or refuse with a model error, never with
+// another kind of error that would end the program.
+TEST(BozukDosyalar, BosUcluTellerleDuzenlemeModelHatasiVerir) {
+    using namespace dv::model;
+    Proje p;
+    p.sayfa_ekle(QStringLiteral("A"));
+    const auto s1 = p.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 100, 100);
+    const auto s2 = p.sembol_ekle(QStringLiteral("KONTAK_NO"), 1, 200, 100);
+    const auto n = p.nokta_ekle(1, 150, 150);
+    auto tel = [&](std::int64_t k, Deger a, Deger b) {
+        p.teller.koy(k, Deger{{"kimlik", k}, {"sayfa", 1}, {"a", a}, {"b", b}, {"ara", Deger::array()},
+                              {"tur", "kablo"}, {"no", "W" + std::to_string(k)}, {"kesit", ""}, {"renk", ""},
+                              {"cap", ""}, {"kablo", ""}, {"damar", ""}, {"uzunluk", nullptr}});
+    };
+    tel(50, Deger::array({"S", s1, "13"}), Deger::array({"S", s2, "ZZ"}));
+    tel(51, Deger::array({"N", n}), Deger::array({"N", 999}));
+    tel(52, Deger::array({"S", 998, "13"}), Deger::array({"S", s1, "14"}));
+    p._sonraki = 60;
+    const std::vector<std::pair<const char*, std::function<void()>>> islemler{
+        {"denetim", [&] { dv::ag::denetim(p); }},
+        {"sembol taşı", [&] { p.sembol_tasi(s2, 300, 100); }},
+        {"sembol taşı 2", [&] { p.sembol_tasi(s1, 50, 100); }},
+        {"nokta taşı", [&] { p.nokta_tasi(n, 160, 160); }},
+        {"döndür", [&] { p.sembol_dondur(std::vector<std::int64_t>{s2}); }},
+        {"aynala", [&] { p.sembol_aynala(std::vector<std::int64_t>{s1}); }},
+        {"numarala", [&] { p.tel_numaralari_ver(); }},
+        {"sayfa kopyala", [&] { p.sayfa_kopyala(1); }},
+        {"kablo", [&] { p.kablo_olustur({50, 51}); }},
+        {"yol sıfırla", [&] { p.tel_yolu_sifirla(50); }},
+        {"kablo çizgisi", [&] { p.kablo_cizgisi(QStringLiteral("-W1"), 1); }},
+        {"sembol sil", [&] { p.sembol_sil(s2); }},
+        {"nokta sil", [&] { p.nokta_sil(n); }},
+        {"sayfa sil", [&] { p.sayfa_sil(1); }},
+    };
+    for (const auto& [ad, f] : islemler) {
+        try {
+            f();
+        } catch (const ModelHatasi&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << ad << ": " << e.what();
+        }
+    }
 }
 
 }  // namespace

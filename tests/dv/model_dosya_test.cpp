@@ -199,6 +199,11 @@ TEST_F(DosyaTest, OkunamayanDosyalar) {
         EXPECT_EQ(m.rfind("Proje okunamadı: " + y.toStdString() + " (", 0), 0u) << m;
         EXPECT_EQ(m.back(), ')');
     }
+    EXPECT_EQ(hata([&] { Proje::ac(yol(QStringLiteral("yok.tdpr"))); }),
+              "Proje okunamadı: " + yol(QStringLiteral("yok.tdpr")).toStdString() + " (dosya yok)");
+    EXPECT_EQ(hata([&] { Proje::ac(klasor.path()); }), "Proje okunamadı: " + klasor.path().toStdString() + " (bu bir klasör)");
+    EXPECT_EQ(hata([&] { Proje::ac(bos); }), "Proje okunamadı: " + bos.toStdString() + " (1. bayt: metin yarıda bitiyor)");
+    EXPECT_EQ(hata([&] { Proje::ac(bom); }), "Proje okunamadı: " + bom.toStdString() + " (1. bayt: beklenmeyen UTF-8 BOM)");
 }
 
 TEST_F(DosyaTest, YanlisBicimReddedilir) {
@@ -446,4 +451,28 @@ TEST_F(DosyaTest, DegerdenSonraCopReddedilir) {
               "Proje okunamadı: " + y.toStdString() + " (" + std::to_string(v.size() + 2) + ". bayt: boş (NUL) bayt)");
     yaz(y, v + " \r\n\t");
     EXPECT_NO_THROW(Proje::ac(y));
+}
+
+// Integers wider than 64 bits in members the program does not know keep their
+// digits through opening, an undo step and saving.
+TEST_F(DosyaTest, GenisTamsayilarBasamaklariylaKalir) {
+    const QString y = yol(QStringLiteral("g.tdpr"));
+    Deger d = en_kucuk();
+    QByteArray metin = QByteArray::fromStdString(tesmar_ortak::json::yaz(d, tesmar_ortak::json::Bicim::Girinti0));
+    metin.replace("\"cihazlar\": {}",
+                  "\"cihazlar\": {\"-K1\": {\"seri\": 123456789012345678901234567890, \"eksi\": -99999999999999999999}}");
+    yaz(y, metin);
+    Proje p = Proje::ac(y);
+    p.cihaz_yaz(QStringLiteral("-K1"), {{QStringLiteral("aciklama"), Deger("motor")}});
+    ASSERT_TRUE(p.geri_al());
+    ASSERT_TRUE(p.yinele());
+    p.kaydet(y);
+    const QByteArray yazilan = oku(y);
+    EXPECT_TRUE(yazilan.contains("\"seri\": 123456789012345678901234567890,\n")) << yazilan.toStdString();
+    EXPECT_TRUE(yazilan.contains("\"eksi\": -99999999999999999999\n")) << yazilan.toStdString();
+    EXPECT_EQ(Proje::ac(y).cihazlar["-K1"]["aciklama"], "motor");
+    // Where the program needs a number, such a value is refused.
+    metin.replace("\"sonraki\": 1", "\"sonraki\": 123456789012345678901234567890");
+    yaz(y, metin);
+    EXPECT_EQ(hata([&] { Proje::ac(y); }), "Proje okunamadı: " + y.toStdString() + " (“sonraki” bir tamsayı olmalı)");
 }

@@ -402,3 +402,50 @@ TEST(EskizDuzlem, YuzAdlari) {
     };
     for (const auto& s : tablo) EXPECT_EQ(duz(s.normal, s.nokta), s.ad);
 }
+
+// Integer fields are read wide and range-checked: a value beyond the field is
+// refused with the record's message, never wrapped into range.
+TEST(EskizDosya, TamSayiAlanlariTasmaz) {
+    const Json temel = {{"ad", "a"},
+                        {"duzlem", "XY"},
+                        {"kaydirma", 0},
+                        {"noktalar", Json::object({{"N1", {0, 0}}, {"N2", {10, 0}}, {"N3", {0, 10}}, {"N4", {5, 5}}})},
+                        {"cizgiler", Json::object({{"L1", {"N1", "N2"}}})},
+                        {"cemberler", Json::object()},
+                        {"kisitlar", Json::array({Json{{"tur", "aci"}, {"ogeler", {"L1", "L1"}}, {"param", 30.0}, {"yon", -1}}})},
+                        {"splinelar", Json::object({{"S1", Json{{"kutuplar", {"N1", "N2", "N3", "N4"}}, {"derece", 3}}}})},
+                        {"donusumler", Json::array({Json{{"sira", 2}, {"tur", "cizgi"}, {"noktalar", Json::object()},
+                                                         {"ogeler", Json::array()}}})},
+                        {"sayac", 7}};
+    const Eskiz e = Eskiz::sozlukten(temel);
+    EXPECT_EQ(e.kisitlar[0].yon, -1);
+    EXPECT_EQ(e.sayac, 7);
+    struct Durum {
+        const char* yol;
+        Json deger;
+        std::string mesaj;
+    };
+    const std::vector<Durum> durumlar{
+        {"/kisitlar/0/yon", 4294967295ULL, "eskiz biçimi bozuk: yon aralık dışında (4294967295)"},
+        {"/kisitlar/0/yon", -2147483649LL, "eskiz biçimi bozuk: yon aralık dışında (-2147483649)"},
+        {"/splinelar/S1/derece", 4294967299LL, "eskiz biçimi bozuk: derece aralık dışında (4294967299)"},
+        {"/donusumler/0/sira", 4294967296LL, "eskiz biçimi bozuk: sira aralık dışında (4294967296)"},
+        {"/donusumler/0/sira", 1e20, "eskiz biçimi bozuk: sira aralık dışında (1e+20)"},
+        {"/sayac", 18446744073709551615ULL, "eskiz biçimi bozuk: sayac aralık dışında (18446744073709551615)"},
+        {"/sayac", 9.3e18, "eskiz biçimi bozuk: sayac aralık dışında (9.3e+18)"},
+        {"/sayac", 2.5, "eskiz biçimi bozuk: sayac tam sayı değil"},
+    };
+    for (const Durum& d : durumlar) {
+        Json j = temel;
+        j[Json::json_pointer(d.yol)] = d.deger;
+        try {
+            Eskiz::sozlukten(j);
+            ADD_FAILURE() << d.yol << " kabul edildi";
+        } catch (const std::invalid_argument& h) {
+            EXPECT_EQ(h.what(), d.mesaj) << d.yol;
+        }
+    }
+    Json buyuk = temel;
+    buyuk["sayac"] = 9223372036854775807LL;
+    EXPECT_EQ(Eskiz::sozlukten(buyuk).sayac, 9223372036854775807LL);
+}

@@ -7,6 +7,8 @@
 #include <grp.h>
 #include <optional>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,20 +41,16 @@ struct GeciciKlasor {
     }
 };
 
-// Root ignores file modes: checks that rest on them run as the user nobody in
-// a child process. Returns what `f` returned, or none when no such user can be
-// taken on (the caller skips).
-constexpr uid_t KIMSE = 65534;
-std::optional<std::string> kisitli(const fs::path& klasor, const std::function<std::string()>& f) {
-    if (::geteuid() != 0) return f();
-    if (::chown(klasor.c_str(), KIMSE, KIMSE) != 0) return std::nullopt;
+// Runs `f` in a child process after `hazirla` (there too) and returns what `f`
+// returned; none when `hazirla` fails.
+std::optional<std::string> cocukta(const std::function<bool()>& hazirla, const std::function<std::string()>& f) {
     int boru[2];
     if (::pipe(boru) != 0) return std::nullopt;
     const pid_t cocuk = ::fork();
     if (cocuk == 0) {
         ::close(boru[0]);
         std::string sonuc = "\x01";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(KIMSE) == 0 && ::setuid(KIMSE) == 0) {
+        if (hazirla()) {
             try {
                 sonuc = f();
             } catch (const std::exception& e) {
@@ -67,10 +65,19 @@ std::optional<std::string> kisitli(const fs::path& klasor, const std::function<s
     char tampon[512];
     for (ssize_t n; (n = ::read(boru[0], tampon, sizeof tampon)) > 0;) sonuc.append(tampon, std::size_t(n));
     ::close(boru[0]);
-    int durum = 0;
-    ::waitpid(cocuk, &durum, 0);
+    ::waitpid(cocuk, nullptr, 0);
     if (sonuc == "\x01") return std::nullopt;
     return sonuc;
+}
+
+// Root ignores file modes: checks that rest on them run as the user nobody in
+// a child process. Returns what `f` returned, or none when no such user can be
+// taken on (the caller skips).
+constexpr uid_t KIMSE = 65534;
+std::optional<std::string> kisitli(const fs::path& klasor, const std::function<std::string()>& f) {
+    if (::geteuid() != 0) return f();
+    if (::chown(klasor.c_str(), KIMSE, KIMSE) != 0) return std::nullopt;
+    return cocukta([] { return ::setgroups(0, nullptr) == 0 && ::setgid(KIMSE) == 0 && ::setuid(KIMSE) == 0; }, f);
 }
 
 mode_t kip(const fs::path& p) {
@@ -200,4 +207,23 @@ TEST(AtomikYaz, NedenlerTurkce) {
     EXPECT_EQ(tesmar_ortak::dosya::neden(EROFS), "disk salt okunur");
     EXPECT_EQ(tesmar_ortak::dosya::neden(EACCES), "izin yok");
     EXPECT_EQ(tesmar_ortak::dosya::neden(ENOENT), "klasör yok");
+}
+
+// A write that fails half-way (here the file-size limit, as a full disk would):
+// the old file stays, no temporary file is left, the message names the target.
+TEST(AtomikYaz, YarimKalanYazmaEskiyiKorur) {
+    GeciciKlasor k;
+    const fs::path hedef = k.yol / "proje.tdpr";
+    atomik_yaz(hedef, "eski");
+    const auto m = cocukta(
+        [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit sinir{1024, 1024};
+            return ::setrlimit(RLIMIT_FSIZE, &sinir) == 0;
+        },
+        [&] { return yazma_hatasi(hedef, std::string(100000, 'x')); });
+    ASSERT_TRUE(m);
+    EXPECT_EQ(*m, hedef.string() + " yazılamadı (dosya çok büyük)");
+    EXPECT_EQ(oku(hedef), "eski");
+    EXPECT_EQ(k.dosya_sayisi(), 1u);
 }

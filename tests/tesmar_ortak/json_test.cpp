@@ -85,3 +85,13 @@ TEST(Json, OkumaHatalariTurkceVeKonumlu) {
     // White space after the value is fine.
     EXPECT_EQ(j::oku("{}\n \t\r\n"), j::Deger::object());
 }
+
+TEST(Json, GenisTamsayiBasamaklariylaYazilir) {
+    const std::string metin = "[18446744073709551615, 18446744073709551616, -9223372036854775809, 1e5]";
+    const j::Deger d = j::oku(metin);
+    EXPECT_TRUE(d[0].is_number_unsigned());
+    EXPECT_NE(j::genis_tamsayi_mi(d[1]), nullptr);
+    EXPECT_NE(j::genis_tamsayi_mi(d[2]), nullptr);
+    EXPECT_TRUE(d[3].is_number_float());
+    EXPECT_EQ(j::yaz(d, j::Bicim::TekSatir), "[18446744073709551615, 18446744073709551616, -9223372036854775809, 100000.0]");
+}
