@@ -147,7 +147,9 @@ TEST(DuzenKomut, CokDamarliKablo) {
     EXPECT_EQ(pr.surum, surum);
 
     // Named values: no dialog; the missing ones take the model's defaults.
-    const auto b = p->kablo_yap(KabloDegerleri{.bmk = q("-W7")});
+    KabloDegerleri yalniz_bmk;
+    yalniz_bmk.bmk = q("-W7");
+    const auto b = p->kablo_yap(yalniz_bmk);
     EXPECT_EQ(b, q("-W7"));
     EXPECT_EQ(pr.kablolar.at("-W7").at("damar"), 1);
     EXPECT_EQ(pr.kablolar.at("-W7").at("kesit"), "0,75");

@@ -79,6 +79,12 @@ void gorunumde_tikla(AnaPencere& p, double x, double y) {
 TEST(OzellikPencere, KullaniciGibiDuzenleme) {
     Kurulum k;
     k.p.kablo_olustur({k.t1, k.t2});
+    k.p.sembol_ekle(q("BUTON_NO"), k.sema, 300, 220, Kurulum::bmk("-S1"));
+    const auto pano = k.p.sayfa_ekle(q("Pano"), q("pano"));
+    const auto ray = k.p.pano_ekle(pano, q("ray"), 20, 400, 500, 35);
+    const auto cihaz = k.p.pano_ekle(pano, q("cihaz"), 40, 372.5, std::nullopt, std::nullopt, q("-Q1"));
+    const auto kapak = k.p.sayfa_ekle(q("Kapak"), q("kapak"));
+    const auto buton = k.p.pano_ekle(kapak, q("kapak"), 100, 300, std::nullopt, std::nullopt, q("-S1"));
     k.p._geri.clear();
     auto p = pencere_test::pencere(std::move(k.p), false);
     AnaPencere& w = *p;
@@ -202,6 +208,35 @@ TEST(OzellikPencere, KullaniciGibiDuzenleme) {
     gorunumde_tikla(w, 101, 150);
     ASSERT_NE(w.ozellik_alanlari.bul(u"Strok (mm)"), nullptr);
     resim("8_silindir");
+
+    // Panel items and a door device: a rail made longer through its form.
+    w.sayfa_no = pano;
+    w.degisti();
+    w.gorunum->sigdir();
+    w.sahne->clearSelection();
+    w.pano_ogeleri.at(cihaz)->setSelected(true);
+    w.secim_degisti();
+    resim("9_pano_cihazi");
+    w.sahne->clearSelection();
+    w.pano_ogeleri.at(ray)->setSelected(true);
+    w.secim_degisti();
+    once = pr._geri.size();
+    yaz(w.ozellik_alanlari.bul(u"Uzunluk (mm)"), q("550"));
+    tus(w.ozellik_alanlari.bul(u"Uzunluk (mm)"), Qt::Key_Return);
+    adim("Pano öğesi", once);
+    EXPECT_EQ(pr.pano.at(ray).at("en"), 550.0);
+    resim("10_ray");
+    w.sayfa_no = kapak;
+    w.degisti();
+    w.gorunum->sigdir();
+    w.sahne->clearSelection();
+    w.pano_ogeleri.at(buton)->setSelected(true);
+    w.secim_degisti();
+    once = pr._geri.size();
+    yaz(w.ozellik_alanlari.bul(u"Delik merkezi X (mm)"), q("120,5"));
+    tus(w.ozellik_alanlari.bul(u"Delik merkezi X (mm)"), Qt::Key_Return);
+    adim("Pano öğesi", once);
+    resim("11_kapak");
     w.proje()._geri.clear();
     w.proje().kayitli_surum = w.proje().surum;  // closes without asking
 }

@@ -209,7 +209,9 @@ TEST(Ozellik, IsaretKutulariHemenYazarReddiModeliGosterir) {
     EXPECT_EQ(pencere_test::durum_iletisi(*p), q("-Q1: güvenlik devresi işareti kaldırıldı"));
 
     // A symbol without designation: refused, and the box shows the model again.
-    pr.sembol_degistir(k.q1, {.bmk = QString()});
+    dv::model::SembolDegisikligi bos_bmk;
+    bos_bmk.bmk = QString();
+    pr.sembol_degistir(k.q1, bos_bmk);
     p->degisti();
     sec(*p, {p->sembol_ogeleri.at(k.q1)});
     const auto surum2 = pr.surum;
