@@ -1,11 +1,15 @@
 // Automatic arrangement of a panel with 300 plate devices on a 2000 × 2000
-// plate with the standard rails: the plan alone, and the command that
-// applies it in one undo step.
+// plate with the standard rails: the plan alone, the command that applies it
+// in one undo step, and the page scene of the arranged panel.
 
 #include "dv/model.h"
 #include "dv/pano.h"
+#include "dv/pencere_ogeler.h"
+#include "qt_ana.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QGraphicsItem>
 
 using dv::model::Proje;
 
@@ -61,6 +65,26 @@ void otomatik_diz(benchmark::State& state) {
 }
 BENCHMARK(otomatik_diz)->Unit(benchmark::kMillisecond);
 
+class Sahip : public dv::pencere::OgeSahibi {
+public:
+    explicit Sahip(Proje p) : proje(std::move(p)) {}
+    Proje& sahip_proje() override { return proje; }
+    Proje proje;
+};
+
+// Items of the arranged page, drawn red where the checks say so.
+void dizili_sahne(benchmark::State& state) {
+    Proje p = ornek();
+    p.pano_diz(2);
+    Sahip sahip(std::move(p));
+    const dv::model::Deger sayfa = sahip.proje.sayfa(dv::model::Deger(2));
+    for (auto _ : state) {
+        auto s = dv::pencere::sahne_ogeleri(&sahip, sayfa, true);
+        for (QGraphicsItem* o : s.ogeler) delete o;
+    }
+}
+BENCHMARK(dizili_sahne)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::qt_ile_calistir(argc, argv); }

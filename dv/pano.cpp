@@ -205,7 +205,38 @@ const Deger* degerler(const Proje& proje, const QString& bmk) {
 
 }  // namespace
 
+namespace {
+
+// The open block of AyniOlcu: its project and, once asked for, its table.
+const Proje* blok_projesi = nullptr;
+std::optional<OlcuTablosu> blok_tablosu;
+
+OlcuTablosu _olcu_tablosu(const Proje& proje);
+
+}  // namespace
+
+AyniOlcu::AyniOlcu(const Proje& proje) {
+    if (blok_projesi) return;
+    blok_projesi = &proje;
+    blok_tablosu.reset();
+    dis_ = true;
+}
+
+AyniOlcu::~AyniOlcu() {
+    if (!dis_) return;
+    blok_projesi = nullptr;
+    blok_tablosu.reset();
+}
+
 OlcuTablosu olcu_tablosu(const Proje& proje) {
+    if (blok_projesi != &proje) return _olcu_tablosu(proje);
+    if (!blok_tablosu) blok_tablosu = _olcu_tablosu(proje);
+    return *blok_tablosu;
+}
+
+namespace {
+
+OlcuTablosu _olcu_tablosu(const Proje& proje) {
     const QSet<QString> bobinler = vana_bobinleri(proje);
     struct Toplam {
         double klemens_en = 0, klemens_boy = 0, klemens_derinlik = 0;
@@ -272,6 +303,8 @@ OlcuTablosu olcu_tablosu(const Proje& proje) {
     t.sira = sirali;
     return t;
 }
+
+}  // namespace
 
 std::vector<std::pair<QString, GrupAnahtari>> _grup(const Proje& proje) {
     const OlcuTablosu t = olcu_tablosu(proje);

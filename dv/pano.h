@@ -101,6 +101,19 @@ struct OlcuTablosu {
     }
 };
 OlcuTablosu olcu_tablosu(const Proje& proje);
+// While one lives, the sizes of `proje` are worked out once and shared by every
+// lookup (drawing a whole page); only for work that does not change the
+// project. Nested blocks keep the outer one's table.
+class AyniOlcu {
+public:
+    explicit AyniOlcu(const Proje& proje);
+    ~AyniOlcu();
+    AyniOlcu(const AyniOlcu&) = delete;
+    AyniOlcu& operator=(const AyniOlcu&) = delete;
+
+private:
+    bool dis_ = false;
+};
 
 // Power loss (W) of a device from its catalogue copy: `guc_kaybi` plus
 // `bobin_gucu`, each only when it is a number; none when neither is.

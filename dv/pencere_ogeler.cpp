@@ -587,6 +587,7 @@ SahneOgeleri sahne_ogeleri(OgeSahibi* pen, const Deger& sayfa, bool hata_isareti
     s.ogeler.push_back(new PaftaOgesi(pafta.ogeler(qm(sayfa, "ad"), dxf::antet_alanlari(proje, sayfa)),
                                       !yerlesim_turu(tur)));
     if (tur == QLatin1String(pano::PANO)) {
+        const pano::AyniOlcu ayni(proje);  // one size table for the whole page
         const auto hatali = hata_isareti ? pano::hatalilar(proje, no) : std::set<std::int64_t>{};
         s.ogeler.push_back(new PlakaOgesi(pen, sayfa));
         for (const Deger* o : pano::ogeler(proje, no)) {

@@ -309,3 +309,22 @@ TEST(PanoOzet, NotlarVeListe) {
                  {n, q("Toplam"), "", q("Montaj plakası 600 × 800"), q("ray 1,8 m · kanal 1,4 m"), "",
                   q("güç kaybı 18,4 W (+2 cihaz bilinmiyor)")}}));
 }
+
+TEST(PanoCihazlari, AyniOlcuBlogu) {
+    Proje p, diger;
+    p.sayfa_ekle(q("Şema"));
+    diger.sayfa_ekle(q("Şema"));
+    koy(p, "SIGORTA3", "-F1");
+    koy(diger, "SIGORTA3", "-F1");
+    {
+        const pano::AyniOlcu blok(p);
+        const pano::AyniOlcu ic(diger);  // nested: the outer block's project keeps the table
+        EXPECT_EQ(pano::cihaz_olcusu(p, q("-F1"))->kaynak, q("varsayılan"));
+        // Sizes are taken once in the block; the other project is looked up afresh.
+        katalog(p, "-F1", 20, 80);
+        katalog(diger, "-F1", 20, 80);
+        EXPECT_EQ(pano::cihaz_olcusu(p, q("-F1"))->kaynak, q("varsayılan"));
+        EXPECT_EQ(pano::cihaz_olcusu(diger, q("-F1"))->kaynak, q("katalog"));
+    }
+    EXPECT_EQ(pano::cihaz_olcusu(p, q("-F1")), (pano::Olcu{20, 80, 0, q("katalog")}));
+}
