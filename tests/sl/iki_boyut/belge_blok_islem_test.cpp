@@ -339,3 +339,31 @@ TEST(Olcu, YaziGercekOlcuyle) {
     EXPECT_LT(olcer("111", "TESMAR", 2.5), olcer("WWW", "TESMAR", 2.5));
     EXPECT_NEAR(olcer("11", "TESMAR", 5.0), 2 * olcer("11", "TESMAR", 2.5), 1e-9);
 }
+
+// The five kinds, saved and read back by the outside reader.
+TEST(Olcu, DisOkuyucuDenetimi) {
+    Belge b;
+    OlcuGirdisi d;
+    d.base = dxf::Vek3{0, 10};
+    d.p1 = dxf::Vek3{0, 0};
+    d.p2 = dxf::Vek3{40, 0};
+    b.olcu("dogrusal", 1, d);
+    d.mesafe = 5;
+    b.olcu("hizali", 2, d);
+    OlcuGirdisi r;
+    r.merkez = dxf::Vek3{60, 0};
+    r.r = 10;
+    r.yer = dxf::Vek3{65, 3};
+    b.olcu("yaricap", 1, r);
+    r.yer = dxf::Vek3{80, 10};
+    b.olcu("cap", 1, r);
+    OlcuGirdisi a;
+    a.yer = dxf::Vek3{20, 5};
+    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
+    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    b.olcu("aci", 1, a);
+    const auto yol = belge_test::yeni_klasor("olcu_dis") / "olculer.dxf";
+    b.kaydet(yol.string());
+    if (!belge_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    EXPECT_EQ(belge_test::ezdxf_denetle(yol), "");
+}

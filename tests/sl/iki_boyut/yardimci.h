@@ -24,14 +24,22 @@ inline std::string ileti(const std::function<void()>& f) {
     return "<hata yok>";
 }
 
+// A folder of this test run, removed when the program ends.
 inline std::filesystem::path gecici_klasor() {
-    static std::filesystem::path k = [] {
-        std::random_device rd;
-        auto p = std::filesystem::temp_directory_path() / ("sl_belge_test_" + std::to_string(rd()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return k;
+    struct Klasor {
+        std::filesystem::path yol;
+        Klasor() {
+            std::random_device rd;
+            yol = std::filesystem::temp_directory_path() / ("sl_belge_test_" + std::to_string(rd()));
+            std::filesystem::create_directories(yol);
+        }
+        ~Klasor() {
+            std::error_code ec;
+            std::filesystem::remove_all(yol, ec);
+        }
+    };
+    static Klasor k;
+    return k.yol;
 }
 
 // A fresh empty folder for one test.
