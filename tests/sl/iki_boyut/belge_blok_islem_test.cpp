@@ -126,23 +126,34 @@ TEST(BlokDosyadan, AdTabanVeGeriAl) {
         k.katman_sec("KIRMIZI");
         k.cizgi({0, 0}, {10, 0});
         k.doc->baslik().ata("$INSBASE", dxf::Vek3{2, 3, 4});
+        k.doc->blok_olustur("CIVATA").cember_ekle({0, 0}, 1);
+        k.blok_ekle("CIVATA", {5, 5});
         k.kaydet((klasor / "Kapı;sol.v2.dxf").string());
         Belge bos;
         bos.kaydet((klasor / "  .dxf").string());
     }
     Belge b;
+    b.doc->blok_olustur("civata");
     b.doc->blok_olustur("kapı_sol.V2");
     b.doc->blok_olustur("Kapı_sol.v2-2");
     const auto ad = b.blok_dosyadan((klasor / "Kapı;sol.v2.dxf").string());
     EXPECT_EQ(ad, "Kapı_sol.v2-3");
     EXPECT_TRUE(b.doc->blok(ad)->taban_noktasi().yakin({2, 3, 0}));
     EXPECT_TRUE(b.doc->katmanlar().var_mi("KIRMIZI"));
+    // The nested block comes along; a name already taken gets another one.
+    std::string ic_ad;
+    for (const auto& e : b.doc->blok(ad)->varliklar())
+        if (e->tur() == "INSERT") ic_ad = e->metin("name");
+    ASSERT_FALSE(ic_ad.empty());
+    EXPECT_NE(ic_ad, "CIVATA");
+    ASSERT_NE(b.doc->blok(ic_ad), nullptr);
+    EXPECT_EQ(b.doc->blok(ic_ad)->varliklar().at(0)->tur(), "CIRCLE");
     EXPECT_EQ(b.geri_al(), "Dosyadan blok");
     EXPECT_EQ(b.doc->blok(ad), nullptr);
     EXPECT_TRUE(b.doc->katmanlar().var_mi("KIRMIZI"));
     b.yinele();
     ASSERT_NE(b.doc->blok(ad), nullptr);
-    EXPECT_EQ(b.doc->blok(ad)->varliklar().size(), 1u);
+    EXPECT_EQ(b.doc->blok(ad)->varliklar().size(), 2u);
     const auto n = b.geri.size();
     EXPECT_EQ(ileti([&] { b.blok_dosyadan((klasor / "  .dxf").string()); }), "Dosyanın çiziminde aktarılabilen öğe yok");
     EXPECT_EQ(b.doc->blok("DOSYA"), nullptr);
