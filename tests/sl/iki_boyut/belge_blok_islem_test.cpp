@@ -18,6 +18,15 @@ bool bagli(Belge& b, const std::string& h) { return b.kulp(h) != nullptr; }
 
 size_t model_sayisi(Belge& b) { return b.msp().varliklar().size(); }
 
+// An angular dimension of 45° between two legs from the origin.
+OlcuGirdisi kirk_bes_derece() {
+    OlcuGirdisi a;
+    a.yer = dxf::Vek3{20, 5};
+    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
+    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    return a;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- blocks from a selection
@@ -315,10 +324,7 @@ TEST(Olcu, BesTurVeOlcek) {
     for (const auto& e : b.doc->blok(yc->metin("geometry"))->sorgula("LINE"))
         cizgi |= e->nokta("start").yakin({10, 0, 0}) && e->nokta("end").x > 10;
     EXPECT_TRUE(cizgi);
-    OlcuGirdisi a;
-    a.yer = dxf::Vek3{20, 5};
-    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
-    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    OlcuGirdisi a = kirk_bes_derece();
     auto ac = b.kulp(b.olcu("aci", 1, a));
     EXPECT_EQ(dxf::olcu_metni(*ac), "45°");
     for (const char* tur : {"yay", "", "ordinat"})
@@ -368,10 +374,7 @@ TEST(Olcu, DisOkuyucuDenetimi) {
     b.olcu("yaricap", 1, r);
     r.yer = dxf::Vek3{80, 10};
     b.olcu("cap", 1, r);
-    OlcuGirdisi a;
-    a.yer = dxf::Vek3{20, 5};
-    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
-    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    OlcuGirdisi a = kirk_bes_derece();
     b.olcu("aci", 1, a);
     const auto yol = belge_test::yeni_klasor("olcu_dis") / "olculer.dxf";
     b.kaydet(yol.string());

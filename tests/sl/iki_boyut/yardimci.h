@@ -12,6 +12,8 @@
 
 #include "sl/iki_boyut/belge.h"
 
+#include "../dxf/yardimci.h"
+
 namespace belge_test {
 
 // The message of the document error the call throws, or "<hata yok>".
@@ -25,22 +27,7 @@ inline std::string ileti(const std::function<void()>& f) {
 }
 
 // A folder of this test run, removed when the program ends.
-inline std::filesystem::path gecici_klasor() {
-    struct Klasor {
-        std::filesystem::path yol;
-        Klasor() {
-            std::random_device rd;
-            yol = std::filesystem::temp_directory_path() / ("sl_belge_test_" + std::to_string(rd()));
-            std::filesystem::create_directories(yol);
-        }
-        ~Klasor() {
-            std::error_code ec;
-            std::filesystem::remove_all(yol, ec);
-        }
-    };
-    static Klasor k;
-    return k.yol;
-}
+inline std::filesystem::path gecici_klasor() { return dxf_test::gecici_klasor(); }
 
 // A fresh empty folder for one test.
 inline std::filesystem::path yeni_klasor(const std::string& ad) {
