@@ -111,8 +111,8 @@ void _iliski_yaz(dxf::Belge& doc, Varlik& tarama, const std::optional<Iliski>& i
     for (const auto& g : *iliski) {
         ekle(1000, g.kip);
         if (g.kip == "nokta") {
-            const auto p = g.nokta.value_or(std::make_pair(0.0, 0.0));
-            ekle(1010, dxf::Vek3(p.first, p.second, 0.0));
+            if (!g.nokta) throw BelgeHatasi("Tarama ilişkisinin nokta grubunda seçim noktası yok");
+            ekle(1010, dxf::Vek3(g.nokta->first, g.nokta->second, 0.0));
         }
         for (const auto* liste : {&g.dis, &g.ada}) {
             ekle(1071, static_cast<int64_t>(liste->size()));

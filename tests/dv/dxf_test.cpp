@@ -166,6 +166,18 @@ TEST(ProjeDxf, SemaSayfasi) {
             EXPECT_EQ(a->nokta("insert"), (sl::dxf::Vek3{1480, 182, 0}));
         }
     }
+    // Every laid-out text stands where the symbol library puts it for this rotation and mirroring.
+    dv::semboller::Degerler degerler;
+    for (const auto& [kk, v] : p.yazi_degerleri(p._sembol(k1))) degerler.insert(kk, v);
+    int yerinde = 0;
+    for (const auto& y : dv::semboller::yazilar(q("BOBIN"), degerler, 90, true))
+        for (const auto& a : ek[0]->alt())
+            if (a->metin("tag") == y.etiket.toStdString()) {
+                EXPECT_NEAR(a->nokta("align_point").x, 1380 + 100 + y.x, 1e-9) << a->metin("tag");
+                EXPECT_NEAR(a->nokta("align_point").y, 200 + y.y, 1e-9) << a->metin("tag");
+                ++yerinde;
+            }
+    EXPECT_GE(yerinde, 3);  // both terminal names and the designation
     for (const auto& a : ek[1]->alt()) EXPECT_NE(a->metin("tag"), "YOK");
     // Wires: their extended data.
     auto teller = katmanda(*d, "LWPOLYLINE", "KABLO");
@@ -319,4 +331,8 @@ TEST(ProjeDxf, KayitBasarisizsaDosyaYok) {
     EXPECT_ANY_THROW(dv::dxf::dxf_yaz(p, yol));
     EXPECT_FALSE(QFileInfo::exists(yol));
     EXPECT_THROW(dv::dxf::dxf_yaz(p, QString()), dv::cekirdek::BelgeHatasi);
+    // A page of an unknown kind stops the export before anything is saved.
+    p.sayfalar.push_back(Deger{{"no", 9}, {"ad", "X"}, {"tur", "baska"}});
+    EXPECT_THROW(dv::dxf::dxf_yaz(p, k.yol("tur.dxf")), ModelHatasi);
+    EXPECT_FALSE(QFileInfo::exists(k.yol("tur.dxf")));
 }

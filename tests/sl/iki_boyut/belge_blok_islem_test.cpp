@@ -18,6 +18,15 @@ bool bagli(Belge& b, const std::string& h) { return b.kulp(h) != nullptr; }
 
 size_t model_sayisi(Belge& b) { return b.msp().varliklar().size(); }
 
+// An angular dimension of 45° between two legs from the origin.
+OlcuGirdisi kirk_bes_derece() {
+    OlcuGirdisi a;
+    a.yer = dxf::Vek3{20, 5};
+    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
+    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    return a;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- blocks from a selection
@@ -126,23 +135,34 @@ TEST(BlokDosyadan, AdTabanVeGeriAl) {
         k.katman_sec("KIRMIZI");
         k.cizgi({0, 0}, {10, 0});
         k.doc->baslik().ata("$INSBASE", dxf::Vek3{2, 3, 4});
+        k.doc->blok_olustur("CIVATA").cember_ekle({0, 0}, 1);
+        k.blok_ekle("CIVATA", {5, 5});
         k.kaydet((klasor / "Kapı;sol.v2.dxf").string());
         Belge bos;
         bos.kaydet((klasor / "  .dxf").string());
     }
     Belge b;
+    b.doc->blok_olustur("civata");
     b.doc->blok_olustur("kapı_sol.V2");
     b.doc->blok_olustur("Kapı_sol.v2-2");
     const auto ad = b.blok_dosyadan((klasor / "Kapı;sol.v2.dxf").string());
     EXPECT_EQ(ad, "Kapı_sol.v2-3");
     EXPECT_TRUE(b.doc->blok(ad)->taban_noktasi().yakin({2, 3, 0}));
     EXPECT_TRUE(b.doc->katmanlar().var_mi("KIRMIZI"));
+    // The nested block comes along; a name already taken gets another one.
+    std::string ic_ad;
+    for (const auto& e : b.doc->blok(ad)->varliklar())
+        if (e->tur() == "INSERT") ic_ad = e->metin("name");
+    ASSERT_FALSE(ic_ad.empty());
+    EXPECT_NE(ic_ad, "CIVATA");
+    ASSERT_NE(b.doc->blok(ic_ad), nullptr);
+    EXPECT_EQ(b.doc->blok(ic_ad)->varliklar().at(0)->tur(), "CIRCLE");
     EXPECT_EQ(b.geri_al(), "Dosyadan blok");
     EXPECT_EQ(b.doc->blok(ad), nullptr);
     EXPECT_TRUE(b.doc->katmanlar().var_mi("KIRMIZI"));
     b.yinele();
     ASSERT_NE(b.doc->blok(ad), nullptr);
-    EXPECT_EQ(b.doc->blok(ad)->varliklar().size(), 1u);
+    EXPECT_EQ(b.doc->blok(ad)->varliklar().size(), 2u);
     const auto n = b.geri.size();
     EXPECT_EQ(ileti([&] { b.blok_dosyadan((klasor / "  .dxf").string()); }), "Dosyanın çiziminde aktarılabilen öğe yok");
     EXPECT_EQ(b.doc->blok("DOSYA"), nullptr);
@@ -304,10 +324,7 @@ TEST(Olcu, BesTurVeOlcek) {
     for (const auto& e : b.doc->blok(yc->metin("geometry"))->sorgula("LINE"))
         cizgi |= e->nokta("start").yakin({10, 0, 0}) && e->nokta("end").x > 10;
     EXPECT_TRUE(cizgi);
-    OlcuGirdisi a;
-    a.yer = dxf::Vek3{20, 5};
-    a.cizgi1 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 0});
-    a.cizgi2 = std::make_pair(dxf::Vek3{0, 0}, dxf::Vek3{10, 10});
+    OlcuGirdisi a = kirk_bes_derece();
     auto ac = b.kulp(b.olcu("aci", 1, a));
     EXPECT_EQ(dxf::olcu_metni(*ac), "45°");
     for (const char* tur : {"yay", "", "ordinat"})
@@ -338,4 +355,29 @@ TEST(Olcu, YaziGercekOlcuyle) {
     // A narrow "1" takes less room than a wide "W" of the same height.
     EXPECT_LT(olcer("111", "TESMAR", 2.5), olcer("WWW", "TESMAR", 2.5));
     EXPECT_NEAR(olcer("11", "TESMAR", 5.0), 2 * olcer("11", "TESMAR", 2.5), 1e-9);
+}
+
+// The five kinds, saved and read back by the outside reader.
+TEST(Olcu, DisOkuyucuDenetimi) {
+    Belge b;
+    OlcuGirdisi d;
+    d.base = dxf::Vek3{0, 10};
+    d.p1 = dxf::Vek3{0, 0};
+    d.p2 = dxf::Vek3{40, 0};
+    b.olcu("dogrusal", 1, d);
+    d.mesafe = 5;
+    b.olcu("hizali", 2, d);
+    OlcuGirdisi r;
+    r.merkez = dxf::Vek3{60, 0};
+    r.r = 10;
+    r.yer = dxf::Vek3{65, 3};
+    b.olcu("yaricap", 1, r);
+    r.yer = dxf::Vek3{80, 10};
+    b.olcu("cap", 1, r);
+    OlcuGirdisi a = kirk_bes_derece();
+    b.olcu("aci", 1, a);
+    const auto yol = belge_test::yeni_klasor("olcu_dis") / "olculer.dxf";
+    b.kaydet(yol.string());
+    if (!belge_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    EXPECT_EQ(belge_test::ezdxf_denetle(yol), "");
 }

@@ -355,3 +355,13 @@ TEST(Tarama, IliskiIkiTasimaVeKenarYolu) {
     b.geri_al();
     EXPECT_TRUE(b.tarama_iliskisi(h));
 }
+
+// A pick-point group needs its point: the hatch operation that writes it is reverted.
+TEST(Tarama, NoktasizNoktaGrubuYazilmaz) {
+    Belge b;
+    const std::string sinir = b.coklu_cizgi({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    const size_t n = b.msp().varliklar().size();
+    EXPECT_EQ(ileti([&] { b.tarama({kare(0, 0, 10)}, std::string("SOLID"), 1, 0, Iliski{{"nokta", std::nullopt, {sinir}, {}}}); }),
+              "Tarama ilişkisinin nokta grubunda seçim noktası yok");
+    EXPECT_EQ(b.msp().varliklar().size(), n);
+}

@@ -12,6 +12,8 @@
 
 #include "sl/iki_boyut/belge.h"
 
+#include "../dxf/yardimci.h"
+
 namespace belge_test {
 
 // The message of the document error the call throws, or "<hata yok>".
@@ -24,15 +26,8 @@ inline std::string ileti(const std::function<void()>& f) {
     return "<hata yok>";
 }
 
-inline std::filesystem::path gecici_klasor() {
-    static std::filesystem::path k = [] {
-        std::random_device rd;
-        auto p = std::filesystem::temp_directory_path() / ("sl_belge_test_" + std::to_string(rd()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return k;
-}
+// A folder of this test run, removed when the program ends.
+inline std::filesystem::path gecici_klasor() { return dxf_test::gecici_klasor(); }
 
 // A fresh empty folder for one test.
 inline std::filesystem::path yeni_klasor(const std::string& ad) {
