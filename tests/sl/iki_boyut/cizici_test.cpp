@@ -266,3 +266,20 @@ TEST(Onbellek, GosterilemeyenlerSayilir) {
     Onbellek o(b);
     EXPECT_EQ(o.gosterilemeyen_metni(), "ışın 2, sonsuz çizgi 1");
 }
+
+TEST(Taramalar, DoluDesenliVeSinirdanCizilen) {
+    Belge b;
+    auto& m = b.doc->model();
+    const std::vector<sl::dxf::TaramaKosesi> kare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    auto& dolu = m.tarama_ekle();
+    sl::dxf::tarama_cokgen_yolu_ekle(dolu, kare);
+    auto& desenli = m.tarama_ekle();
+    sl::dxf::tarama_cokgen_yolu_ekle(desenli, kare);
+    sl::dxf::tarama_desen(desenli, "ANSI31", 1.0);
+    Onbellek o(b);
+    ASSERT_EQ(o.dolgular.size(), 1u);
+    EXPECT_GE(o.dolgular[0].nokta.size(), 4u);
+    EXPECT_GT(o.cizgiler.size(), 4u);  // pattern lines of the second hatch
+    for (auto s : o.cizgi_sahip) EXPECT_EQ(s, 1);
+    yakin(o.sahip_kutusu[0], {0, 0, 10, 10});
+}
