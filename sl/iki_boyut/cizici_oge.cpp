@@ -41,7 +41,16 @@ OrtakOz ortak_oku(const dxf::Varlik& e) {
     for (size_t i = 0; i < et.boyut(); ++i) {
         const int k = et.kod(i);
         if (k == 100) {
-            if (varlik_alt_sinifi || et.deger(i) != "AcDbEntity") break;
+            if (varlik_alt_sinifi) break;
+            if (et.deger(i) != "AcDbEntity") {
+                // An unusual tag order: read by name instead.
+                o.katman = oz_metin(e, "layer").value_or("0");
+                o.cizgi_tipi = oz_metin(e, "linetype");
+                o.renk = e.tanim() && e.var_mi("color") ? std::optional(oz_tam(e, "color", 256)) : std::nullopt;
+                o.gercek_renk = e.tanim() && e.var_mi("true_color") ? std::optional(oz_tam(e, "true_color", 0)) : std::nullopt;
+                o.kalinlik = e.tanim() && e.var_mi("lineweight") ? std::optional(oz_tam(e, "lineweight", -1)) : std::nullopt;
+                return o;
+            }
             varlik_alt_sinifi = true;
             continue;
         }
