@@ -338,3 +338,15 @@ TEST(Guncelleme, DikdortgenKosesiSurukleninceKomsularIzler) {
         if (x.varlik && (sl::dxf::kulp_metni(x.varlik->kulp()) == uzak || sl::dxf::kulp_metni(x.varlik->kulp()) == e)) ++adim;
     EXPECT_EQ(adim, 0);
 }
+
+TEST(Kopyalama, DegerlendirilemeyenListedeOlcekliUzunlukIfadesiniKorur) {
+    Belge b;
+    const std::string l = b.cizgi({0, 0}, {10, 0});
+    const std::string m = b.cizgi({0, 5}, {10, 5});
+    b.kisitlar = J::array({{{"tur", "uzunluk"}, {"ogeler", refs({ref(l)})}, {"ad", "d1"}, {"ifade", "d2"}},
+                           {{"tur", "uzunluk"}, {"ogeler", refs({ref(m)})}, {"ad", "d2"}, {"ifade", "d1"}}});
+    b.donustur({l, m}, Matris44::olcek(2, 2), true);
+    ASSERT_EQ(b.kisitlar.size(), 4u);
+    EXPECT_EQ(b.kisitlar[2]["ifade"], "d4");
+    EXPECT_EQ(b.kisitlar[3]["ifade"], "d3");
+}
