@@ -350,3 +350,19 @@ TEST(Kopyalama, DegerlendirilemeyenListedeOlcekliUzunlukIfadesiniKorur) {
     EXPECT_EQ(b.kisitlar[2]["ifade"], "d4");
     EXPECT_EQ(b.kisitlar[3]["ifade"], "d3");
 }
+
+TEST(OtomatikKisit, BirlesmeYaricapiOlcekleBuyur) {
+    struct Durum {
+        double olcek, aralik;
+        bool birlesir;
+    };
+    for (const auto& [olcek, aralik, birlesir] :
+         std::vector<Durum>{{0.5, 0.5e-6, true}, {0.5, 2e-6, false}, {1000, 0.5e-3, true}, {1000, 2e-3, false}}) {
+        Belge b;
+        const std::string a = b.cizgi({0, 0.3}, {olcek, 0.7});
+        const std::string c = b.cizgi({olcek + aralik, 0.7}, {olcek, 0.95});
+        const auto say = b.otomatik_kisit({a, c});
+        const bool var = !say.empty() && say.front().first == "cakisik";
+        EXPECT_EQ(var, birlesir) << olcek << " " << aralik;
+    }
+}
