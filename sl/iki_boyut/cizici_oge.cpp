@@ -143,7 +143,8 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
         const OrtakOz oz = ortak_oku(e);
         if (gizli_katman_(oz.katman, blokta)) return;
         const int a = ozellik_(oz, blokta, ust);
-        const bool duz = _duz(e);
+        // Only circles, arcs and light-weight polylines ask for the plane test.
+        const bool duz = (t == "CIRCLE" || t == "ARC" || t == "LWPOLYLINE") && _duz(e);
         const double A = a, S = static_cast<double>(sahip);
         if (t == "LINE") {
             const dxf::Vek3 b = e.nokta("start"), s = e.nokta("end");
@@ -419,7 +420,10 @@ void Onbellek::_ekleme(const dxf::Varlik& e, Parcalar& p, int a, int64_t sahip, 
     if (BlokDizileri d = _blok(ad, derinlik)) {
         std::optional<std::string> katman = oz_metin(e, "layer").value_or("0");
         if (blokta && *katman == "0") katman.reset();
-        const auto [satir, sutun] = e.mcount();
+        // A plain INSERT stores neither grid count (codes 70 and 71).
+        const auto& et = e.etiketler();
+        const bool izgara = et.bul(70) != dxf::EtiketListesi::npos || et.bul(71) != dxf::EtiketListesi::npos;
+        const auto [satir, sutun] = izgara ? e.mcount() : std::pair<int64_t, int64_t>{1, 1};
         const int64_t hucre = satir * sutun;
         if (hucre > 1) {
             const auto hucreler = dxf::coklu_ekleme(e, MINSERT_HUCRE_SINIRI);
