@@ -41,7 +41,16 @@ OrtakOz ortak_oku(const dxf::Varlik& e) {
     for (size_t i = 0; i < et.boyut(); ++i) {
         const int k = et.kod(i);
         if (k == 100) {
-            if (varlik_alt_sinifi || et.deger(i) != "AcDbEntity") break;
+            if (varlik_alt_sinifi) break;
+            if (et.deger(i) != "AcDbEntity") {
+                // An unusual tag order: read by name instead.
+                o.katman = oz_metin(e, "layer").value_or("0");
+                o.cizgi_tipi = oz_metin(e, "linetype");
+                o.renk = e.tanim() && e.var_mi("color") ? std::optional(oz_tam(e, "color", 256)) : std::nullopt;
+                o.gercek_renk = e.tanim() && e.var_mi("true_color") ? std::optional(oz_tam(e, "true_color", 0)) : std::nullopt;
+                o.kalinlik = e.tanim() && e.var_mi("lineweight") ? std::optional(oz_tam(e, "lineweight", -1)) : std::nullopt;
+                return o;
+            }
             varlik_alt_sinifi = true;
             continue;
         }
@@ -134,7 +143,8 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
         const OrtakOz oz = ortak_oku(e);
         if (gizli_katman_(oz.katman, blokta)) return;
         const int a = ozellik_(oz, blokta, ust);
-        const bool duz = _duz(e);
+        // Only circles, arcs and light-weight polylines ask for the plane test.
+        const bool duz = (t == "CIRCLE" || t == "ARC" || t == "LWPOLYLINE") && _duz(e);
         const double A = a, S = static_cast<double>(sahip);
         if (t == "LINE") {
             const dxf::Vek3 b = e.nokta("start"), s = e.nokta("end");
@@ -150,18 +160,17 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
                 p.cember.push_back({m.x, m.y, r, A, S});
             } else {
                 const double a0 = tesmar_ortak::sayi::mod(e.sayi("start_angle"), 360.0);
-                double acik = tesmar_ortak::sayi::mod(e.sayi("end_angle") - e.sayi("start_angle"), 360.0);
-                if (acik == 0) acik = 360.0;
-                p.yay.push_back({m.x, m.y, r, a0, a0 + acik, A, S});
+                double a1 = tesmar_ortak::sayi::mod(e.sayi("end_angle"), 360.0);
+                if (!(a1 > a0)) a1 += 360.0;
+                p.yay.push_back({m.x, m.y, r, a0, a1, A, S});
             }
         } else if (t == "LWPOLYLINE" && duz) {
             _coklu(e, p, a, sahip);
         } else if (t == "POLYLINE" && (dxf::cokyuzlu_ag_mu(e) || dxf::cokgen_ag_mu(e))) {
-            for (const auto& v : dxf::sanal_varliklar(e)) _oge(*v, p, sahip, blokta, ust, derinlik + 1);
+            for (const auto& v : dxf::sanal_varliklar(e)) _oge(*v, p, sahip, blokta, a, derinlik + 1);
         } else if (t == "SPLINE" || t == "ELLIPSE" || t == "HELIX") {
             zincir(p, dxf::duzlestir(e, _sapma, t == "SPLINE" ? 1 : 4), a, sahip, false);
-        } else if (t == "CIRCLE" || t == "ARC" || t == "LWPOLYLINE" || t == "POLYLINE" || t == "SOLID" ||
-                   t == "TRACE" || t == "3DFACE") {
+        } else if (t == "CIRCLE" || t == "ARC" || t == "LWPOLYLINE" || t == "POLYLINE") {
             _yol(dxf::yol_yap(e), p, a, sahip);
         } else if (t == "TEXT" || t == "ATTRIB" || t == "ATTDEF") {
             _metin(e, p, a, sahip);
@@ -169,13 +178,20 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
             _cok_satir(e, p, a, sahip);
         } else if (t == "INSERT") {
             _ekleme(e, p, a, sahip, blokta, derinlik);
+        } else if (t == "SOLID" || t == "TRACE" || t == "3DFACE") {
+            const dxf::Vek3 v0 = e.nokta("vtx0"), v1 = e.nokta("vtx1"), v2 = e.nokta("vtx2");
+            const dxf::Vek3 v3 = e.var_mi("vtx3") ? e.nokta("vtx3") : v2;
+            Dolgu d{{}, a, sahip};
+            if (t == "3DFACE") d.nokta = {{v0.x, v0.y}, {v1.x, v1.y}, {v2.x, v2.y}, {v3.x, v3.y}};
+            else d.nokta = {{v0.x, v0.y}, {v1.x, v1.y}, {v3.x, v3.y}, {v2.x, v2.y}};
+            p.dolgu.push_back(std::move(d));
         } else if (t == "HATCH") {
             _tarama(e, p, a, sahip);
         } else if (dxf::sanal_varlik_turu(t)) {
             for (const auto& v : dxf::sanal_varliklar(e)) _oge(*v, p, sahip, blokta, a, derinlik + 1);
         } else if (t == "OLE2FRAME") {
             if (auto k = dxf::ole_kutusu(e))
-                _cerceve(p, {k->first.x, k->first.y, k->second.x, k->second.y}, a, sahip, "OLE nesnesi");
+                _cerceve(p, {k->first.x, k->first.y, k->second.x, k->second.y}, a, sahip, "OLE nesnesi (gösterilmiyor)");
             _say(t);
         } else if (t == "VIEWPORT") {
             if (!_kagit) {
@@ -214,9 +230,9 @@ void Onbellek::_coklu(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahi
         } else {
             const dxf::BombeYayi y = dxf::bombe_yayi({q0.x, q0.y}, {q1.x, q1.y}, q0.bombe);
             const double a0 = tesmar_ortak::sayi::mod(y.bas_aci * 180 / PI, 360.0);
-            double acik = tesmar_ortak::sayi::mod((y.son_aci - y.bas_aci) * 180 / PI, 360.0);
-            if (acik == 0) acik = 360.0;
-            p.yay.push_back({y.merkez.x, y.merkez.y, y.yaricap, a0, a0 + acik, A, S});
+            double a1 = tesmar_ortak::sayi::mod(y.son_aci * 180 / PI, 360.0);
+            if (!(a1 > a0)) a1 += 360.0;
+            p.yay.push_back({y.merkez.x, y.merkez.y, y.yaricap, a0, a1, A, S});
         }
         if (genis)
             _genislik(p, {q0.x, q0.y}, {q1.x, q1.y}, q0.bombe, sabit != 0 ? sabit : q0.bas_genislik,
@@ -291,12 +307,11 @@ const std::tuple<std::string, double, double>& Onbellek::_stil(const std::string
 }
 
 void Onbellek::_metin(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
-    const std::string metin =
-        kirp(dxf::unicode_coz(oz_metin(e, e.tur() == "ATTDEF" ? "tag" : "text").value_or("")));
-    if (metin.empty()) return;
+    const std::string metin = dxf::unicode_coz(oz_metin(e, e.tur() == "ATTDEF" ? "tag" : "text").value_or(""));
+    if (kirp(metin).empty()) return;
     const int64_t ha = oz_tam(e, "halign", 0), va = oz_tam(e, "valign", 0);
-    const bool hizali = ha != 0 || va != 0;
-    const dxf::Vek3 q = hizali && e.var_mi("align_point") ? e.nokta("align_point") : e.nokta("insert");
+    const bool tabandan = (ha == 0 || ha == 3 || ha == 5) && va == 0;
+    const dxf::Vek3 q = !tabandan && e.var_mi("align_point") ? e.nokta("align_point") : e.nokta("insert");
     const auto& [aile, en, egik] = _stil(oz_metin(e, "style").value_or("Standard"));
     Yazi y;
     y.x = q.x;
@@ -304,7 +319,7 @@ void Onbellek::_metin(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahi
     y.h = oz_sayi(e, "height", 2.5);
     y.aci = oz_sayi(e, "rotation", 0.0);
     y.satirlar = {metin};
-    y.hy = ha == 1 || ha == 4 ? 1 : ha == 2 ? 2 : 0;
+    y.hy = ha == 4 ? 1 : (ha == 1 || ha == 2) ? static_cast<int>(ha) : 0;
     y.hd = ha == 4 ? 2 : static_cast<int>(std::clamp<int64_t>(va, 0, 3));
     y.anahtar = a;
     y.sahip = sahip;
@@ -358,11 +373,11 @@ void Onbellek::_cerceve(Parcalar& p, const std::array<double, 4>& k, int64_t a, 
     p.cizgi.push_back({k[2], k[3], k[0], k[3], A, S});
     p.cizgi.push_back({k[0], k[3], k[0], k[1], A, S});
     Yazi y;
-    y.x = (k[0] + k[2]) / 2;
+    y.x = k[0];
     y.y = (k[1] + k[3]) / 2;
-    y.h = std::max(std::min(2.5, std::fabs(k[3] - k[1]) / 4), 1e-6);
+    y.h = std::max(std::fabs(k[3] - k[1]) / 12, 1e-06);
     y.satirlar = {etiket};
-    y.hy = 1;
+    y.hy = 0;
     y.hd = 2;
     y.anahtar = a;
     y.sahip = sahip;
@@ -371,8 +386,10 @@ void Onbellek::_cerceve(Parcalar& p, const std::array<double, 4>& k, int64_t a, 
 
 // ---------------------------------------------------------------- hatches
 void Onbellek::_tarama(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahip) {
-    if (oz_tam(e, "solid_fill", 1) == 1) {
-        for (const auto& y : dxf::taramadan(e))
+    const auto sinirlar = dxf::taramadan(e);
+    const bool dolu = oz_tam(e, "solid_fill", 1) != 0 || buyuk(oz_metin(e, "pattern_name").value_or("")) == "SOLID";
+    if (dolu) {
+        for (const auto& y : sinirlar)
             for (const auto& parca : y.alt_yollar()) {
                 Dolgu d{{}, a, sahip};
                 for (const auto& v : parca.duzlestir(_sapma, 2)) d.nokta.push_back({v.x, v.y});
@@ -380,29 +397,21 @@ void Onbellek::_tarama(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sah
             }
         return;
     }
-    std::vector<std::array<double, 4>> parcalar;
-    bool tasti = false;
+    const double A = static_cast<double>(a), S = static_cast<double>(sahip);
+    size_t n = 0;
     try {
         dxf::tarama_desen_parcalari(
             e,
             [&](const dxf::Vek3& b, const dxf::Vek3& s) {
-                if (parcalar.size() + 1 >= HATCH_DESEN_SINIRI) {
-                    tasti = true;
-                    return false;
-                }
-                parcalar.push_back({b.x, b.y, s.x, s.y});
-                return true;
+                p.cizgi.push_back({b.x, b.y, s.x, s.y, A, S});
+                return ++n < HATCH_DESEN_SINIRI;
             },
             _sapma);
-    } catch (const dxf::DxfDegerHatasi&) {
-        tasti = true;  // too much work: drawn as its outline
+    } catch (const std::exception&) {
+        n = 0;  // what was drawn stays; the outline follows
     }
-    if (parcalar.empty() || tasti) {
-        for (const auto& y : dxf::taramadan(e)) _yol(y, p, a, sahip);
-        return;
-    }
-    const double A = static_cast<double>(a), S = static_cast<double>(sahip);
-    for (const auto& q : parcalar) p.cizgi.push_back({q[0], q[1], q[2], q[3], A, S});
+    if (n == 0 || n >= HATCH_DESEN_SINIRI)
+        for (const auto& y : sinirlar) _yol(y, p, a, sahip);
 }
 
 // ---------------------------------------------------------------- blocks
@@ -411,7 +420,10 @@ void Onbellek::_ekleme(const dxf::Varlik& e, Parcalar& p, int a, int64_t sahip, 
     if (BlokDizileri d = _blok(ad, derinlik)) {
         std::optional<std::string> katman = oz_metin(e, "layer").value_or("0");
         if (blokta && *katman == "0") katman.reset();
-        const auto [satir, sutun] = e.mcount();
+        // A plain INSERT stores neither grid count (codes 70 and 71).
+        const auto& et = e.etiketler();
+        const bool izgara = et.bul(70) != dxf::EtiketListesi::npos || et.bul(71) != dxf::EtiketListesi::npos;
+        const auto [satir, sutun] = izgara ? e.mcount() : std::pair<int64_t, int64_t>{1, 1};
         const int64_t hucre = satir * sutun;
         if (hucre > 1) {
             const auto hucreler = dxf::coklu_ekleme(e, MINSERT_HUCRE_SINIRI);

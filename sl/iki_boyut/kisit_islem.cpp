@@ -300,9 +300,10 @@ std::pair<int, int> kopyala(Belge& b, Islem& i, const std::map<std::string, std:
         const std::string tur = kayit_turu(c);
         if (c.contains("ad")) {
             const std::string eski_ad = kaynak["ad"].is_string() ? kaynak["ad"].get<std::string>() : "";
-            const double v = eski.count(eski_ad) ? eski.at(eski_ad) : 0.0;
-            if (olcekli && UZUNLUKLU().count(tur))
-                c["ifade"] = mm(tesmar_ortak::sayi::yuvarla(v * s, 6));
+            // Without a known value (the list could not be evaluated) a scaled length
+            // keeps its rewritten expression: the number 0 would be refused anyway.
+            if (olcekli && UZUNLUKLU().count(tur) && eski.count(eski_ad))
+                c["ifade"] = mm(tesmar_ortak::sayi::yuvarla(eski.at(eski_ad) * s, 6));
             else
                 c["ifade"] = adlari_degistir(deger_metni(kaynak.value("ifade", Json(""))), adlar);
         }

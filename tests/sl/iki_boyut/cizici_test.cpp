@@ -266,3 +266,39 @@ TEST(Onbellek, GosterilemeyenlerSayilir) {
     Onbellek o(b);
     EXPECT_EQ(o.gosterilemeyen_metni(), "ışın 2, sonsuz çizgi 1");
 }
+
+TEST(Taramalar, DoluDesenliVeSinirdanCizilen) {
+    Belge b;
+    auto& m = b.doc->model();
+    const std::vector<sl::dxf::TaramaKosesi> kare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    auto& dolu = m.tarama_ekle();
+    sl::dxf::tarama_cokgen_yolu_ekle(dolu, kare);
+    auto& desenli = m.tarama_ekle();
+    sl::dxf::tarama_cokgen_yolu_ekle(desenli, kare);
+    sl::dxf::tarama_desen(desenli, "ANSI31", 1.0);
+    Onbellek o(b);
+    ASSERT_EQ(o.dolgular.size(), 1u);
+    EXPECT_GE(o.dolgular[0].nokta.size(), 4u);
+    EXPECT_GT(o.cizgiler.size(), 4u);  // pattern lines of the second hatch
+    for (auto s : o.cizgi_sahip) EXPECT_EQ(s, 1);
+    yakin(o.sahip_kutusu[0], {0, 0, 10, 10});
+}
+
+TEST(Donusturme, YayAcilariKoseliDolguVeBombeliKenar) {
+    Belge b;
+    auto& m = b.doc->model();
+    m.yay_ekle({0, 0}, 1, 350, 10);
+    m.yay_ekle({0, 0}, 1, 30, 30);
+    m.solid_ekle({{0, 0}, {1, 0}, {0, 1}});
+    m.lwpolyline_ekle({{0, 0, 0, 0, 1}, {2, 0, 0, 0, 1}}, true);
+    Onbellek o(b);
+    ASSERT_EQ(o.yaylar.size(), 4u);
+    EXPECT_EQ(o.yaylar[0][3], 350);
+    EXPECT_EQ(o.yaylar[0][4], 370);
+    EXPECT_EQ(o.yaylar[1][4] - o.yaylar[1][3], 360);
+    const std::vector<std::array<double, 5>> kenarlar = {{1, 0, 1, 180, 360}, {1, 0, 1, 0, 180}};
+    for (size_t i = 0; i < 2; ++i)
+        for (int c = 0; c < 5; ++c) EXPECT_NEAR(o.yaylar[2 + i][c], kenarlar[i][c], 1e-12) << i << c;
+    ASSERT_EQ(o.dolgular.size(), 1u);
+    EXPECT_EQ(o.dolgular[0].nokta, (std::vector<Nokta>{{0, 0}, {1, 0}, {0, 1}, {0, 1}}));
+}

@@ -304,3 +304,65 @@ TEST(GeriYazim, BozukYayYazilmaz) {
     EXPECT_TRUE(b.kisitlar.empty());
     EXPECT_EQ(b.kulp(y)->sayi("end_angle"), 90.0);
 }
+
+TEST(KisitEkle, R12UyarisiVeSiraDisiSilme) {
+    Belge b(sl::dxf::Belge::yeni(sl::dxf::R12));
+    const std::string l = b.cizgi({0, 0}, {10, 2});
+    b.kisit_ekle("yatay", refs({ref(l)}));
+    EXPECT_EQ(b.iletiler.back(), "Bu dosya R12: kısıtlar dosyaya saklanmaz — R2000 ya da üstü olarak kaydedin");
+    EXPECT_NEAR(son(b, l).y, 0.0, 1e-9);
+    // An index past the end is counted and leaves an unchanged list as one step.
+    const size_t n = b.geri.size();
+    EXPECT_EQ(b.kisit_sil(std::nullopt, std::vector<int>{7}), 1);
+    EXPECT_EQ(b.kisitlar.size(), 1u);
+    EXPECT_EQ(b.geri.size(), n + 1);
+}
+
+TEST(Guncelleme, DikdortgenKosesiSurukleninceKomsularIzler) {
+    Belge b;
+    const std::string a = b.cizgi({0, 0}, {10, 0});
+    const std::string c = b.cizgi({10, 0}, {10, 5});
+    const std::string d = b.cizgi({10, 5}, {0, 5});
+    const std::string e = b.cizgi({0, 5}, {0, 0});
+    const std::string uzak = b.cizgi({50, 50}, {60, 50});
+    b.otomatik_kisit({a, c, d, e});
+    b.kisit_ekle("yatay", refs({ref(uzak)}));
+    b.degistir(c, {{"start", Vek3{12, 0, 0}}, {"end", Vek3{12, 5, 0}}});
+    EXPECT_TRUE(b.iletiler.empty());
+    EXPECT_NEAR(son(b, a).x, 12.0, 1e-9);
+    EXPECT_NEAR(bas(b, d).x, 12.0, 1e-9);
+    EXPECT_EQ(bas(b, e), (Vek3{0, 5, 0}));
+    // Only moved entities are written: the far line and the left side get no step.
+    int adim = 0;
+    for (const auto& x : b.geri.back()->adimlar)
+        if (x.varlik && (sl::dxf::kulp_metni(x.varlik->kulp()) == uzak || sl::dxf::kulp_metni(x.varlik->kulp()) == e)) ++adim;
+    EXPECT_EQ(adim, 0);
+}
+
+TEST(Kopyalama, DegerlendirilemeyenListedeOlcekliUzunlukIfadesiniKorur) {
+    Belge b;
+    const std::string l = b.cizgi({0, 0}, {10, 0});
+    const std::string m = b.cizgi({0, 5}, {10, 5});
+    b.kisitlar = J::array({{{"tur", "uzunluk"}, {"ogeler", refs({ref(l)})}, {"ad", "d1"}, {"ifade", "d2"}},
+                           {{"tur", "uzunluk"}, {"ogeler", refs({ref(m)})}, {"ad", "d2"}, {"ifade", "d1"}}});
+    b.donustur({l, m}, Matris44::olcek(2, 2), true);
+    ASSERT_EQ(b.kisitlar.size(), 4u);
+    EXPECT_EQ(b.kisitlar[2]["ifade"], "d4");
+    EXPECT_EQ(b.kisitlar[3]["ifade"], "d3");
+}
+
+TEST(OtomatikKisit, BirlesmeYaricapiOlcekleBuyur) {
+    struct Durum {
+        double olcek, aralik;
+        bool birlesir;
+    };
+    for (const auto& [olcek, aralik, birlesir] :
+         std::vector<Durum>{{0.5, 0.5e-6, true}, {0.5, 2e-6, false}, {1000, 0.5e-3, true}, {1000, 2e-3, false}}) {
+        Belge b;
+        const std::string a = b.cizgi({0, 0.3}, {olcek, 0.7});
+        const std::string c = b.cizgi({olcek + aralik, 0.7}, {olcek, 0.95});
+        const auto say = b.otomatik_kisit({a, c});
+        const bool var = !say.empty() && say.front().first == "cakisik";
+        EXPECT_EQ(var, birlesir) << olcek << " " << aralik;
+    }
+}

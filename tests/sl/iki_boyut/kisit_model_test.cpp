@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
 
 #include <QString>
 
@@ -248,4 +250,69 @@ TEST(Isaretler, GeometrikVeOlculu) {
     // A cycle: every number shows "?".
     b.kisitlar[3]["ifade"] = "d2";
     EXPECT_EQ(k::isaretler(b)[3].metin, "d1=d2 (?)");
+}
+
+// Records of any shape from a foreign file: opening, status, markers and an
+// edit never fail on their account.
+TEST(KisitKaydi, RastgeleYabanciKayitlarAcilisiBozmaz) {
+    size_t kalan = 0;
+    for (unsigned tohum = 1; tohum <= 10; ++tohum) {
+        std::mt19937 r(tohum);
+        auto doc = Belge::_yeni_doc();
+        auto& l = doc->model().cizgi_ekle({0, 0}, {10, 1});
+        auto& c = doc->model().cember_ekle({5, 5}, 2);
+        auto& p = doc->model().lwpolyline_ekle({{0, 0, 0, 0, 0.3}, {5, 5, 0, 0, 0}, {9, 0, 0, 0, 0}}, true);
+        const std::vector<std::string> h = {sl::dxf::kulp_metni(l.kulp()), sl::dxf::kulp_metni(c.kulp()),
+                                            sl::dxf::kulp_metni(p.kulp()), "FFFF", ""};
+        const std::vector<std::string> alt = {"", "bas", "son", "merkez", "k0", "k2", "k9", "s0", "s1", "s2", "m0", "x"};
+        const std::vector<J> degerler = {J(), J(1), J(-1), J(2.5), J("d1"), J("d1 / 2"), J("(((("), J::array(),
+                                         J::array({1, 2}), J::object(), J(true)};
+        std::vector<std::string> turler;
+        for (const auto& [t, _] : k::IMZA()) turler.push_back(t);
+        turler.push_back("bilinmeyen");
+        auto rast = [&](size_t n) { return static_cast<size_t>(r() % n); };
+        J liste = J::array();
+        for (int i = 0; i < 80; ++i) {
+            J kayit = J::object();
+            if (rast(2) == 0) {  // a sound record whose values may still be odd
+                const std::vector<J> saglam = {
+                    {{"tur", "yatay"}, {"ogeler", J::array({J::array({h[0], ""})})}},
+                    {{"tur", "paralel"}, {"ogeler", J::array({J::array({h[0], ""}), J::array({h[2], "s1"})})}},
+                    {{"tur", "teget"}, {"ogeler", J::array({J::array({h[1], ""}), J::array({h[0], ""})})}},
+                    {{"tur", "cakisik"}, {"ogeler", J::array({J::array({h[0], "son"}), J::array({h[2], "k1"})})}},
+                    {{"tur", "uzunluk"}, {"ogeler", J::array({J::array({h[0], ""})})}, {"ad", "d1"}, {"ifade", "d2 * 2"}},
+                    {{"tur", "yaricap"}, {"ogeler", J::array({J::array({h[2], "s0"})})}, {"ad", "d2"}, {"ifade", "3"}},
+                    {{"tur", "sabit"}, {"ogeler", J::array({J::array({h[2], "m0"})})}, {"konum", J::array({1, 2})}}};
+                liste.push_back(saglam[rast(saglam.size())]);
+                continue;
+            }
+            kayit["tur"] = rast(10) == 0 ? degerler[rast(degerler.size())] : J(turler[rast(turler.size())]);
+            J o = J::array();
+            for (size_t n = rast(4); n > 0; --n)
+                o.push_back(rast(8) == 0 ? degerler[rast(degerler.size())] : J::array({h[rast(h.size())], alt[rast(alt.size())]}));
+            kayit["ogeler"] = o;
+            if (rast(2)) kayit["ad"] = rast(4) ? J("d" + std::to_string(rast(6) + 1)) : degerler[rast(degerler.size())];
+            if (rast(2)) kayit["ifade"] = rast(3) ? J(std::to_string(rast(90) + 1)) : degerler[rast(degerler.size())];
+            if (rast(3) == 0) kayit["yon"] = degerler[rast(degerler.size())];
+            if (rast(3) == 0) kayit["konum"] = rast(2) ? J::array({1.0, 2.0}) : degerler[rast(degerler.size())];
+            liste.push_back(kayit);
+        }
+        k::yaz(*doc, liste);
+        Belge b(std::move(doc));
+        kalan += b.kisitlar.size();
+        for (const auto& x : b.kisitlar) EXPECT_TRUE(k::gecerli(b, x));
+        auto sessiz = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const belge::BelgeHatasi&) {
+            } catch (const k::KisitHatasi&) {
+            }
+        };
+        sessiz([&] { b.kisit_durumu(); });
+        sessiz([&] { k::isaretler(b); });
+        sessiz([&] { b.donustur({h[0]}, sl::dxf::Matris44::oteleme(1, 1)); });
+        sessiz([&] { b.donustur({h[0], h[1], h[2]}, sl::dxf::Matris44::z_donme(0.3), true); });
+        sessiz([&] { b.sil({h[1]}); });
+    }
+    EXPECT_GT(kalan, 20u);  // the draw keeps some sound records, so the later steps have work
 }
