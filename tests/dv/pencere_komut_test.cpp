@@ -83,7 +83,6 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
         {"&Dosya", "Yazdır…"},
-        {"&Dosya", "Listeler (Excel)…"},          {"&Dosya", "Listeleri CSV'ye aktar…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Katalog", "Firma kataloğu…"},
         {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
