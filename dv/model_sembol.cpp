@@ -448,7 +448,14 @@ std::optional<bool> Proje::uc_yatay(const Deger& ref) const {
 
 QString Proje::ref_metni(const Deger& ref) const {
     if (!ref_sembol_mu(ref)) return QStringLiteral("(bağlantı noktası)");
-    const Deger& s = semboller.at(ref_kimlik(ref));
+    // An end a read file names but the project lacks is marked, never thrown:
+    // lists and outputs take every file the reader accepts.
+    const std::optional<std::int64_t> k = ref.size() >= 2 ? tam(ref[1]) : std::nullopt;
+    const Deger* sp = k ? semboller.bul(*k) : nullptr;
+    const Sembol* t = sp ? tanim(*sp) : nullptr;
+    if (!t || ref.size() < 3 || !ref[2].is_string() || !t->uclar.bul(qm(ref[2].get<std::string>())))
+        return QStringLiteral("? (") + ref_yazisi(ref) + QStringLiteral(" yok)");
+    const Deger& s = *sp;
     if (const std::optional<QString> p = potansiyel_adi(s)) return u'=' + *p;
     return bmk_of(s) + u':' + uc_adi(s, ref_anahtar(ref));
 }

@@ -553,8 +553,12 @@ std::int64_t Proje::tel_ekle(std::int64_t sayfa_no, const Deger& a_, const Deger
 // ---- Numbers ----------------------------------------------------------------------------------
 
 QString Proje::_sayfa_sutun(const Deger& t) const {
-    const Konum p = uc_konumu(t.value("a", Deger()));
-    return QString::number(tam(t.value("sayfa", Deger())).value_or(0)) + u'.' + QString::number(sutun(p.x));
+    const QString sayfa_ = QString::number(tam(t.value("sayfa", Deger())).value_or(0)) + u'.';
+    try {
+        return sayfa_ + QString::number(sutun(uc_konumu(t.value("a", Deger())).x));
+    } catch (const ModelHatasi&) {
+        return sayfa_ + u'?';  // an end naming nothing read from a file
+    }
 }
 
 QString Proje::_bos_net_no(const QString& on, const QSet<QString>& kullanilan) {

@@ -466,7 +466,9 @@ public:
     bool farkli_kaydet(const std::optional<QString>& yol = std::nullopt);
     void yeni_proje_olarak_kaydet();
     void tml_aktar();
-    void ttn_aktar();
+    // Test-objects file; its summary, or none when cancelled or refused.
+    std::optional<Deger> ttn_aktar(const std::optional<QString>& yol = std::nullopt);
+    Deger _ttn_yaz(const QString& yol);
     void pdf_aktar();
     void yazdir();
     void plc_ac();

@@ -83,7 +83,7 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
         {"&Dosya", "Yazdır…"},
-        {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
+        {"&Dosya", "Ortak parça listesi (HARVEL)…"},
         {"&Katalog", "Firma kataloğu…"},
         {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
         {"P&LC", "Değişkenler ve adım tablosu…"}, {"P&LC", "PLCopen XML'e aktar…"},
