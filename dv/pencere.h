@@ -453,18 +453,30 @@ public:
     void katalog_ac();
     void sicil_ac();
     void tel_malzemesi_ac();
+    // ---- project file commands and the idea folder (pencere_proje.cpp)
     bool _kaydetsin_mi();
+    // A warning: its first line in the status bar, the whole text in a box unless silent.
+    void _uyar(const QString& baslik, const QString& ileti);
+    // "“name” zaten var. Üzerine yazılsın mı?"; a silent window answers no.
+    bool _uzerine_yazilsin_mi(const QString& yol);
     void yeni();
-    void _fikri_bul();
+    // The idea folder of the open project (given, or found from its path), its
+    // need notes and the suggested file of a project without path.
+    void _fikri_bul(const std::optional<QString>& klasor = std::nullopt);
+    // "acildi", "yeni", "vazgecildi" or "yok".
     QString fikir_ac(const QString& klasor,
                      std::function<std::optional<QString>(const QStringList&)> sec = {});
+    std::optional<QString> _proje_sec(const QStringList& liste);
     void ac(const std::optional<QString>& yol = std::nullopt);
-    // Write errors leave `kaydet` and `farkli_kaydet` as exceptions;
+    // Write errors leave the save commands as exceptions (after their clean-up);
     // `_kaydedilemedi` reports one (log, status bar, message box unless silent).
-    bool kaydet();
+    bool kaydet(const std::optional<QString>& yol = std::nullopt);
     void _kaydedilemedi(const std::exception& e);
     bool farkli_kaydet(const std::optional<QString>& yol = std::nullopt);
-    void yeni_proje_olarak_kaydet();
+    bool yeni_proje_olarak_kaydet(const std::optional<QString>& yol = std::nullopt);
+    // The folder of a suggested file, created when missing (the created folder, or none).
+    static std::optional<QString> _oneri_klasoru(const QString& yol);
+    static void _bos_klasoru_sil(const std::optional<QString>& klasor);
     void tml_aktar();
     // Test-objects file; its summary, or none when cancelled or refused.
     std::optional<Deger> ttn_aktar(const std::optional<QString>& yol = std::nullopt);

@@ -1,8 +1,5 @@
-// Main window: file, output and tool-window commands.
-//
-// What stands so far: the save question at close, Save and Save As through the
-// project model, New and Open. Output and tool-window commands whose part of
-// the program is not built yet say so in the status bar.
+// Main window: output and tool-window commands. Those whose part of the
+// program is not built yet say so in the status bar.
 #include "dv/pencere.h"
 
 #include "dv/gunluk.h"
@@ -23,154 +20,6 @@
 #include <vector>
 
 namespace dv::pencere {
-namespace {
-
-bool sayfa_turu_var(const Proje& p, const char* tur) {
-    for (const Deger& s : p.sayfalar)
-        if (model::metin_uyesi(s, "tur") == tur) return true;
-    return false;
-}
-
-// Turkish sentence of a failed write.
-QString yazma_hatasi(const std::exception& e) {
-    if (dynamic_cast<const tesmar_ortak::dosya::YazmaHatasi*>(&e)) return QString::fromUtf8(e.what());
-    if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
-        return QString::fromStdString(fs->path1().string()) + QStringLiteral(" yazılamadı (") +
-               QString::fromStdString(tesmar_ortak::dosya::neden(fs->code().value())) + u')';
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
-
-bool AnaPencere::_kaydetsin_mi() {
-    if (!_proje.degisti() || sessiz) return true;
-    QMessageBox kutu(this);
-    kutu.setWindowTitle(QString::fromUtf8(AD));
-    kutu.setText(QStringLiteral("Projede kaydedilmemiş değişiklikler var. Kaydedilsin mi?"));
-    QPushButton* kaydet_ = kutu.addButton(QStringLiteral("Kaydet"), QMessageBox::AcceptRole);
-    QPushButton* kaydetme = kutu.addButton(QStringLiteral("Kaydetme"), QMessageBox::DestructiveRole);
-    kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
-    kutu.exec();
-    if (kutu.clickedButton() == kaydetme) return true;
-    if (kutu.clickedButton() != kaydet_) return false;
-    // A failed write must not let the window close with the changes: it is
-    // reported here and the answer is "stay open".
-    try {
-        return kaydet();
-    } catch (const std::exception& e) {
-        _kaydedilemedi(e);
-        return false;
-    }
-}
-
-void AnaPencere::_kaydedilemedi(const std::exception& e) {
-    const QString ileti = yazma_hatasi(e);
-    gunluk::uyari(QStringLiteral("Proje kaydedilemedi"), ileti);
-    statusBar()->showMessage(QStringLiteral("Kaydedilemedi: ") + ileti, 8000);
-    if (!sessiz) QMessageBox::warning(this, QString::fromUtf8(AD), QStringLiteral("Kaydedilemedi: ") + ileti);
-}
-
-bool AnaPencere::kaydet() {
-    const QString yol = _proje.yol.value_or(QString());
-    if (yol.isEmpty() || !yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) return farkli_kaydet();
-    _proje.kaydet();
-    gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
-    degisti();
-    statusBar()->showMessage(QStringLiteral("Kaydedildi: ") + yol, 5000);
-    return true;
-}
-
-bool AnaPencere::farkli_kaydet(const std::optional<QString>& yol_) {
-    QString yol;
-    if (yol_) {
-        yol = *yol_;
-    } else {
-        const QString oneri = onerilen_yol.value_or(_proje.yol.value_or(QString()));
-        yol = QFileDialog::getSaveFileName(this, QStringLiteral("Farklı kaydet"), oneri,
-                                           QString::fromUtf8(AD) + QStringLiteral(" (*") +
-                                               QString::fromUtf8(model::UZANTI) + u')');
-    }
-    if (yol.isEmpty()) return false;
-    if (!yol.endsWith(QString::fromUtf8(model::UZANTI), Qt::CaseInsensitive)) yol += QString::fromUtf8(model::UZANTI);
-    _proje.kaydet(yol);
-    gunluk::bilgi(QStringLiteral("Proje kaydedildi"), yol);
-    degisti();
-    statusBar()->showMessage(QStringLiteral("Kaydedildi: ") + yol, 5000);
-    return true;
-}
-
-void AnaPencere::yeni() {
-    if (!_kaydetsin_mi()) return;
-    _proje = _bos_proje();
-    _fikri_bul();
-    sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
-    kip_sec();
-    degisti();
-}
-
-void AnaPencere::ac(const std::optional<QString>& yol_) {
-    QString yol;
-    if (yol_) {
-        yol = *yol_;
-    } else {
-        yol = QFileDialog::getOpenFileName(this, QStringLiteral("Proje aç"), QString(), DOSYA_SUZGECI());
-        if (yol.isEmpty()) return;
-    }
-    if (!_kaydetsin_mi()) return;
-    auto acilamadi = [&](const QString& ileti) {
-        gunluk::uyari(QStringLiteral("Proje açılamadı"), yol + QStringLiteral(" · ") + ileti);
-        statusBar()->showMessage(QStringLiteral("Proje açılamadı: ") + ileti, 8000);
-        if (!sessiz) QMessageBox::warning(this, QString::fromUtf8(AD), QStringLiteral("Proje açılamadı: ") + ileti);
-    };
-    std::optional<Proje> yeni_;
-    try {
-        yeni_ = Proje::ac(yol);
-    } catch (const ModelHatasi& e) {
-        acilamadi(QString::fromUtf8(e.what()));
-        return;
-    }
-    // The new project counts as open only once the window has been built for
-    // it; if that fails, the old one is shown again as it was.
-    Proje eski = std::move(_proje);
-    const std::int64_t eski_sayfa = sayfa_no;
-    const std::optional<QString> eski_fikir = fikir_klasoru, eski_oneri = onerilen_yol;
-    const std::optional<Deger> eski_devir = devir;
-    try {
-        _proje = std::move(*yeni_);
-        _sayfa_sagla();
-        _fikri_bul();
-        sayfa_no = _proje.sayfalar.front().value("no", std::int64_t(1));
-        kip_sec();
-        degisti();
-    } catch (const std::exception& e) {
-        _proje = std::move(eski);
-        sayfa_no = eski_sayfa;
-        fikir_klasoru = eski_fikir;
-        onerilen_yol = eski_oneri;
-        devir = eski_devir;
-        kip_sec();
-        degisti();
-        acilamadi(QStringLiteral("Proje okunamadı: ") + yol + QStringLiteral(" (") + QString::fromUtf8(e.what()) +
-                  u')');
-        return;
-    }
-    gunluk::bilgi(QStringLiteral("Proje açıldı"), yol);
-    gorunum->sigdir();
-}
-
-void AnaPencere::_fikri_bul() {
-    // Idea folders are not read by this version: the project belongs to none.
-    fikir_klasoru.reset();
-    devir.reset();
-    onerilen_yol.reset();
-}
-
-QString AnaPencere::fikir_ac(const QString& klasor, std::function<std::optional<QString>(const QStringList&)>) {
-    gunluk::uyari(QStringLiteral("Fikir klasörü açılamadı"),
-                  klasor + QStringLiteral(" · bu sürümde fikir klasörü açılamıyor"));
-    _yapilamadi(QStringLiteral("FEROLT fikir klasörü bu sürümde henüz açılamıyor: ") + klasor);
-    return QStringLiteral("yok");
-}
 
 std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QString>& yol_,
                                                           std::optional<std::int64_t> sayfa_, bool iceriden) {
@@ -201,9 +50,6 @@ std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QS
     return *n;
 }
 
-void AnaPencere::yeni_proje_olarak_kaydet() {
-    _yapilamadi(QStringLiteral("yeni proje olarak kaydetme bu sürümde henüz yok"));
-}
 void AnaPencere::katalog_ac() { _yapilamadi(QStringLiteral("firma kataloğu bu sürümde henüz yok")); }
 void AnaPencere::sicil_ac() { _yapilamadi(QStringLiteral("üretici sicili bu sürümde henüz yok")); }
 void AnaPencere::tel_malzemesi_ac() {

@@ -306,7 +306,7 @@ TEST_F(BaslatTest, OrnekFikirVeSayfaCokmeden) {
     // --proje wins over a file and --ornek.
     EXPECT_EQ(bs::main(QStringList{"--proje", yol("fikir"), yol("yok.tdpr"), "--ornek", "--cik"}), 0);
     const QString metin = gunluk_metni();
-    EXPECT_TRUE(metin.contains(QStringLiteral(" | UYARI | Fikir klasörü açılamadı | ") + yol("fikir")));
+    EXPECT_TRUE(metin.contains(QStringLiteral(" | UYARI | Fikrin klasörü bulunamadı | ") + yol("fikir")));
     EXPECT_FALSE(metin.contains(QStringLiteral("Proje açılamadı")));
 }
 

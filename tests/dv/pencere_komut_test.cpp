@@ -81,7 +81,7 @@ QAction* eylem(dv::pencere::AnaPencere& p, const QString& menu, const QString& a
 TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
-        {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
+        {"&Dosya", "PDF'e aktar…"},
         {"&Dosya", "Yazdır…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"},
         {"&Katalog", "Firma kataloğu…"},

@@ -192,7 +192,6 @@ TEST(PencereDosya, YeniAcKaydet) {
     EXPECT_TRUE(p->farkli_kaydet(yol));
     EXPECT_EQ(p->proje().yol, yol + QStringLiteral(".tdpr"));
     EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral(" — ornek.tdpr")));
-    EXPECT_EQ(durum_iletisi(*p), QStringLiteral("Kaydedildi: ") + yol + QStringLiteral(".tdpr"));
     // New: the empty project (silent: no question).
     p->sayfa_listesi->setCurrentRow(2);
     p->yeni();
