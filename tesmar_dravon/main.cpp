@@ -5,15 +5,22 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <exception>
 
+#include "kurulum/duman.h"
 #include "tesmar_dravon/tesmar_dravon.h"
 
 namespace {
 
-// The built-in self-test is not part of this build yet.
-int duman(const QString&) {
-    std::fputs("--duman: öz sınama bu derlemede yok\n", stderr);
-    return 1;
+// The self-test; an error outside its steps ends it without a report, exit code 1.
+int duman(const QString& rapor) {
+    kurulum::duman::baslat_saati(kurulum::duman::Saat::now());
+    try {
+        return kurulum::duman::duman(rapor);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "--duman: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace
