@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "sl/dxf/belge.h"
@@ -18,9 +19,13 @@ namespace {
 
 constexpr int VARLIK = 200000;
 
-const std::filesystem::path& ornek_dosya() {
-    static const std::filesystem::path yol = [] {
-        auto p = std::filesystem::temp_directory_path() / "bench_dxf_200k.dxf";
+// A drawing of n mixed entities, written once per run.
+std::filesystem::path ornek_dosya(int n = VARLIK) {
+    static std::map<int, std::filesystem::path> yollar;
+    if (auto it = yollar.find(n); it != yollar.end()) return it->second;
+    const std::filesystem::path yol = [n] {
+        auto p = std::filesystem::temp_directory_path() /
+                 (n == VARLIK ? std::string("bench_dxf_200k.dxf") : "bench_dxf_" + std::to_string(n) + ".dxf");
         auto b = Belge::yeni();
         b->katmanlar().ekle("KABLO", {{"color", int64_t{5}}});
         b->uygulama_ekle("ZQ_DRV");
@@ -29,7 +34,7 @@ const std::filesystem::path& ornek_dosya() {
         blok.cember_ekle({2.5, 0}, 1);
         blok.attdef_ekle("BMK", {0, -2}, "-K1");
         auto& msp = b->model();
-        for (int i = 0; i < VARLIK; ++i) {
+        for (int i = 0; i < n; ++i) {
             const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
             switch (i % 8) {
             case 0: msp.cizgi_ekle({x, y}, {x + 5, y + 3}, {{"layer", std::string("KABLO")}}); break;
@@ -49,6 +54,7 @@ const std::filesystem::path& ornek_dosya() {
         b->kaydet(p);
         return p;
     }();
+    yollar.emplace(n, yol);
     return yol;
 }
 
@@ -115,6 +121,44 @@ void BM_Ezdxf(benchmark::State& s, bool yaz) {
 }
 BENCHMARK_CAPTURE(BM_Ezdxf, oku, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Ezdxf, yaz, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Best of five ezdxf.readfile runs of one file in one process, in seconds; < 0 without ezdxf.
+double ezdxf_okuma(const std::filesystem::path& dosya) {
+    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const auto betik = std::filesystem::temp_directory_path() / "bench_dxf_ezdxf_kucuk.py";
+    {
+        std::ofstream f(betik);
+        f << "import time, ezdxf, sys\n"
+             "e = []\n"
+             "for _ in range(5):\n"
+             "    t = time.perf_counter(); ezdxf.readfile(sys.argv[1]); e.append(time.perf_counter() - t)\n"
+             "print(min(e))\n";
+    }
+    FILE* p = popen((python + " " + betik.string() + " " + dosya.string() + " 2>/dev/null").c_str(), "r");
+    double t = -1;
+    if (!p) return t;
+    if (std::fscanf(p, "%lf", &t) != 1) t = -1;
+    pclose(p);
+    return t;
+}
+
+// Reading small drawings (0.2 to 3 MB) and the large one, as a ratio to
+// ezdxf.readfile on the same file (ezdxf time / ours: above 1 is faster).
+void BM_DxfOkuOran(benchmark::State& s) {
+    const int n = static_cast<int>(s.range(0));
+    const auto yol = ornek_dosya(n);
+    const double ez = ezdxf_okuma(yol);
+    double en_iyi = 1e300;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto b = Belge::oku(yol);
+        benchmark::DoNotOptimize(b.get());
+        en_iyi = std::min(en_iyi, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    s.counters["MB"] = static_cast<double>(std::filesystem::file_size(yol)) / 1e6;
+    if (ez > 0) s.counters["ezdxf_orani"] = ez / en_iyi;
+}
+BENCHMARK(BM_DxfOkuOran)->Arg(1600)->Arg(8000)->Arg(24000)->Arg(VARLIK)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
