@@ -376,3 +376,53 @@ TEST(Yabanci, YinelenenGirdiyeGidenIsaretcilerOnarilir) {
     ASSERT_EQ(x.size(), 1u);
     EXPECT_EQ(dxf::deger_metin(x[0].deger), k);
 }
+
+TEST(Yabanci, TasimaGeriAlinincaEklenenTabloKalmaz) {
+    // A table-less R12 drawing: the move and its undo leave the drawing as opened.
+    const auto yol = yaz("tablosuz.dxf", R12_SIRA);
+    auto b = Belge::ac(yol.string());
+    const std::string once = b->doc->yaz();
+    auto [t, h] = b->donustur(model_kulplari(*b), dxf::Matris44::z_donme(0.3) * dxf::Matris44::oteleme(1, 2));
+    EXPECT_EQ(t.size(), 1u);
+    b->geri_al();
+    EXPECT_EQ(b->doc->yaz(), once);
+}
+
+TEST(Yabanci, OlcuKopyasiKendiResminiCizer) {
+    if (!belge_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    auto b = Belge::ac((fikstur_klasoru() / "olcu.dxf").string());
+    const std::string once = b->doc->yaz();
+    std::string h;
+    for (const auto& v : b->doc->model().varliklar())
+        if (v->tur() == "DIMENSION" && h.empty()) h = dxf::kulp_metni(v->kulp());
+    auto asil = b->kulp(h);
+    const std::string asil_blok = asil->geometri_blogu();
+    auto ilk_nokta = [&](const std::string& blok) {
+        for (const auto& v : b->doc->blok(blok)->varliklar())
+            if (v->tur() == "POINT") return v->nokta("location");
+        return dxf::Vek3{1e9, 0, 0};
+    };
+    const dxf::Vek3 p0 = ilk_nokta(asil_blok);
+    auto [k, f] = b->donustur({h}, dxf::Matris44::oteleme(0, 20), true);
+    ASSERT_EQ(k.size(), 1u);
+    auto kopya = b->kulp(k[0]);
+    const std::string kopya_blok = kopya->geometri_blogu();
+    EXPECT_NE(kopya_blok, asil_blok);
+    EXPECT_TRUE(ilk_nokta(kopya_blok).yakin(p0 + dxf::Vek3{0, 20, 0}));
+    EXPECT_TRUE(ilk_nokta(asil_blok).yakin(p0));
+    // Undo takes the copy and its block away; redo brings both back.
+    b->geri_al();
+    EXPECT_EQ(b->doc->blok(kopya_blok), nullptr);
+    // Handles once given are not given again: only the seed moved on.
+    auto tohumsuz = [](std::string t) {
+        const size_t i = t.find("$HANDSEED\n  5\n");
+        return t.erase(i, t.find('\n', i + 14) - i);
+    };
+    EXPECT_EQ(tohumsuz(b->doc->yaz()), tohumsuz(once));
+    b->yinele();
+    ASSERT_NE(b->doc->blok(kopya_blok), nullptr);
+    EXPECT_TRUE(ilk_nokta(kopya_blok).yakin(p0 + dxf::Vek3{0, 20, 0}));
+    const auto cikti = belge_test::yeni_klasor("olcu_kopya") / "c.dxf";
+    b->kopya_yaz(cikti.string());
+    EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
+}
