@@ -426,3 +426,19 @@ TEST(Yabanci, OlcuKopyasiKendiResminiCizer) {
     b->kopya_yaz(cikti.string());
     EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
 }
+
+TEST(Yabanci, R12EtiketliCizimdekiNesnelerKalir) {
+    const auto yol = yaz("r12_nesne.dxf", satirlar("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|0|ENDSEC|"
+                                                   "0|SECTION|2|ENTITIES|0|LINE|8|0|10|0.0|20|0.0|11|1.0|21|1.0|0|ENDSEC|"
+                                                   "0|SECTION|2|OBJECTS|0|DICTIONARY|5|C|100|AcDbDictionary|3|YABANCI|350|D|"
+                                                   "0|XRECORD|5|D|330|C|100|AcDbXrecord|280|1|1|veri|0|ENDSEC|0|EOF"));
+    auto d = dxf::Belge::oku(yol);
+    EXPECT_EQ(d->surum(), dxf::R2000);
+    auto* x = d->kulp_ile("D");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->sahip(), 0xCu);
+    ASSERT_EQ(x->xrecord_icerik().size(), 1u);
+    const auto cikti = yol.parent_path() / "cikti.dxf";
+    d->kaydet(cikti);
+    if (belge_test::ezdxf_var()) EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
+}
