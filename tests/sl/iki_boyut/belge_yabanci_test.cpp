@@ -442,3 +442,42 @@ TEST(Yabanci, R12EtiketliCizimdekiNesnelerKalir) {
     d->kaydet(cikti);
     if (belge_test::ezdxf_var()) EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
 }
+
+TEST(Yabanci, ElYapimiFiksturlerTasinipGeriAlinir) {
+    // Every hand-made form: opened (recovering where it must), saved for the
+    // outside reader, moved and turned, and undone to the very tags.
+    auto kodlu = [](const char* sayfa, const char* bayt) {
+        return satirlar(std::string("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$DWGCODEPAGE|3|") + sayfa +
+                        "|0|ENDSEC|0|SECTION|2|ENTITIES|0|TEXT|8|0|10|1.0|20|2.0|30|0.0|40|2.5|50|10.0|1|" + bayt +
+                        "|0|ENDSEC|0|EOF");
+    };
+    std::string cr = R12_SIRA;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    struct Fikstur {
+        std::string ad, veri, bayt;  // bayt: text that must come back in the file's own code page
+    };
+    const std::vector<Fikstur> fiksturler = {
+        {"sira", R12_SIRA, ""},
+        {"eksik_y", EKSIK_Y, ""},
+        {"bom", "\xEF\xBB\xBF" + R12_SIRA, ""},
+        {"cr", cr, ""},
+        {"openscad", R12_ETIKETSIZ, ""},
+        {"dos850", kodlu("DOS850", "\x82\x86"), "\n\x82\x86\n"},  // é å (Turkish letters would turn it to ANSI_1254)
+        {"mac", kodlu("MAC-ROMAN", "\x8E\x80"), "\n\x8E\x80\n"},
+        {"sjis", kodlu("ANSI_932", "\x93\xFA\x96\x7B"), "\n\x93\xFA\x96\x7B\n"},
+    };
+    for (const auto& f : fiksturler) {
+        SCOPED_TRACE(f.ad);
+        const auto yol = yaz(f.ad + ".dxf", f.veri);
+        auto b = Belge::ac(yol.string());
+        const auto ilk = yol.parent_path() / "ilk.dxf";
+        b->kopya_yaz(ilk.string());
+        if (belge_test::ezdxf_var()) EXPECT_EQ(belge_test::ezdxf_denetle(ilk), "");
+        if (!f.bayt.empty()) EXPECT_NE(belge_test::dosya_oku(ilk).find(f.bayt), std::string::npos);
+        const std::string once = b->doc->yaz();
+        auto [t, h] = b->donustur(model_kulplari(*b), dxf::Matris44::z_donme(0.7) * dxf::Matris44::oteleme(3, -2));
+        EXPECT_TRUE(h.empty()) << h.front().neden;
+        b->geri_al();
+        EXPECT_EQ(b->doc->yaz(), once);
+    }
+}
