@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <sstream>
 
 #include "sl/dxf/belge.h"
@@ -82,41 +83,47 @@ void BM_DxfYaz(benchmark::State& s) {
 }
 BENCHMARK(BM_DxfYaz)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+const std::string& python() {
+    static const std::string p = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    return p;
+}
+
+// Runs a Python script (written to the temporary folder) with the arguments and
+// reads the numbers it prints; false when it could not run or printed fewer.
+bool betik_calistir(const char* ad, const char* betik, const std::string& argumanlar, std::vector<double>& sayilar) {
+    const auto yol = std::filesystem::temp_directory_path() / ad;
+    std::ofstream(yol) << betik;
+    FILE* p = popen((python() + " " + yol.string() + " " + argumanlar + " 2>/dev/null").c_str(), "r");
+    if (!p) return false;
+    bool tamam = true;
+    for (auto& x : sayilar) tamam = tamam && std::fscanf(p, "%lf", &x) == 1;
+    pclose(p);
+    return tamam;
+}
+
 // The same file through the Python tools: read (with peak memory) and write.
 void BM_Ezdxf(benchmark::State& s, bool yaz) {
-    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    if (std::system((python + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0) {
-        s.SkipWithError("python3-ezdxf yok");
-        return;
-    }
-    const auto betik = std::filesystem::temp_directory_path() / "bench_dxf_ezdxf.py";
-    {
-        std::ofstream f(betik);
-        f << "import time, resource, tracemalloc, ezdxf, sys\n"
-             "tracemalloc.start()\n"
-             "t = time.perf_counter()\n"
-             "doc = ezdxf.readfile(sys.argv[1])\n"
-             "oku = time.perf_counter() - t\n"
-             "bellek = tracemalloc.get_traced_memory()[0]\n"
-             "tracemalloc.stop()\n"
-             "t = time.perf_counter()\n"
-             "doc.saveas(sys.argv[2])\n"
-             "yaz = time.perf_counter() - t\n"
-             "print(oku, yaz, bellek)\n";
-    }
     const auto hedef = std::filesystem::temp_directory_path() / "bench_dxf_200k_ezdxf.dxf";
     for (auto _ : s) {
-        std::string komut = python + " " + betik.string() + " " + ornek_dosya().string() + " " + hedef.string();
-        FILE* p = popen(komut.c_str(), "r");
-        double oku = 0, yazma = 0, bellek = 0;
-        if (!p || std::fscanf(p, "%lf %lf %lf", &oku, &yazma, &bellek) != 3) {
-            if (p) pclose(p);
-            s.SkipWithError("ezdxf çalıştırılamadı");
+        std::vector<double> r(3);
+        if (!betik_calistir("bench_dxf_ezdxf.py",
+                            "import time, tracemalloc, ezdxf, sys\n"
+                            "tracemalloc.start()\n"
+                            "t = time.perf_counter()\n"
+                            "doc = ezdxf.readfile(sys.argv[1])\n"
+                            "oku = time.perf_counter() - t\n"
+                            "bellek = tracemalloc.get_traced_memory()[0]\n"
+                            "tracemalloc.stop()\n"
+                            "t = time.perf_counter()\n"
+                            "doc.saveas(sys.argv[2])\n"
+                            "yaz = time.perf_counter() - t\n"
+                            "print(oku, yaz, bellek)\n",
+                            ornek_dosya().string() + " " + hedef.string(), r)) {
+            s.SkipWithError("python3-ezdxf yok ya da çalıştırılamadı");
             return;
         }
-        pclose(p);
-        s.SetIterationTime(yaz ? yazma : oku);
-        if (!yaz) s.counters["bellek_MB"] = bellek / 1e6;
+        s.SetIterationTime(yaz ? r[1] : r[0]);
+        if (!yaz) s.counters["bellek_MB"] = r[2] / 1e6;
     }
 }
 BENCHMARK_CAPTURE(BM_Ezdxf, oku, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -124,22 +131,16 @@ BENCHMARK_CAPTURE(BM_Ezdxf, yaz, true)->UseManualTime()->Unit(benchmark::kMillis
 
 // Best of five ezdxf.readfile runs of one file in one process, in seconds; < 0 without ezdxf.
 double ezdxf_okuma(const std::filesystem::path& dosya) {
-    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const auto betik = std::filesystem::temp_directory_path() / "bench_dxf_ezdxf_kucuk.py";
-    {
-        std::ofstream f(betik);
-        f << "import time, ezdxf, sys\n"
-             "e = []\n"
-             "for _ in range(5):\n"
-             "    t = time.perf_counter(); ezdxf.readfile(sys.argv[1]); e.append(time.perf_counter() - t)\n"
-             "print(min(e))\n";
-    }
-    FILE* p = popen((python + " " + betik.string() + " " + dosya.string() + " 2>/dev/null").c_str(), "r");
-    double t = -1;
-    if (!p) return t;
-    if (std::fscanf(p, "%lf", &t) != 1) t = -1;
-    pclose(p);
-    return t;
+    std::vector<double> r(1);
+    if (!betik_calistir("bench_dxf_ezdxf_kucuk.py",
+                        "import time, ezdxf, sys\n"
+                        "e = []\n"
+                        "for _ in range(5):\n"
+                        "    t = time.perf_counter(); ezdxf.readfile(sys.argv[1]); e.append(time.perf_counter() - t)\n"
+                        "print(min(e))\n",
+                        dosya.string(), r))
+        return -1;
+    return r[0];
 }
 
 // Reading small drawings (0.2 to 3 MB) and the large one, as a ratio to
