@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <vector>
 #include <sstream>
 
 #include "sl/dxf/belge.h"
@@ -20,13 +18,9 @@ namespace {
 
 constexpr int VARLIK = 200000;
 
-// A drawing of n mixed entities, written once per run.
-std::filesystem::path ornek_dosya(int n = VARLIK) {
-    static std::map<int, std::filesystem::path> yollar;
-    if (auto it = yollar.find(n); it != yollar.end()) return it->second;
-    const std::filesystem::path yol = [n] {
-        auto p = std::filesystem::temp_directory_path() /
-                 (n == VARLIK ? std::string("bench_dxf_200k.dxf") : "bench_dxf_" + std::to_string(n) + ".dxf");
+const std::filesystem::path& ornek_dosya() {
+    static const std::filesystem::path yol = [] {
+        auto p = std::filesystem::temp_directory_path() / "bench_dxf_200k.dxf";
         auto b = Belge::yeni();
         b->katmanlar().ekle("KABLO", {{"color", int64_t{5}}});
         b->uygulama_ekle("ZQ_DRV");
@@ -35,7 +29,7 @@ std::filesystem::path ornek_dosya(int n = VARLIK) {
         blok.cember_ekle({2.5, 0}, 1);
         blok.attdef_ekle("BMK", {0, -2}, "-K1");
         auto& msp = b->model();
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < VARLIK; ++i) {
             const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
             switch (i % 8) {
             case 0: msp.cizgi_ekle({x, y}, {x + 5, y + 3}, {{"layer", std::string("KABLO")}}); break;
@@ -55,7 +49,6 @@ std::filesystem::path ornek_dosya(int n = VARLIK) {
         b->kaydet(p);
         return p;
     }();
-    yollar.emplace(n, yol);
     return yol;
 }
 
@@ -83,83 +76,45 @@ void BM_DxfYaz(benchmark::State& s) {
 }
 BENCHMARK(BM_DxfYaz)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-const std::string& python() {
-    static const std::string p = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    return p;
-}
-
-// Runs a Python script (written to the temporary folder) with the arguments and
-// reads the numbers it prints; false when it could not run or printed fewer.
-bool betik_calistir(const char* ad, const char* betik, const std::string& argumanlar, std::vector<double>& sayilar) {
-    const auto yol = std::filesystem::temp_directory_path() / ad;
-    std::ofstream(yol) << betik;
-    FILE* p = popen((python() + " " + yol.string() + " " + argumanlar + " 2>/dev/null").c_str(), "r");
-    if (!p) return false;
-    bool tamam = true;
-    for (auto& x : sayilar) tamam = tamam && std::fscanf(p, "%lf", &x) == 1;
-    pclose(p);
-    return tamam;
-}
-
 // The same file through the Python tools: read (with peak memory) and write.
 void BM_Ezdxf(benchmark::State& s, bool yaz) {
+    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    if (std::system((python + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0) {
+        s.SkipWithError("python3-ezdxf yok");
+        return;
+    }
+    const auto betik = std::filesystem::temp_directory_path() / "bench_dxf_ezdxf.py";
+    {
+        std::ofstream f(betik);
+        f << "import time, resource, tracemalloc, ezdxf, sys\n"
+             "tracemalloc.start()\n"
+             "t = time.perf_counter()\n"
+             "doc = ezdxf.readfile(sys.argv[1])\n"
+             "oku = time.perf_counter() - t\n"
+             "bellek = tracemalloc.get_traced_memory()[0]\n"
+             "tracemalloc.stop()\n"
+             "t = time.perf_counter()\n"
+             "doc.saveas(sys.argv[2])\n"
+             "yaz = time.perf_counter() - t\n"
+             "print(oku, yaz, bellek)\n";
+    }
     const auto hedef = std::filesystem::temp_directory_path() / "bench_dxf_200k_ezdxf.dxf";
     for (auto _ : s) {
-        std::vector<double> r(3);
-        if (!betik_calistir("bench_dxf_ezdxf.py",
-                            "import time, tracemalloc, ezdxf, sys\n"
-                            "tracemalloc.start()\n"
-                            "t = time.perf_counter()\n"
-                            "doc = ezdxf.readfile(sys.argv[1])\n"
-                            "oku = time.perf_counter() - t\n"
-                            "bellek = tracemalloc.get_traced_memory()[0]\n"
-                            "tracemalloc.stop()\n"
-                            "t = time.perf_counter()\n"
-                            "doc.saveas(sys.argv[2])\n"
-                            "yaz = time.perf_counter() - t\n"
-                            "print(oku, yaz, bellek)\n",
-                            ornek_dosya().string() + " " + hedef.string(), r)) {
-            s.SkipWithError("python3-ezdxf yok ya da çalıştırılamadı");
+        std::string komut = python + " " + betik.string() + " " + ornek_dosya().string() + " " + hedef.string();
+        FILE* p = popen(komut.c_str(), "r");
+        double oku = 0, yazma = 0, bellek = 0;
+        if (!p || std::fscanf(p, "%lf %lf %lf", &oku, &yazma, &bellek) != 3) {
+            if (p) pclose(p);
+            s.SkipWithError("ezdxf çalıştırılamadı");
             return;
         }
-        s.SetIterationTime(yaz ? r[1] : r[0]);
-        if (!yaz) s.counters["bellek_MB"] = r[2] / 1e6;
+        pclose(p);
+        s.SetIterationTime(yaz ? yazma : oku);
+        if (!yaz) s.counters["bellek_MB"] = bellek / 1e6;
     }
 }
 BENCHMARK_CAPTURE(BM_Ezdxf, oku, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Ezdxf, yaz, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Best of five ezdxf.readfile runs of one file in one process, in seconds; < 0 without ezdxf.
-double ezdxf_okuma(const std::filesystem::path& dosya) {
-    std::vector<double> r(1);
-    if (!betik_calistir("bench_dxf_ezdxf_kucuk.py",
-                        "import time, ezdxf, sys\n"
-                        "e = []\n"
-                        "for _ in range(5):\n"
-                        "    t = time.perf_counter(); ezdxf.readfile(sys.argv[1]); e.append(time.perf_counter() - t)\n"
-                        "print(min(e))\n",
-                        dosya.string(), r))
-        return -1;
-    return r[0];
-}
-
-// Reading small drawings (0.2 to 3 MB) and the large one, as a ratio to
-// ezdxf.readfile on the same file (ezdxf time / ours: above 1 is faster).
-void BM_DxfOkuOran(benchmark::State& s) {
-    const int n = static_cast<int>(s.range(0));
-    const auto yol = ornek_dosya(n);
-    const double ez = ezdxf_okuma(yol);
-    double en_iyi = 1e300;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        auto b = Belge::oku(yol);
-        benchmark::DoNotOptimize(b.get());
-        en_iyi = std::min(en_iyi, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    s.counters["MB"] = static_cast<double>(std::filesystem::file_size(yol)) / 1e6;
-    if (ez > 0) s.counters["ezdxf_orani"] = ez / en_iyi;
-}
-BENCHMARK(BM_DxfOkuOran)->Arg(1600)->Arg(8000)->Arg(24000)->Arg(VARLIK)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
