@@ -113,7 +113,10 @@ TEST(Derlem, EzdxfSurumleriVeKodSayfalari) {
         if (ad.find("_R12_") == std::string::npos) continue;
         const fs::path pdf = belge_test::yeni_klasor("derlem_pdf");
         const std::string asil = (k / ad).string(), bizim = (k / ("bizim_" + ad)).string();
-        auto [lk, lc] = calistir("QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t '" + pdf.string() +
+        // Its settings go to the test's own folder, not the home folder.
+        const std::string ev = "HOME='" + pdf.string() + "' XDG_CONFIG_HOME='" + pdf.string() + "' XDG_RUNTIME_DIR='" +
+                               pdf.string() + "' ";
+        auto [lk, lc] = calistir(ev + "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t '" + pdf.string() +
                                  "' '" + asil + "' '" + bizim + "'");
         ASSERT_EQ(lk, 0) << lc;
         const std::string kok = ad.substr(0, ad.size() - 4);
