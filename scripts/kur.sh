@@ -7,6 +7,8 @@ paketler=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n li
   libzip-dev libpcre2-dev libocct-data-exchange-dev libocct-ocaf-dev libocct-modeling-algorithms-dev
   qpdf poppler-utils python3-openpyxl libxml2-utils python3-matplotlib libreoffice-calc-nogui)
 eksik=()
+# The DXF corpus test draws R12 drawings through LibreCAD's PDF output.
+paketler+=(librecad)
 for p in "${paketler[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || eksik+=("$p")
 done

@@ -139,6 +139,7 @@ VarlikDurumu Varlik::durum() const {
     VarlikDurumu d;
     d.parcalar.push_back({nullptr, et_});
     for (const auto& a : alt_) d.parcalar.push_back({a, a->et_});
+    d.alt_sayisi = alt_.size();
     d.blok = geometri_blogu();
     if (!d.blok.empty() && belge_)
         if (Duzen* b = belge_->blok(d.blok))
@@ -159,8 +160,7 @@ void Varlik::durum_yukle(const VarlikDurumu& d) {
     for (size_t i = 1; i < d.parcalar.size(); ++i) {
         const auto& p = d.parcalar[i];
         if (!p.varlik || !p.varlik->canli()) continue;
-        const bool kendi_alti = std::find(alt_.begin(), alt_.end(), p.varlik) != alt_.end();
-        if (kendi_alti || blok_ayni) p.varlik->et_ = p.et;
+        if (i <= d.alt_sayisi || blok_ayni) p.varlik->et_ = p.et;
     }
 }
 

@@ -249,7 +249,8 @@ VarlikPtr Yukleyici::varlik_oku() {
         }
         if (t.kod == 100) {
             isaret = true;
-            if (kirp(t.deger) == "AcDbXrecord") veri = true;
+            // Records whose data may hold 5 tags of their own.
+            if (kirp(t.deger) == "AcDbXrecord" || kirp(t.deger) == "AcDbSortentsTable") veri = true;
         }
         // Application groups open before the first subclass marker; later 102
         // tags belong to the data (XRECORD records, block references).

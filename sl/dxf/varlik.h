@@ -74,7 +74,8 @@ struct VarlikDurumu {
         VarlikPtr varlik;  // nullptr for the entity itself
         EtiketListesi et;
     };
-    std::vector<Parca> parcalar;
+    std::vector<Parca> parcalar;  // the entity, its sub-entities, then the block's
+    size_t alt_sayisi = 0;
     std::string blok;  // the geometry block the parts belong to, or ""
 };
 

@@ -299,7 +299,13 @@ void Belge::olcu_kopyala_(Islem& i, const VarlikPtr& e, const VarlikPtr& c, cons
             ad = "*D" + std::to_string(n);
             break;
         }
-    BlokDurumu icerik = _blok_kopyalari(e->geometri_blogu());
+    BlokDurumu icerik;
+    try {
+        icerik = _blok_kopyalari(e->geometri_blogu());
+    } catch (const BelgeHatasi& h) {
+        // Reported for this entity alone, as the library's refusals are.
+        throw dxf::DxfKopyaHatasi(h.what());
+    }
     _blok_kur(ad, {icerik.x, icerik.y}, icerik.kopyalar);
     try {
         c->ata("geometry", ad);

@@ -376,3 +376,108 @@ TEST(Yabanci, YinelenenGirdiyeGidenIsaretcilerOnarilir) {
     ASSERT_EQ(x.size(), 1u);
     EXPECT_EQ(dxf::deger_metin(x[0].deger), k);
 }
+
+TEST(Yabanci, TasimaGeriAlinincaEklenenTabloKalmaz) {
+    // A table-less R12 drawing: the move and its undo leave the drawing as opened.
+    const auto yol = yaz("tablosuz.dxf", R12_SIRA);
+    auto b = Belge::ac(yol.string());
+    const std::string once = b->doc->yaz();
+    auto [t, h] = b->donustur(model_kulplari(*b), dxf::Matris44::z_donme(0.3) * dxf::Matris44::oteleme(1, 2));
+    EXPECT_EQ(t.size(), 1u);
+    b->geri_al();
+    EXPECT_EQ(b->doc->yaz(), once);
+}
+
+TEST(Yabanci, OlcuKopyasiKendiResminiCizer) {
+    if (!belge_test::ezdxf_var()) GTEST_SKIP() << "python3-ezdxf yok";
+    auto b = Belge::ac((fikstur_klasoru() / "olcu.dxf").string());
+    const std::string once = b->doc->yaz();
+    std::string h;
+    for (const auto& v : b->doc->model().varliklar())
+        if (v->tur() == "DIMENSION" && h.empty()) h = dxf::kulp_metni(v->kulp());
+    auto asil = b->kulp(h);
+    const std::string asil_blok = asil->geometri_blogu();
+    auto ilk_nokta = [&](const std::string& blok) {
+        for (const auto& v : b->doc->blok(blok)->varliklar())
+            if (v->tur() == "POINT") return v->nokta("location");
+        return dxf::Vek3{1e9, 0, 0};
+    };
+    const dxf::Vek3 p0 = ilk_nokta(asil_blok);
+    auto [k, f] = b->donustur({h}, dxf::Matris44::oteleme(0, 20), true);
+    ASSERT_EQ(k.size(), 1u);
+    auto kopya = b->kulp(k[0]);
+    const std::string kopya_blok = kopya->geometri_blogu();
+    EXPECT_NE(kopya_blok, asil_blok);
+    EXPECT_TRUE(ilk_nokta(kopya_blok).yakin(p0 + dxf::Vek3{0, 20, 0}));
+    EXPECT_TRUE(ilk_nokta(asil_blok).yakin(p0));
+    // Undo takes the copy and its block away; redo brings both back.
+    b->geri_al();
+    EXPECT_EQ(b->doc->blok(kopya_blok), nullptr);
+    // Handles once given are not given again: only the seed moved on.
+    auto tohumsuz = [](std::string t) {
+        const size_t i = t.find("$HANDSEED\n  5\n");
+        return t.erase(i, t.find('\n', i + 14) - i);
+    };
+    EXPECT_EQ(tohumsuz(b->doc->yaz()), tohumsuz(once));
+    b->yinele();
+    ASSERT_NE(b->doc->blok(kopya_blok), nullptr);
+    EXPECT_TRUE(ilk_nokta(kopya_blok).yakin(p0 + dxf::Vek3{0, 20, 0}));
+    const auto cikti = belge_test::yeni_klasor("olcu_kopya") / "c.dxf";
+    b->kopya_yaz(cikti.string());
+    EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
+}
+
+TEST(Yabanci, R12EtiketliCizimdekiNesnelerKalir) {
+    const auto yol = yaz("r12_nesne.dxf", satirlar("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|0|ENDSEC|"
+                                                   "0|SECTION|2|ENTITIES|0|LINE|8|0|10|0.0|20|0.0|11|1.0|21|1.0|0|ENDSEC|"
+                                                   "0|SECTION|2|OBJECTS|0|DICTIONARY|5|C|100|AcDbDictionary|3|YABANCI|350|D|"
+                                                   "0|XRECORD|5|D|330|C|100|AcDbXrecord|280|1|1|veri|0|ENDSEC|0|EOF"));
+    auto d = dxf::Belge::oku(yol);
+    EXPECT_EQ(d->surum(), dxf::R2000);
+    auto* x = d->kulp_ile("D");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->sahip(), 0xCu);
+    ASSERT_EQ(x->xrecord_icerik().size(), 1u);
+    const auto cikti = yol.parent_path() / "cikti.dxf";
+    d->kaydet(cikti);
+    if (belge_test::ezdxf_var()) EXPECT_EQ(belge_test::ezdxf_denetle(cikti), "");
+}
+
+TEST(Yabanci, ElYapimiFiksturlerTasinipGeriAlinir) {
+    // Every hand-made form: opened (recovering where it must), saved for the
+    // outside reader, moved and turned, and undone to the very tags.
+    auto kodlu = [](const char* sayfa, const char* bayt) {
+        return satirlar(std::string("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$DWGCODEPAGE|3|") + sayfa +
+                        "|0|ENDSEC|0|SECTION|2|ENTITIES|0|TEXT|8|0|10|1.0|20|2.0|30|0.0|40|2.5|50|10.0|1|" + bayt +
+                        "|0|ENDSEC|0|EOF");
+    };
+    std::string cr = R12_SIRA;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    struct Fikstur {
+        std::string ad, veri, bayt;  // bayt: text that must come back in the file's own code page
+    };
+    const std::vector<Fikstur> fiksturler = {
+        {"sira", R12_SIRA, ""},
+        {"eksik_y", EKSIK_Y, ""},
+        {"bom", "\xEF\xBB\xBF" + R12_SIRA, ""},
+        {"cr", cr, ""},
+        {"openscad", R12_ETIKETSIZ, ""},
+        {"dos850", kodlu("DOS850", "\x82\x86"), "\n\x82\x86\n"},  // é å (Turkish letters would turn it to ANSI_1254)
+        {"mac", kodlu("MAC-ROMAN", "\x8E\x80"), "\n\x8E\x80\n"},
+        {"sjis", kodlu("ANSI_932", "\x93\xFA\x96\x7B"), "\n\x93\xFA\x96\x7B\n"},
+    };
+    for (const auto& f : fiksturler) {
+        SCOPED_TRACE(f.ad);
+        const auto yol = yaz(f.ad + ".dxf", f.veri);
+        auto b = Belge::ac(yol.string());
+        const auto ilk = yol.parent_path() / "ilk.dxf";
+        b->kopya_yaz(ilk.string());
+        if (belge_test::ezdxf_var()) EXPECT_EQ(belge_test::ezdxf_denetle(ilk), "");
+        if (!f.bayt.empty()) EXPECT_NE(belge_test::dosya_oku(ilk).find(f.bayt), std::string::npos);
+        const std::string once = b->doc->yaz();
+        auto [t, h] = b->donustur(model_kulplari(*b), dxf::Matris44::z_donme(0.7) * dxf::Matris44::oteleme(3, -2));
+        EXPECT_TRUE(h.empty()) << h.front().neden;
+        b->geri_al();
+        EXPECT_EQ(b->doc->yaz(), once);
+    }
+}
