@@ -413,7 +413,8 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     std::string_view en_w, en_h;
     static const Deger bos;
     static const std::string bos_metin;
-    for (const auto& [k, t] : teller) {
+    // Read only: a walk for writing would mark the whole table changed.
+    for (const auto& [k, t] : std::as_const(teller)) {
         // One walk over the record's members instead of a search per member.
         const Deger *a = &bos, *b = &bos;
         const std::string *tur = &bos_metin, *no_ = &bos_metin;
