@@ -388,6 +388,7 @@ struct TelNumaraBilgisi;
 struct TelDizini {
     const KimlikTablosu* teller = nullptr;  // the table it was built from
     std::uint64_t teller_nesli = 0;         // ... and that table's token
+    std::uint64_t teller_isareti = 0;       // ... and mark, when last up to date with it
     // Unordered pairs of wire ends: two end codes, the smaller first; ends of
     // an unusual form by their text key (`cift_anahtari`).
     struct Cift {

@@ -432,6 +432,13 @@ struct AnlikOnbellegi {
     // and each table's token and mark.
     std::array<std::string, 16> acik_alanlar;
     std::array<std::pair<std::uint64_t, std::uint64_t>, 4> acik_tablolar{};
+    // Cable names each block of the wire table names, as of the block's mark.
+    struct KabloAdlari {
+        std::uint64_t isaret = ~std::uint64_t{0};
+        std::vector<std::string> adlar;
+    };
+    std::uint64_t kablo_nesli = 0;
+    std::vector<KabloAdlari> kablo_bloklari;
 };
 
 namespace {
@@ -769,19 +776,43 @@ std::uint32_t Proje::degisen_alanlar() const {
 
 void Proje::sahipsiz_kablolari_sil() {
     if (kablolar.empty()) return;
-    // One pass over the wires; the names stay in the wire records meanwhile.
+    // The names the wires give, gathered by block; a block whose mark did
+    // not move gives the names it gave last time.
+    AnlikOnbellegi& o = anlik_onbellegi();
+    const KimlikTablosu& t = teller;
+    if (o.kablo_nesli != t.nesil()) {
+        o.kablo_bloklari.clear();
+        o.kablo_nesli = t.nesil();
+    }
+    const std::size_t bloklar = (t.size() + KimlikTablosu::BLOK - 1) / KimlikTablosu::BLOK;
+    o.kablo_bloklari.resize(bloklar);
     std::unordered_set<std::string_view> adlar;
     adlar.reserve(kablolar.size() * 2 + 8);
-    for (const auto& [kimlik, tel] : std::as_const(teller)) {
-        const Deger* kablo = nullptr;
-        if (const auto* m = tel.get_ptr<const Deger::object_t*>())
-            for (const auto& [k, v] : *m)
-                if (k == "kablo") {
-                    kablo = &v;
-                    break;
+    for (std::size_t b = 0; b < bloklar; ++b) {
+        AnlikOnbellegi::KabloAdlari& kb = o.kablo_bloklari[b];
+        if (const std::uint64_t isaret = t.blok_isareti(b); kb.isaret != isaret) {
+            kb.adlar.clear();
+            const std::size_t bas = b * KimlikTablosu::BLOK, bit = std::min(t.size(), bas + KimlikTablosu::BLOK);
+            auto it = t.begin() + static_cast<std::ptrdiff_t>(bas);
+            for (std::size_t i = bas; i < bit; ++i, ++it) {
+                const Deger* kablo = nullptr;
+                if (const auto* m = it->second.get_ptr<const Deger::object_t*>())
+                    for (const auto& [k, v] : *m)
+                        if (k == "kablo") {
+                            kablo = &v;
+                            break;
+                        }
+                // A wire without the member names the empty text.
+                std::string ad;
+                if (kablo) {
+                    if (const auto* s = kablo->get_ptr<const std::string*>()) ad = *s;
+                    else continue;
                 }
-        if (!kablo) adlar.insert(std::string_view());
-        else if (const auto* s = kablo->get_ptr<const std::string*>()) adlar.insert(*s);
+                if (std::find(kb.adlar.begin(), kb.adlar.end(), ad) == kb.adlar.end()) kb.adlar.push_back(std::move(ad));
+            }
+            kb.isaret = isaret;
+        }
+        for (const std::string& ad : kb.adlar) adlar.insert(ad);
     }
     std::vector<std::string> silinecek;
     for (const auto& [bmk, kayit] : kablolar.get_ref<const Deger::object_t&>())
@@ -794,7 +825,15 @@ void Proje::islemi_kaydet(const QString& ad_, std::string) {
     AnlikOnbellegi& o = *anlik_onbellegi_;
     std::string adim = anlik_yaz(o, *this, degisen_alanlar(), &o.acik_alanlar);
     _islem.reset();
-    _tel_dizini.reset();
+    // After a wire step the wire index stays for the next one, noted as up
+    // to date with the wires as they are now.
+    if (ad_ == QString::fromUtf8(TEL_CEK) && _tel_dizini && _tel_dizini->teller == &teller &&
+        _tel_dizini->teller_nesli == teller.nesil()) {
+        _tel_dizini->teller_isareti = teller.isaret();
+        _tel_dizini->numaralar.reset();
+    } else {
+        _tel_dizini.reset();
+    }
     _geri.push_back(Adim{ad_, std::move(adim)});
     while (_geri.size() > static_cast<std::size_t>(GECMIS)) _geri.pop_front();
     _ileri.clear();

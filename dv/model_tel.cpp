@@ -403,11 +403,19 @@ void Proje::_sayaca_yaz(TelDizini& dizin, const QString& no) {
 }
 
 std::shared_ptr<TelDizini> Proje::_teller_dizini() {
-    if (_tel_dizini && _tel_dizini->teller == &teller && _tel_dizini->teller_nesli == teller.nesil())
-        return _tel_dizini;
+    if (_tel_dizini && _tel_dizini->teller == &teller && _tel_dizini->teller_nesli == teller.nesil()) {
+        if (_islem) return _tel_dizini;
+        // Kept from the last wire step: valid while the wires are unchanged
+        // since; the numbers read more than the wires and are built anew.
+        if (_tel_dizini->teller_isareti == teller.isaret()) {
+            _tel_dizini->numaralar.reset();
+            return _tel_dizini;
+        }
+    }
     auto d = std::make_shared<TelDizini>();
     d->teller = &teller;
     d->teller_nesli = teller.nesil();
+    d->teller_isareti = teller.isaret();
     d->ciftler.reserve(teller.size() * 2 + 16);
     // Highest W and H numbers as digit views first, turned into text once.
     std::string_view en_w, en_h;
@@ -437,8 +445,7 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     }
     if (!en_w.empty()) d->sayac[QStringLiteral("W")] = QString::fromLatin1(en_w.data(), qsizetype(en_w.size()));
     if (!en_h.empty()) d->sayac[QStringLiteral("H")] = QString::fromLatin1(en_h.data(), qsizetype(en_h.size()));
-    if (_islem) _tel_dizini = d;
-    else _tel_dizini.reset();
+    _tel_dizini = d;
     return d;
 }
 
