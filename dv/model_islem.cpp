@@ -557,6 +557,14 @@ struct AcikAnlik {
     Deger antet, sayfalar, cihazlar, kablolar, plc, tel_malzemesi, metraj, besleme;
     std::array<KimlikTablosu, 4> tablolar;
     std::int64_t sonraki = 0;
+    // Tables given by the blocks the step changed, over the table as it is
+    // now (which must be as the step left it).
+    struct BlokFarki {
+        bool var = false;
+        std::size_t adet = 0;  // records before the step
+        std::vector<std::pair<std::size_t, std::vector<KimlikTablosu::Oge>>> bloklar;
+    };
+    std::array<BlokFarki, 4> farklar;
 };
 
 }  // namespace
@@ -629,9 +637,12 @@ void goruntu_guncelle(TabloGoruntusu& g, const KimlikTablosu& t) {
 // Snapshot of the fields in `alanlar`: small fields as `kucukler` holds their
 // bytes (none: as they are now), tables from their images.
 static std::string anlik_yaz(AnlikOnbellegi& o, const Proje& p, std::uint32_t alanlar,
-                             const std::array<std::string, 16>* kucukler) {
+                             const std::array<std::string, 16>* kucukler, const std::string& farklar = {},
+                             std::size_t fark_sayisi = 0) {
     std::string cikti(1, PARCALI);
     varint_yaz(cikti, alanlar);
+    varint_yaz(cikti, fark_sayisi);
+    cikti += farklar;
     for (int alan = 0; alan < 16; ++alan) {
         if (!(alanlar & (1u << alan))) continue;
         std::vector<AnlikParcasi*> parcalar;
@@ -658,18 +669,64 @@ static std::string anlik_yaz(AnlikOnbellegi& o, const Proje& p, std::uint32_t al
     return cikti;
 }
 
-// Reads a snapshot whole; nothing is put in place.
-static AcikAnlik anlik_oku(const std::string& anlik) {
+// Reads a snapshot whole; nothing is put in place. With `p`, a table the
+// snapshot also gives by its changed blocks is read so when `p`'s table is
+// still as the step left it.
+static AcikAnlik anlik_oku(const std::string& anlik, const Proje* p = nullptr) {
     if (anlik.empty() || anlik[0] != PARCALI) throw std::runtime_error("anlık bozuk");
     AcikAnlik a;
     std::size_t i = 1;
     const std::string_view v(anlik);
     a.alanlar = static_cast<std::uint32_t>(varint_oku(v, i));
     if (a.alanlar & ~TUM_ALANLAR) throw std::runtime_error("anlık bozuk");
+    const std::uint64_t fark_sayisi = varint_oku(v, i);
+    for (std::uint64_t f = 0; f < fark_sayisi; ++f) {
+        const std::uint64_t ti = varint_oku(v, i);
+        if (ti >= 4) throw std::runtime_error("anlık bozuk");
+        const std::uint64_t nesil = varint_oku(v, i), isaret = varint_oku(v, i), adet = varint_oku(v, i);
+        const std::uint64_t blok_sayisi = varint_oku(v, i);
+        const KimlikTablosu* t = p ? &tablo_alani(*p, static_cast<int>(ti)) : nullptr;
+        AcikAnlik::BlokFarki& fark = a.farklar[ti];
+        fark.var = t && t->nesil() == nesil && t->isaret() == isaret;
+        fark.adet = static_cast<std::size_t>(adet);
+        for (std::uint64_t k = 0; k < blok_sayisi; ++k) {
+            const std::uint64_t b = varint_oku(v, i);
+            const std::uint64_t boy = varint_oku(v, i);
+            if (boy > v.size() - i || b * KimlikTablosu::BLOK >= adet) throw std::runtime_error("anlık bozuk");
+            if (fark.var) {
+                const std::string ham = ac(v.substr(i, boy), boy * 4);
+                Okuyucu o(ham);
+                o.bolum();
+                std::vector<KimlikTablosu::Oge> kayitlar;
+                const std::size_t n = std::min<std::size_t>(KimlikTablosu::BLOK, adet - b * KimlikTablosu::BLOK);
+                kayitlar.reserve(n);
+                for (std::size_t r = 0; r < n; ++r) {
+                    const std::int64_t kimlik = o.tamsayi();
+                    kayitlar.emplace_back(kimlik, o.deger());
+                }
+                if (!fark.bloklar.empty() && fark.bloklar.back().first >= b) throw std::runtime_error("anlık bozuk");
+                fark.bloklar.emplace_back(static_cast<std::size_t>(b), std::move(kayitlar));
+            }
+            i += boy;
+        }
+        if (fark.var && !(a.alanlar & (1u << TABLO_ALANLARI[ti]))) throw std::runtime_error("anlık bozuk");
+        // The blocks taken over from the table must be there.
+        for (std::size_t b = 0, k = 0; fark.var && b * KimlikTablosu::BLOK < adet; ++b) {
+            if (k < fark.bloklar.size() && fark.bloklar[k].first == b) {
+                ++k;
+                continue;
+            }
+            if (std::min<std::uint64_t>(adet, (b + 1) * KimlikTablosu::BLOK) > t->size()) fark.var = false;
+        }
+    }
     for (int alan = 0; alan < 16; ++alan) {
         if (!(a.alanlar & (1u << alan))) continue;
         const std::uint64_t boy = varint_oku(v, i);
         if (boy > v.size() - i) throw std::runtime_error("anlık bozuk");
+        if (const int ti = tablo_sirasi(alan); ti >= 0 && a.farklar[static_cast<std::size_t>(ti)].var) {
+            i += boy;  // given by its blocks
+            continue;
+        }
         const std::string ham = ac(v.substr(i, boy), boy * 4);
         i += boy;
         Okuyucu o(ham);
@@ -694,7 +751,35 @@ static AcikAnlik anlik_oku(const std::string& anlik) {
     return a;
 }
 
+// The table before the step: changed blocks as the step kept them, the
+// others taken over from the table as it is now, in place.
+static KimlikTablosu farktan(KimlikTablosu& simdi, AcikAnlik::BlokFarki& fark) {
+    KimlikTablosu yeni;
+    const std::size_t bloklar = (fark.adet + KimlikTablosu::BLOK - 1) / KimlikTablosu::BLOK;
+    std::size_t k = 0;
+    auto bas = simdi.begin();
+    for (std::size_t b = 0; b < bloklar; ++b) {
+        if (k < fark.bloklar.size() && fark.bloklar[k].first == b) {
+            for (auto& [kimlik, kayit] : fark.bloklar[k].second) yeni.koy(kimlik, std::move(kayit));
+            ++k;
+            continue;
+        }
+        const std::size_t son = std::min(fark.adet, (b + 1) * KimlikTablosu::BLOK);
+        for (std::size_t r = b * KimlikTablosu::BLOK; r < son; ++r) {
+            auto& [kimlik, kayit] = *(bas + static_cast<std::ptrdiff_t>(r));
+            yeni.koy(kimlik, std::move(kayit));
+        }
+    }
+    return yeni;
+}
+
 static void yerine_koy(Proje& p, AcikAnlik& a) {
+    for (int ti = 0; ti < 4; ++ti) {
+        AcikAnlik::BlokFarki& fark = a.farklar[static_cast<std::size_t>(ti)];
+        if (!fark.var) continue;
+        KimlikTablosu& t = ti == 0 ? p.semboller : ti == 1 ? p.noktalar : ti == 2 ? p.teller : p.pano;
+        a.tablolar[static_cast<std::size_t>(ti)] = farktan(t, fark);
+    }
     const auto var = [&](int alan) { return (a.alanlar & (1u << alan)) != 0; };
     if (var(0)) p.ad = std::move(a.ad);
     if (var(1)) p.antet = std::move(a.antet);
@@ -821,9 +906,37 @@ void Proje::sahipsiz_kablolari_sil() {
 }
 
 void Proje::islemi_kaydet(const QString& ad_, std::string) {
-    // The step: the touched fields as they were at the opening.
+    // The step: the touched fields as they were at the opening; a table not
+    // replaced meanwhile also by its changed blocks alone, for a quick undo
+    // while it stays as the step leaves it.
     AnlikOnbellegi& o = *anlik_onbellegi_;
-    std::string adim = anlik_yaz(o, *this, degisen_alanlar(), &o.acik_alanlar);
+    const std::uint32_t alanlar = degisen_alanlar();
+    std::string farklar;
+    std::size_t fark_sayisi = 0;
+    for (int ti = 0; ti < 4; ++ti) {
+        const KimlikTablosu& t = tablo_alani(*this, ti);
+        const TabloGoruntusu& g = o.tablolar[static_cast<std::size_t>(ti)];
+        if (!(alanlar & (1u << TABLO_ALANLARI[static_cast<std::size_t>(ti)])) || g.nesil != t.nesil()) continue;
+        std::vector<std::size_t> degisen;
+        for (std::size_t b = 0; b < g.bloklar.size(); ++b)
+            if (t.blok_isareti(b) != g.isaretler[b]) degisen.push_back(b);
+        // Worth it only when most blocks stayed.
+        if (degisen.size() * 2 > g.bloklar.size() + 1) continue;
+        varint_yaz(farklar, static_cast<std::uint64_t>(ti));
+        varint_yaz(farklar, t.nesil());
+        varint_yaz(farklar, t.isaret());
+        varint_yaz(farklar, g.adet);
+        varint_yaz(farklar, degisen.size());
+        for (std::size_t b : degisen) {
+            AnlikParcasi& blok = o.tablolar[static_cast<std::size_t>(ti)].bloklar[b];
+            const std::string akis = sikistir({&blok});
+            varint_yaz(farklar, b);
+            varint_yaz(farklar, akis.size());
+            farklar += akis;
+        }
+        ++fark_sayisi;
+    }
+    std::string adim = anlik_yaz(o, *this, alanlar, &o.acik_alanlar, farklar, fark_sayisi);
     _islem.reset();
     // After a wire step the wire index stays for the next one, noted as up
     // to date with the wires as they are now.
@@ -864,8 +977,11 @@ std::optional<QString> adim_tasi(Proje& p, std::deque<Adim>& kaynak, std::deque<
     std::size_t i = 1;
     if (eski.empty() || eski[0] != PARCALI) throw std::runtime_error("anlık bozuk");
     const auto alanlar = static_cast<std::uint32_t>(varint_oku(eski, i));
+    // Read first: a damaged step changes nothing.
+    AcikAnlik a = anlik_oku(eski, &p);
     std::string simdi = p._anlik(alanlar);
-    p._anliga_don(eski);
+    p._tel_dizini.reset();
+    yerine_koy(p, a);
     Adim adim = std::move(kaynak.back());
     kaynak.pop_back();
     hedef.push_back(Adim{adim.ad, std::move(simdi)});

@@ -428,6 +428,24 @@ TEST(Islem, TekKayitAdimlariBloklarArasindaGeriVeIleri) {
     }
 }
 
+// Undo after the table was reached outside any step: the step's whole table
+// is taken, not its changed blocks over what the table became.
+TEST(Islem, AdimdanSonraDokunulanTabloTamHalindenGeriDoner) {
+    Proje p;
+    p.islem(QStringLiteral("Kayıtlar"), [&] {
+        for (int i = 0; i < 700; ++i) p.teller.koy(p._kimlik(), tel(i));
+    });
+    const Deger once = p.sozluk();
+    p.islem(QStringLiteral("Numara"), [&] { p.teller.at(600)["no"] = "W600"; });
+    p.teller.at(5)["no"] = "W5";  // outside any step
+    ASSERT_TRUE(p.geri_al());
+    EXPECT_EQ(p.sozluk(), once);
+    // Redo gives back the data as the undo found them.
+    ASSERT_TRUE(p.yinele());
+    EXPECT_EQ(p.teller.at(600)["no"], "W600");
+    EXPECT_EQ(p.teller.at(5)["no"], "W5");
+}
+
 // A step keeps the tables it changed, not the whole project: moving a
 // symbol of a project with ten times more wires costs a small part of a full
 // snapshot.
