@@ -30,6 +30,19 @@ Deger sembol(std::int64_t kimlik) {
                  {"aciklama", ""}, {"oz", Deger::object()}};
 }
 
+// Undoes every step back to the first state, then redoes them all: each
+// gives back exactly the state recorded after it.
+void geri_ve_ileri_hepsi(Proje& p, const std::vector<Deger>& durumlar) {
+    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
+        ASSERT_TRUE(p.geri_al());
+        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
+    }
+    for (std::size_t i = 1; i < durumlar.size(); ++i) {
+        ASSERT_TRUE(p.yinele());
+        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
+    }
+}
+
 // Adds one symbol as the placing operation will.
 std::int64_t sembol_ekle(Proje& p) {
     return p.islem(QStringLiteral("Sembol ekle"), [&] {
@@ -350,14 +363,7 @@ TEST(Islem, RastgeleAdimlarGeriVeIleri) {
         });
         durumlar.push_back(p.sozluk());
     }
-    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
-        ASSERT_TRUE(p.geri_al());
-        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
-    }
-    for (std::size_t i = 1; i < durumlar.size(); ++i) {
-        ASSERT_TRUE(p.yinele());
-        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
-    }
+    geri_ve_ileri_hepsi(p, durumlar);
 }
 
 // Steps that reach single records only (the table is read, never walked for
@@ -418,14 +424,7 @@ TEST(Islem, TekKayitAdimlariBloklarArasindaGeriVeIleri) {
             ASSERT_EQ(p.sozluk(), durumlar.back());
         }
     }
-    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
-        ASSERT_TRUE(p.geri_al());
-        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
-    }
-    for (std::size_t i = 1; i < durumlar.size(); ++i) {
-        ASSERT_TRUE(p.yinele());
-        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
-    }
+    geri_ve_ileri_hepsi(p, durumlar);
 }
 
 // Undo after the table was reached outside any step: the step's whole table
