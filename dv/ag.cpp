@@ -89,17 +89,22 @@ std::string_view metin_gor(const Deger& kayit, const char* anahtar) {
 struct SembolGorunumu {
     std::string_view tur, bmk;
     const TurBilgisi* tb = nullptr;  // none: a type the library lacks
+    bool kendi_uc_adlari = false;    // "uclar" names some terminals itself
 };
 
 SembolGorunumu sembol_gor(const Deger& s) {
     SembolGorunumu g;
-    const Deger *tur = nullptr, *bmk = nullptr;
+    const Deger *tur = nullptr, *bmk = nullptr, *uclar = nullptr;
     if (const auto* uyeler = s.get_ptr<const Deger::object_t*>())
         for (const auto& [k, v] : *uyeler) {
-            if (k.size() != 3) continue;
-            if (!tur && k[0] == 't' && k[1] == 'u' && k[2] == 'r') tur = &v;
-            else if (!bmk && k[0] == 'b' && k[1] == 'm' && k[2] == 'k') bmk = &v;
+            if (k.size() == 3) {
+                if (!tur && k[0] == 't' && k[1] == 'u' && k[2] == 'r') tur = &v;
+                else if (!bmk && k[0] == 'b' && k[1] == 'm' && k[2] == 'k') bmk = &v;
+            } else if (!uclar && k == "uclar") {
+                uclar = &v;
+            }
         }
+    g.kendi_uc_adlari = uclar && uclar->is_object() && !uclar->empty();
     if (tur && tur->is_string()) g.tur = tur->get_ref<const std::string&>();
     if (bmk && bmk->is_string()) g.bmk = bmk->get_ref<const std::string&>();
     g.tb = tur_bilgisi(g.tur);
@@ -156,6 +161,12 @@ std::optional<std::int64_t> tamsayi(const Deger& d) {
 std::string uc_adi(const Deger& sembol, const TurBilgisi& tb, int i) {
     const auto& [anahtar, kutuphane_adi] = tb.uclar[std::size_t(i)];
     return model::uc_adi_kurali(sembol, anahtar, kutuphane_adi, metni);
+}
+
+// The same, for a symbol already seen: without names of its own every
+// terminal has the library's name.
+std::string uc_adi(const Deger& sembol, bool kendi_uc_adlari, const TurBilgisi& tb, int i) {
+    return kendi_uc_adlari ? uc_adi(sembol, tb, i) : tb.uclar[std::size_t(i)].second;
 }
 
 // Potential name of a crossing; none for any other symbol.
@@ -315,7 +326,8 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         }
         std::string on(g.bmk);
         on += ':';
-        for (int i = 0; i < int(tb->uclar.size()); ++i) uc_dugumleri.push_back(metin_dugumu(on + uc_adi(s, *tb, i)));
+        for (int i = 0; i < int(tb->uclar.size()); ++i)
+            uc_dugumleri.push_back(metin_dugumu(on + uc_adi(s, g.kendi_uc_adlari, *tb, i)));
     }
 
     auto sorunu = std::make_shared<Hesap>();
@@ -366,25 +378,48 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         else if (db >= 0) tel_dugum.emplace_back(kimlik, db);
     }
 
-    // Nets in the order of their earliest node.
-    std::vector<int> net_of(uf.ust.size(), -1);
-    std::vector<std::shared_ptr<Net>> yeni;
-    for (int d = 0; d < int(uf.ust.size()); ++d) {
-        const int kok = uf.bul(d);
-        int& n = net_of[std::size_t(kok)];
+    // Nets in the order of their earliest node; members counted first so
+    // each list is made at its size.
+    const std::size_t dugum_sayisi = uf.ust.size();
+    std::vector<int> kok_net(dugum_sayisi, -1), dugum_net(dugum_sayisi);
+    struct Sayilar {
+        qsizetype uc = 0, potansiyel = 0;
+        std::size_t tel = 0;
+    };
+    std::vector<Sayilar> sayilar;
+    auto potansiyel_mi = [&](std::size_t d) {
+        const std::string& m = *metinler[d];
+        return m.size() >= 2 && m[0] == 'G' && m[1] == ':';
+    };
+    for (std::size_t d = 0; d < dugum_sayisi; ++d) {
+        int& n = kok_net[std::size_t(uf.bul(int(d)))];
         if (n < 0) {
-            n = int(yeni.size());
-            yeni.push_back(std::make_shared<Net>());
+            n = int(sayilar.size());
+            sayilar.emplace_back();
         }
-        if (nokta_mi[std::size_t(d)]) continue;
-        const std::string& m = *metinler[std::size_t(d)];
-        if (m.size() >= 2 && m[0] == 'G' && m[1] == ':')
-            yeni[std::size_t(n)]->potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
-        else
-            yeni[std::size_t(n)]->uclar << qs(m);
+        dugum_net[d] = n;
+        if (nokta_mi[d]) continue;
+        if (potansiyel_mi(d)) ++sayilar[std::size_t(n)].potansiyel;
+        else ++sayilar[std::size_t(n)].uc;
     }
-    for (const auto& [tel, d] : tel_dugum)
-        yeni[std::size_t(net_of[std::size_t(uf.bul(d))])]->teller.push_back(tel);
+    for (const auto& [tel, d] : tel_dugum) ++sayilar[std::size_t(dugum_net[std::size_t(d)])].tel;
+    std::vector<std::shared_ptr<Net>> yeni;
+    yeni.reserve(sayilar.size());
+    for (const Sayilar& s : sayilar) {
+        auto net = std::make_shared<Net>();
+        net->uclar.reserve(s.uc);
+        net->potansiyeller.reserve(s.potansiyel);
+        net->teller.reserve(s.tel);
+        yeni.push_back(std::move(net));
+    }
+    for (std::size_t d = 0; d < dugum_sayisi; ++d) {
+        if (nokta_mi[d]) continue;
+        Net& net = *yeni[std::size_t(dugum_net[d])];
+        const std::string& m = *metinler[d];
+        if (potansiyel_mi(d)) net.potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
+        else net.uclar << qs(m);
+    }
+    for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
     sorunu->netler.assign(yeni.begin(), yeni.end());
     return sorunu;
@@ -662,7 +697,7 @@ Bulgular denetim(const Proje& proje) {
             }
             std::vector<std::string> adlar;
             for (int i = 0; i < int(tb->uclar.size()); ++i) {
-                std::string ad = uc_adi(s, *tb, i);
+                std::string ad = uc_adi(s, g.kendi_uc_adlari, *tb, i);
                 if (std::find(adlar.begin(), adlar.end(), ad) == adlar.end()) adlar.push_back(std::move(ad));
             }
             for (const std::string& ad : adlar) {
@@ -731,7 +766,8 @@ Bulgular denetim(const Proje& proje) {
             if (!tb || tb->gecis()) continue;
             const std::string bmk(g.bmk);
             for (int i = 0; i < int(tb->uclar.size()); ++i)
-                if (!hesap->bagli_uc[ilk + std::size_t(i)]) bagsiz.push_back(bmk + ":" + uc_adi(s, *tb, i));
+                if (!hesap->bagli_uc[ilk + std::size_t(i)])
+                    bagsiz.push_back(bmk + ":" + uc_adi(s, g.kendi_uc_adlari, *tb, i));
         }
         if (!bagsiz.empty()) sonuc.push_back(bulgu(BILGI, "Bağsız uç " + liste_ozeti(std::move(bagsiz))));
     }
