@@ -1,14 +1,18 @@
 // Transactions, undo and redo. A snapshot holds some of the 16 data fields:
-// the tag "p", the set of fields held (bit i: field i of ANLIK_ALANLARI), then
-// per field held, in order, the length and a zlib stream (level 1) of its
-// compact binary form (tag byte per value); an id table is a count followed
-// by (id, record) pairs.
+// the tag "p", the set of fields held (bit i: field i of ANLIK_ALANLARI), the
+// tables also given by their changed blocks (see below), then per field
+// held, in order, the length and a zlib stream (level 1) of its compact
+// binary form (tag byte per value); an id table is a count followed by
+// (id, record) pairs.
 //
 // An undo step holds the small fields and only the id tables the step
 // touched (the tables' change marks tell); untouched tables are as they were.
 // The binary form of each table is kept between steps in blocks of
 // KimlikTablosu::BLOK records, each with its compressed form, and only the
-// blocks whose marks moved are written again.
+// blocks whose marks moved are written again. A step also gives a table it
+// changed in few blocks by those blocks alone (with the table's token and
+// mark after the step): undoing it while the table is still so takes the
+// other records over instead of reading the whole table.
 
 #include "dv/model.h"
 
@@ -144,25 +148,12 @@ public:
         }
     }
     void metin(const QString& m) { metin(m.toStdString()); }
-    void tablo(const KimlikTablosu& t) {
-        yer(16);
-        varint(t.size());
-        std::size_t i = 0;
-        for (const auto& [kimlik, kayit] : t) {
-            if (i++ % PARCA_KAYDI == 0) bolum();
-            tamsayi(kimlik);
-            deger(kayit);
-        }
-    }
     void tamsayi(std::int64_t n) {
         yer(10);
         zigzag(n);
     }
-    void sayi(std::uint64_t n) {
-        yer(10);
-        varint(n);
-    }
-    // Records [bas, bit) of a table, as `tablo` writes them after its count.
+    // Records [bas, bit) of a table: (id, record) pairs, as `Okuyucu::tablo`
+    // reads them after the count.
     void kayitlar(const KimlikTablosu& t, std::size_t bas, std::size_t bit) {
         auto it = t.begin() + static_cast<std::ptrdiff_t>(bas);
         for (std::size_t i = bas; i < bit; ++i, ++it) {
