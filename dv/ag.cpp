@@ -44,9 +44,16 @@ struct TurBilgisi {
     }
 };
 
-const TurBilgisi* tur_bilgisi(const std::string& tur) {
-    static const std::unordered_map<std::string, TurBilgisi> tablo = [] {
-        std::unordered_map<std::string, TurBilgisi> t;
+// Hash of texts that also takes views, so lookups need no copy.
+struct MetinOzeti {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+const TurBilgisi* tur_bilgisi(std::string_view tur) {
+    using Tablo = std::unordered_map<std::string, TurBilgisi, MetinOzeti, std::equal_to<>>;
+    static const Tablo tablo = [] {
+        Tablo t;
         for (const auto& [anahtar, s] : semboller::SEMBOLLER) {
             TurBilgisi b;
             b.ad = u8(s.ad);
@@ -71,6 +78,69 @@ const Deger* uye(const Deger& kayit, const char* anahtar) {
     return it == kayit.end() ? nullptr : &*it;
 }
 
+// Text member of a record, seen in place; empty when missing or not a text.
+std::string_view metin_gor(const Deger& kayit, const char* anahtar) {
+    const Deger* d = uye(kayit, anahtar);
+    return d && d->is_string() ? std::string_view(d->get_ref<const std::string&>()) : std::string_view();
+}
+
+// Type and designation of a placed symbol, found in one walk over its
+// members (texts seen in place; empty when missing or not texts).
+struct SembolGorunumu {
+    std::string_view tur, bmk;
+    const TurBilgisi* tb = nullptr;  // none: a type the library lacks
+    bool kendi_uc_adlari = false;    // "uclar" names some terminals itself
+};
+
+SembolGorunumu sembol_gor(const Deger& s) {
+    SembolGorunumu g;
+    const Deger *tur = nullptr, *bmk = nullptr, *uclar = nullptr;
+    if (const auto* uyeler = s.get_ptr<const Deger::object_t*>())
+        for (const auto& [k, v] : *uyeler) {
+            if (k.size() == 3) {
+                if (!tur && k[0] == 't' && k[1] == 'u' && k[2] == 'r') tur = &v;
+                else if (!bmk && k[0] == 'b' && k[1] == 'm' && k[2] == 'k') bmk = &v;
+            } else if (!uclar && k == "uclar") {
+                uclar = &v;
+            }
+        }
+    g.kendi_uc_adlari = uclar && uclar->is_object() && !uclar->empty();
+    if (tur && tur->is_string()) g.tur = tur->get_ref<const std::string&>();
+    if (bmk && bmk->is_string()) g.bmk = bmk->get_ref<const std::string&>();
+    g.tb = tur_bilgisi(g.tur);
+    return g;
+}
+
+// Members of a map by key, for lookups that do not walk it (the first of
+// equal keys, as the map's own search finds).
+using NesneDizini = std::unordered_map<std::string_view, const Deger*>;
+
+NesneDizini nesne_dizini(const Deger& nesne) {
+    NesneDizini d;
+    if (!nesne.is_object()) return d;
+    const auto& uyeler = nesne.get_ref<const Deger::object_t&>();
+    d.reserve(uyeler.size());
+    for (const auto& [k, v] : uyeler) d.emplace(k, &v);
+    return d;
+}
+
+const Deger* bul(const NesneDizini& d, std::string_view anahtar) {
+    auto it = d.find(anahtar);
+    return it == d.end() ? nullptr : it->second;
+}
+
+// The two ends of a wire record, found in one walk over its members.
+std::pair<const Deger*, const Deger*> tel_uclari(const Deger& tel) {
+    const Deger *a = nullptr, *b = nullptr;
+    if (const auto* uyeler = tel.get_ptr<const Deger::object_t*>())
+        for (const auto& [k, v] : *uyeler) {
+            if (k.size() != 1) continue;
+            if (k[0] == 'a' && !a) a = &v;
+            else if (k[0] == 'b' && !b) b = &v;
+        }
+    return {a, b};
+}
+
 // Text of a stored value: texts as they are, other values in their text form.
 std::string metni(const Deger& d) {
     if (d.is_string()) return d.get<std::string>();
@@ -93,6 +163,12 @@ std::string uc_adi(const Deger& sembol, const TurBilgisi& tb, int i) {
     return model::uc_adi_kurali(sembol, anahtar, kutuphane_adi, metni);
 }
 
+// The same, for a symbol already seen: without names of its own every
+// terminal has the library's name.
+std::string uc_adi(const Deger& sembol, bool kendi_uc_adlari, const TurBilgisi& tb, int i) {
+    return kendi_uc_adlari ? uc_adi(sembol, tb, i) : tb.uclar[std::size_t(i)].second;
+}
+
 // Potential name of a crossing; none for any other symbol.
 std::optional<std::string> potansiyel_adi(const Deger& sembol, const TurBilgisi& tb) {
     return model::potansiyel_adi_kurali(sembol, tb.gecis(), tb.sabit_ad, metni);
@@ -101,24 +177,25 @@ std::optional<std::string> potansiyel_adi(const Deger& sembol, const TurBilgisi&
 // Place of a symbol or point as the model writes it (page.column, e.g. 2.5).
 std::string adres(const Proje& proje, const Deger& kayit) { return u8(proje.adres(kayit)); }
 
-// A wire end as stored.
+// A wire end as stored; the terminal key is seen in the reference itself.
 struct Ref {
     enum Bicim { S, N, Bozuk } bicim = Bozuk;
     std::int64_t kimlik = 0;
-    std::string anahtar;
+    std::string_view anahtar;
 };
 
 Ref ref_coz(const Deger& r) {
     Ref sonuc;
     if (!r.is_array() || r.empty() || !r[0].is_string()) return sonuc;
     const std::string& tur = r[0].get_ref<const std::string&>();
-    if (tur == "S" && r.size() == 3 && r[2].is_string()) {
+    if (tur.size() != 1) return sonuc;
+    if (tur[0] == 'S' && r.size() == 3 && r[2].is_string()) {
         if (auto k = tamsayi(r[1])) {
             sonuc.bicim = Ref::S;
             sonuc.kimlik = *k;
-            sonuc.anahtar = r[2].get<std::string>();
+            sonuc.anahtar = r[2].get_ref<const std::string&>();
         }
-    } else if (tur == "N" && r.size() == 2) {
+    } else if (tur[0] == 'N' && r.size() == 2) {
         if (auto k = tamsayi(r[1])) {
             sonuc.bicim = Ref::N;
             sonuc.kimlik = *k;
@@ -133,8 +210,8 @@ struct MetinDugumu {
     UcSorunu sorun = UcSorunu::Okunamiyor;
 };
 
-MetinDugumu sembol_dugumu(const Deger& sembol, const std::string& uc_anahtari) {
-    const TurBilgisi* tb = tur_bilgisi(metin_uyesi(sembol, "tur"));
+MetinDugumu sembol_dugumu(const Deger& sembol, std::string_view uc_anahtari) {
+    const TurBilgisi* tb = tur_bilgisi(metin_gor(sembol, "tur"));
     if (!tb) return {std::nullopt, UcSorunu::TurYok};
     const int i = tb->uc_sirasi(uc_anahtari);
     if (i < 0) return {std::nullopt, UcSorunu::UcAnahtariYok};
@@ -199,11 +276,17 @@ struct Birlesim {
 struct Hesap {
     NetListesi netler;  // complete list
     std::vector<BozukUc> bozuklar;
+    // Per library terminal of each symbol (symbols in project order; a type
+    // the library lacks has none): whether a wire end names it.
+    std::vector<std::size_t> sembol_ilk;  // first entry of each symbol in `bagli_uc`
+    std::vector<char> bagli_uc;
+    std::unordered_map<std::int64_t, int> nokta_derece;  // wire ends naming each existing point
 };
 
 std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     Birlesim uf;
-    std::vector<std::string> metinler;  // text of each node; empty for junction points
+    // Text of each node (the index's own key); none for junction points.
+    std::vector<const std::string*> metinler;
     std::vector<char> nokta_mi;
     std::unordered_map<std::string, int> metin_dizini;
     std::unordered_map<std::int64_t, int> nokta_dizini;
@@ -213,7 +296,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         auto [it, yeni] = metin_dizini.try_emplace(std::move(anahtar), 0);
         if (yeni) {
             it->second = uf.ekle();
-            metinler.push_back(it->first);
+            metinler.push_back(&it->first);
             nokta_mi.push_back(0);
         }
         return it->second;
@@ -227,18 +310,29 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     std::unordered_map<std::int64_t, SembolDugumleri> sembol_dizini;
     sembol_dizini.reserve(proje.semboller.size());
     std::vector<int> uc_dugumleri;
+    std::vector<std::size_t> sembol_ilk;
+    sembol_ilk.reserve(proje.semboller.size());
     for (const auto& [kimlik, s] : proje.semboller) {
-        const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+        const SembolGorunumu g = sembol_gor(s);
+        const TurBilgisi* tb = g.tb;
         sembol_dizini[kimlik] = {tb, uc_dugumleri.size()};
+        sembol_ilk.push_back(uc_dugumleri.size());
         if (!tb) continue;
         const std::optional<std::string> pot = potansiyel_adi(s, *tb);
-        const std::string bmk = pot ? std::string() : metin_uyesi(s, "bmk");
+        if (pot) {
+            const int d = metin_dugumu("G:" + *pot);
+            uc_dugumleri.insert(uc_dugumleri.end(), tb->uclar.size(), d);
+            continue;
+        }
+        std::string on(g.bmk);
+        on += ':';
         for (int i = 0; i < int(tb->uclar.size()); ++i)
-            uc_dugumleri.push_back(pot ? metin_dugumu("G:" + *pot)
-                                       : metin_dugumu(bmk + ":" + uc_adi(s, *tb, i)));
+            uc_dugumleri.push_back(metin_dugumu(on + uc_adi(s, g.kendi_uc_adlari, *tb, i)));
     }
 
     auto sorunu = std::make_shared<Hesap>();
+    sorunu->sembol_ilk = std::move(sembol_ilk);
+    sorunu->bagli_uc.assign(uc_dugumleri.size(), 0);
     // Node of one wire end, or -1 (recorded as a bad end).
     auto uc_coz = [&](std::int64_t tel, char hangi, const Deger* r) -> int {
         static const Deger bos;
@@ -250,15 +344,19 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
             if (it == sembol_dizini.end()) sorun = UcSorunu::SembolYok;
             else if (!it->second.tb) sorun = UcSorunu::TurYok;
             else if (int i = it->second.tb->uc_sirasi(c.anahtar); i < 0) sorun = UcSorunu::UcAnahtariYok;
-            else return uc_dugumleri[it->second.ilk + std::size_t(i)];
+            else {
+                sorunu->bagli_uc[it->second.ilk + std::size_t(i)] = 1;
+                return uc_dugumleri[it->second.ilk + std::size_t(i)];
+            }
         } else if (c.bicim == Ref::N) {
             if (!proje.noktalar.icerir(c.kimlik)) {
                 sorun = UcSorunu::NoktaYok;
             } else {
+                ++sorunu->nokta_derece[c.kimlik];
                 auto [it, yeni] = nokta_dizini.try_emplace(c.kimlik, 0);
                 if (yeni) {
                     it->second = uf.ekle();
-                    metinler.emplace_back();
+                    metinler.push_back(nullptr);
                     nokta_mi.push_back(1);
                 }
                 return it->second;
@@ -272,32 +370,56 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     std::vector<std::pair<std::int64_t, int>> tel_dugum;
     tel_dugum.reserve(proje.teller.size());
     for (const auto& [kimlik, t] : proje.teller) {
-        const int da = uc_coz(kimlik, 'a', uye(t, "a"));
-        const int db = uc_coz(kimlik, 'b', uye(t, "b"));
+        const auto [ua, ub] = tel_uclari(t);
+        const int da = uc_coz(kimlik, 'a', ua);
+        const int db = uc_coz(kimlik, 'b', ub);
         if (da >= 0 && db >= 0) uf.birlestir(da, db);
         if (da >= 0) tel_dugum.emplace_back(kimlik, da);
         else if (db >= 0) tel_dugum.emplace_back(kimlik, db);
     }
 
-    // Nets in the order of their earliest node.
-    std::vector<int> net_of(uf.ust.size(), -1);
-    std::vector<std::shared_ptr<Net>> yeni;
-    for (int d = 0; d < int(uf.ust.size()); ++d) {
-        const int kok = uf.bul(d);
-        int& n = net_of[std::size_t(kok)];
+    // Nets in the order of their earliest node; members counted first so
+    // each list is made at its size.
+    const std::size_t dugum_sayisi = uf.ust.size();
+    std::vector<int> kok_net(dugum_sayisi, -1), dugum_net(dugum_sayisi);
+    struct Sayilar {
+        qsizetype uc = 0, potansiyel = 0;
+        std::size_t tel = 0;
+    };
+    std::vector<Sayilar> sayilar;
+    auto potansiyel_mi = [&](std::size_t d) {
+        const std::string& m = *metinler[d];
+        return m.size() >= 2 && m[0] == 'G' && m[1] == ':';
+    };
+    for (std::size_t d = 0; d < dugum_sayisi; ++d) {
+        int& n = kok_net[std::size_t(uf.bul(int(d)))];
         if (n < 0) {
-            n = int(yeni.size());
-            yeni.push_back(std::make_shared<Net>());
+            n = int(sayilar.size());
+            sayilar.emplace_back();
         }
-        if (nokta_mi[std::size_t(d)]) continue;
-        const std::string& m = metinler[std::size_t(d)];
-        if (m.size() >= 2 && m[0] == 'G' && m[1] == ':')
-            yeni[std::size_t(n)]->potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
-        else
-            yeni[std::size_t(n)]->uclar << qs(m);
+        dugum_net[d] = n;
+        if (nokta_mi[d]) continue;
+        if (potansiyel_mi(d)) ++sayilar[std::size_t(n)].potansiyel;
+        else ++sayilar[std::size_t(n)].uc;
     }
-    for (const auto& [tel, d] : tel_dugum)
-        yeni[std::size_t(net_of[std::size_t(uf.bul(d))])]->teller.push_back(tel);
+    for (const auto& [tel, d] : tel_dugum) ++sayilar[std::size_t(dugum_net[std::size_t(d)])].tel;
+    std::vector<std::shared_ptr<Net>> yeni;
+    yeni.reserve(sayilar.size());
+    for (const Sayilar& s : sayilar) {
+        auto net = std::make_shared<Net>();
+        net->uclar.reserve(s.uc);
+        net->potansiyeller.reserve(s.potansiyel);
+        net->teller.reserve(s.tel);
+        yeni.push_back(std::move(net));
+    }
+    for (std::size_t d = 0; d < dugum_sayisi; ++d) {
+        if (nokta_mi[d]) continue;
+        Net& net = *yeni[std::size_t(dugum_net[d])];
+        const std::string& m = *metinler[d];
+        if (potansiyel_mi(d)) net.potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
+        else net.uclar << qs(m);
+    }
+    for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
     sorunu->netler.assign(yeni.begin(), yeni.end());
     return sorunu;
@@ -366,7 +488,7 @@ std::string uc_sorunu_metni(const BozukUc& b) {
         return uc + "projede olmayan bir bağlantı noktasına bağlı (nokta kimliği " + kimlik + ")";
     case UcSorunu::UcAnahtariYok:
         return uc + "sembolün türünde olmayan bir uca bağlı (sembol kimliği " + kimlik +
-               ", uç anahtarı " + r.anahtar + ")";
+               ", uç anahtarı " + std::string(r.anahtar) + ")";
     case UcSorunu::TurYok:
         return uc + "kütüphanede olmayan türde bir sembole bağlı (sembol kimliği " + kimlik + ")";
     case UcSorunu::Okunamiyor:
@@ -501,17 +623,19 @@ Bulgular katalog_denetimi(const Proje& proje) {
     std::unordered_map<std::string, std::array<std::int64_t, KONTAK_ALANI.size()>> cizilen;
     for (const std::string& a : adlar) cizilen[a] = {};
     for (const auto& [kimlik, s] : proje.semboller) {
-        auto it = cizilen.find(metin_uyesi(s, "bmk"));
+        const SembolGorunumu g = sembol_gor(s);
+        auto it = cizilen.find(std::string(g.bmk));
         if (it == cizilen.end()) continue;
-        const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+        const TurBilgisi* tb = g.tb;
         if (!tb) continue;
         for (const auto& [tur, n] : tb->kontak)
             for (std::size_t i = 0; i < KONTAK_ALANI.size(); ++i)
                 if (tur == KONTAK_ALANI[i].tur) it->second[i] += n;
     }
 
+    const NesneDizini cihazlar = nesne_dizini(proje.cihazlar);
     for (const std::string& bmk : adlar) {
-        const Deger& cihaz = proje.cihazlar[bmk];
+        const Deger& cihaz = *bul(cihazlar, bmk);
         const Deger& degerler = cihaz["degerler"];
         for (std::size_t i = 0; i < KONTAK_ALANI.size(); ++i) {
             const KontakAlani& satir = KONTAK_ALANI[i];
@@ -545,27 +669,35 @@ QStringList bobin_tanitmalari(const Deger& sembol) {
 
 Bulgular denetim(const Proje& proje) {
     Bulgular sonuc;
+    // The nets, read by several steps below, are computed once.
+    const auto kapsam = ayni_durum();
+    const NesneDizini cihazlar = nesne_dizini(proje.cihazlar);
+    std::vector<SembolGorunumu> gorunumler;  // in symbol order
+    gorunumler.reserve(proje.semboller.size());
+    for (const auto& [kimlik, s] : proje.semboller) gorunumler.push_back(sembol_gor(s));
 
     // 1. Symbols without designation and terminals shown by two symbols.
     {
         std::unordered_map<std::string, std::int64_t> gorulen;
+        gorulen.reserve(proje.semboller.size() * 2);
+        std::size_t sira = 0;
         for (const auto& [kimlik, s] : proje.semboller) {
-            const std::string tur = metin_uyesi(s, "tur");
-            const TurBilgisi* tb = tur_bilgisi(tur);
+            const SembolGorunumu& g = gorunumler[sira++];
+            const TurBilgisi* tb = g.tb;
             if (!tb) {
-                sonuc.push_back(bulgu(HATA, "Bilinmeyen sembol türü: " + tur + " (" + adres(proje, s) +
-                                                ") — sembol hiçbir bağlantıya katılmıyor"));
+                sonuc.push_back(bulgu(HATA, "Bilinmeyen sembol türü: " + std::string(g.tur) + " (" +
+                                                adres(proje, s) + ") — sembol hiçbir bağlantıya katılmıyor"));
                 continue;
             }
             if (tb->gecis()) continue;
-            const std::string bmk = metin_uyesi(s, "bmk");
+            const std::string bmk(g.bmk);
             if (bmk.empty()) {
                 sonuc.push_back(bulgu(UYARI, "Tanıtmasız sembol: " + tb->ad + " (" + adres(proje, s) + ")"));
                 continue;
             }
             std::vector<std::string> adlar;
             for (int i = 0; i < int(tb->uclar.size()); ++i) {
-                std::string ad = uc_adi(s, *tb, i);
+                std::string ad = uc_adi(s, g.kendi_uc_adlari, *tb, i);
                 if (std::find(adlar.begin(), adlar.end(), ad) == adlar.end()) adlar.push_back(std::move(ad));
             }
             for (const std::string& ad : adlar) {
@@ -611,30 +743,14 @@ Bulgular denetim(const Proje& proje) {
         }
     }
 
-    // 3. Wire ends as stored.
-    std::unordered_set<std::string> bagli;  // "<symbol id>\0<terminal key>"
-    std::unordered_map<std::int64_t, int> nokta_derece;
-    bagli.reserve(proje.teller.size() * 2);
-    for (const auto& [kimlik, t] : proje.teller) {
-        for (const char* uc : {"a", "b"}) {
-            const Deger* r = uye(t, uc);
-            if (!r) continue;
-            const Ref c = ref_coz(*r);
-            if (c.bicim == Ref::S) {
-                std::string k = std::to_string(c.kimlik);
-                k += '\0';
-                k += c.anahtar;
-                bagli.insert(std::move(k));
-            } else if (c.bicim == Ref::N) {
-                ++nokta_derece[c.kimlik];
-            }
-        }
-    }
+    // 3. Wire ends as stored: which terminals and junction points wires name
+    // (gathered with the nets).
+    const std::shared_ptr<const Hesap> hesap = hesap_al(proje);
 
     // 4. Open junction points.
     for (const auto& [kimlik, n] : proje.noktalar) {
-        auto it = nokta_derece.find(kimlik);
-        const int sayi = it == nokta_derece.end() ? 0 : it->second;
+        auto it = hesap->nokta_derece.find(kimlik);
+        const int sayi = it == hesap->nokta_derece.end() ? 0 : it->second;
         if (sayi < 2)
             sonuc.push_back(bulgu(HATA, "Açık bağlantı noktası (" + adres(proje, n) + "): " + std::to_string(sayi) + " tel"));
     }
@@ -642,14 +758,16 @@ Bulgular denetim(const Proje& proje) {
     // 5. Unconnected terminals.
     {
         std::vector<std::string> bagsiz;
+        std::size_t sira = 0;
         for (const auto& [kimlik, s] : proje.semboller) {
-            const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+            const SembolGorunumu& g = gorunumler[sira];
+            const std::size_t ilk = hesap->sembol_ilk[sira++];
+            const TurBilgisi* tb = g.tb;
             if (!tb || tb->gecis()) continue;
-            const std::string bmk = metin_uyesi(s, "bmk");
-            const std::string on = std::to_string(kimlik) + '\0';
+            const std::string bmk(g.bmk);
             for (int i = 0; i < int(tb->uclar.size()); ++i)
-                if (!bagli.count(on + tb->uclar[std::size_t(i)].first))
-                    bagsiz.push_back(bmk + ":" + uc_adi(s, *tb, i));
+                if (!hesap->bagli_uc[ilk + std::size_t(i)])
+                    bagsiz.push_back(bmk + ":" + uc_adi(s, g.kendi_uc_adlari, *tb, i));
         }
         if (!bagsiz.empty()) sonuc.push_back(bulgu(BILGI, "Bağsız uç " + liste_ozeti(std::move(bagsiz))));
     }
@@ -657,15 +775,21 @@ Bulgular denetim(const Proje& proje) {
     // 6. Devices without material; coil designations of valves are not devices.
     {
         std::unordered_set<std::string> parcasi;
-        for (const auto& [kimlik, s] : proje.semboller)
-            for (const QString& y : bobin_tanitmalari(s)) parcasi.insert(u8(y));
-        std::set<std::string> cihazsiz;
+        std::size_t i = 0;
         for (const auto& [kimlik, s] : proje.semboller) {
-            const std::string bmk = metin_uyesi(s, "bmk");
+            const TurBilgisi* tb = gorunumler[i++].tb;
+            // Only types with coil keys ("Y…") carry coil designations.
+            if (!tb || std::none_of(tb->ek.begin(), tb->ek.end(), [](const std::string& k) { return !k.empty() && k[0] == 'Y'; }))
+                continue;
+            for (const QString& y : bobin_tanitmalari(s)) parcasi.insert(u8(y));
+        }
+        std::set<std::string> cihazsiz;
+        for (const SembolGorunumu& g : gorunumler) {
+            const std::string bmk(g.bmk);
             if (bmk.empty() || cihazsiz.count(bmk) || parcasi.count(bmk)) continue;
-            const TurBilgisi* tb = tur_bilgisi(metin_uyesi(s, "tur"));
+            const TurBilgisi* tb = g.tb;
             if (!tb || tb->klemens() || tb->gecis()) continue;
-            const Deger* c = proje.cihazlar.is_object() ? uye(proje.cihazlar, bmk.c_str()) : nullptr;
+            const Deger* c = bul(cihazlar, bmk);
             const Deger* m = c ? uye(*c, "malzeme") : nullptr;
             if (!m || !dogru_mu(*m)) cihazsiz.insert(bmk);
         }
@@ -676,20 +800,21 @@ Bulgular denetim(const Proje& proje) {
 
     // 7. Multi-core cables, by designation.
     if (proje.kablolar.is_object() && !proje.kablolar.empty()) {
-        std::unordered_map<std::string, std::unordered_set<std::string>> damarlar;
+        const NesneDizini kablolar = nesne_dizini(proje.kablolar);
+        std::unordered_map<std::string_view, std::unordered_set<std::string>> damarlar;
         for (const auto& [kimlik, t] : proje.teller) {
             const Deger* k = uye(t, "kablo");
             if (!k || !k->is_string()) continue;
-            auto it = proje.kablolar.find(k->get_ref<const std::string&>());
-            if (it == proje.kablolar.end()) continue;
+            auto it = kablolar.find(k->get_ref<const std::string&>());
+            if (it == kablolar.end()) continue;
             const Deger* d = uye(t, "damar");
-            damarlar[it.key()].insert(d ? d->dump() : std::string("null"));
+            damarlar[it->first].insert(d ? d->dump() : std::string("null"));
         }
         std::vector<std::string> adlar;
         for (const auto& [bmk, k] : proje.kablolar.items()) adlar.push_back(bmk);
         std::sort(adlar.begin(), adlar.end());
         for (const std::string& bmk : adlar) {
-            const Deger& kablo = proje.kablolar[bmk];
+            const Deger& kablo = *bul(kablolar, bmk);
             auto it = damarlar.find(bmk);
             const std::size_t kullanilan = it == damarlar.end() ? 0 : it->second.size();
             const Deger* damar = uye(kablo, "damar");

@@ -161,9 +161,19 @@ KimlikTablosu& KimlikTablosu::operator=(KimlikTablosu&& o) noexcept {
     return *this;
 }
 
+void KimlikTablosu::isaretle(std::size_t yer, bool sonrakiler) {
+    const std::size_t blok = yer / BLOK;
+    const std::size_t son = sonrakiler ? std::max(blok + 1, (ogeler_.size() + BLOK) / BLOK) : blok + 1;
+    if (isaretler_.size() < son) isaretler_.resize(son, 0);
+    ++saat_;
+    for (std::size_t b = blok; b < son; ++b) isaretler_[b] = saat_;
+}
+
 Deger* KimlikTablosu::bul(std::int64_t kimlik) {
     auto it = dizin_.find(kimlik);
-    return it == dizin_.end() ? nullptr : &ogeler_[it->second].second;
+    if (it == dizin_.end()) return nullptr;
+    isaretle(it->second);
+    return &ogeler_[it->second].second;
 }
 
 const Deger* KimlikTablosu::bul(std::int64_t kimlik) const {
@@ -185,6 +195,7 @@ const Deger& KimlikTablosu::at(std::int64_t kimlik) const {
 
 Deger& KimlikTablosu::operator[](std::int64_t kimlik) {
     if (Deger* d = bul(kimlik)) return *d;
+    isaretle(ogeler_.size());
     dizin_.emplace(kimlik, ogeler_.size());
     ogeler_.emplace_back(kimlik, Deger());
     return ogeler_.back().second;
@@ -196,6 +207,7 @@ bool KimlikTablosu::sil(std::int64_t kimlik) {
     auto it = dizin_.find(kimlik);
     if (it == dizin_.end()) return false;
     const std::size_t yer = it->second;
+    isaretle(yer, true);
     dizin_.erase(it);
     ogeler_.erase(ogeler_.begin() + static_cast<std::ptrdiff_t>(yer));
     for (std::size_t i = yer; i < ogeler_.size(); ++i) dizin_[ogeler_[i].first] = i;
@@ -203,6 +215,7 @@ bool KimlikTablosu::sil(std::int64_t kimlik) {
 }
 
 void KimlikTablosu::temizle() {
+    hepsini_isaretle();
     ogeler_.clear();
     dizin_.clear();
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -217,8 +218,14 @@ public:
     // it can tell.
     std::uint64_t nesil() const { return nesil_; }
 
-    iterator begin() { return ogeler_.begin(); }
-    iterator end() { return ogeler_.end(); }
+    iterator begin() {
+        hepsini_isaretle();
+        return ogeler_.begin();
+    }
+    iterator end() {
+        hepsini_isaretle();
+        return ogeler_.end();
+    }
     const_iterator begin() const { return ogeler_.begin(); }
     const_iterator end() const { return ogeler_.end(); }
     std::size_t size() const { return ogeler_.size(); }
@@ -241,11 +248,27 @@ public:
 
     bool operator==(const KimlikTablosu& o) const;
 
+    // Change marks for the undo snapshots, which keep records in blocks of
+    // BLOK by place: every access that may change a record raises the mark
+    // of its block (a change of places, all following blocks; an access to
+    // the whole table, every block). Marks only grow within one table token.
+    static constexpr std::size_t BLOK = 256;
+    std::uint64_t blok_isareti(std::size_t blok) const {
+        return std::max(hepsi_, blok < isaretler_.size() ? isaretler_[blok] : std::uint64_t{0});
+    }
+    // Raised by every mark: equal values, no change in between.
+    std::uint64_t isaret() const { return saat_; }
+
 private:
     std::vector<Oge> ogeler_;
     std::unordered_map<std::int64_t, std::size_t> dizin_;
     std::uint64_t nesil_ = yeni_nesil();
+    std::vector<std::uint64_t> isaretler_;
+    std::uint64_t hepsi_ = 0;
+    std::uint64_t saat_ = 0;
     static std::uint64_t yeni_nesil();
+    void isaretle(std::size_t yer, bool sonrakiler = false);
+    void hepsini_isaretle() { hepsi_ = ++saat_; }
 };
 
 // ---- Project -------------------------------------------------------------------
@@ -254,7 +277,7 @@ private:
 // of one transaction; defined by the wire operations.
 struct TelDizini;
 
-// One undo or redo step: its name and the snapshot (tag byte + zlib stream).
+// One undo or redo step: its name and the snapshot of the fields it changed.
 struct Adim {
     QString ad;
     std::string anlik;
@@ -365,6 +388,7 @@ struct TelNumaraBilgisi;
 struct TelDizini {
     const KimlikTablosu* teller = nullptr;  // the table it was built from
     std::uint64_t teller_nesli = 0;         // ... and that table's token
+    std::uint64_t teller_isareti = 0;       // ... and mark, when last up to date with it
     // Unordered pairs of wire ends: two end codes, the smaller first; ends of
     // an unusual form by their text key (`cift_anahtari`).
     struct Cift {
@@ -492,6 +516,8 @@ public:
     template <class F>
     auto islem(const QString& ad_, F&& blok) -> std::invoke_result_t<F&>;
     std::string _anlik() const;
+    // Snapshot of some fields (bit i: field i of ANLIK_ALANLARI).
+    std::string _anlik(std::uint32_t alanlar) const;
     void _anliga_don(const std::string& anlik);
     // Name of the undone / redone step, or none when there is nothing to do.
     std::optional<QString> geri_al();
@@ -655,13 +681,15 @@ public:
     // ==== end of wires, cables and clipboard =====================================
 
 private:
-    // Size of the last snapshot before compression: the next one reserves it.
-    mutable std::size_t anlik_boyu_ = 1 << 16;
-    // Compressed pieces of the last snapshot: pieces whose bytes did not
-    // change are not compressed again.
+    // Binary and compressed forms of the fields as of the last snapshot or
+    // transaction opening: what did not change is not written again.
     mutable std::shared_ptr<struct AnlikOnbellegi> anlik_onbellegi_;
+    struct AnlikOnbellegi& anlik_onbellegi() const;
+    // Fields the open transaction may have changed (bits as in `_anlik`).
+    std::uint32_t degisen_alanlar() const;
 
-    // Opens a level; returns the snapshot when it is the outermost one.
+    // Opens a level; at the outermost one notes the state (the returned
+    // token marks it).
     std::optional<std::string> islemi_ac(const QString& ad_);
     // Normal end, part of the block: deletes cables no wire names.
     void sahipsiz_kablolari_sil();

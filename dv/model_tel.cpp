@@ -403,17 +403,26 @@ void Proje::_sayaca_yaz(TelDizini& dizin, const QString& no) {
 }
 
 std::shared_ptr<TelDizini> Proje::_teller_dizini() {
-    if (_tel_dizini && _tel_dizini->teller == &teller && _tel_dizini->teller_nesli == teller.nesil())
-        return _tel_dizini;
+    if (_tel_dizini && _tel_dizini->teller == &teller && _tel_dizini->teller_nesli == teller.nesil()) {
+        if (_islem) return _tel_dizini;
+        // Kept from the last wire step: valid while the wires are unchanged
+        // since; the numbers read more than the wires and are built anew.
+        if (_tel_dizini->teller_isareti == teller.isaret()) {
+            _tel_dizini->numaralar.reset();
+            return _tel_dizini;
+        }
+    }
     auto d = std::make_shared<TelDizini>();
     d->teller = &teller;
     d->teller_nesli = teller.nesil();
+    d->teller_isareti = teller.isaret();
     d->ciftler.reserve(teller.size() * 2 + 16);
     // Highest W and H numbers as digit views first, turned into text once.
     std::string_view en_w, en_h;
     static const Deger bos;
     static const std::string bos_metin;
-    for (const auto& [k, t] : teller) {
+    // Read only: a walk for writing would mark the whole table changed.
+    for (const auto& [k, t] : std::as_const(teller)) {
         // One walk over the record's members instead of a search per member.
         const Deger *a = &bos, *b = &bos;
         const std::string *tur = &bos_metin, *no_ = &bos_metin;
@@ -436,8 +445,7 @@ std::shared_ptr<TelDizini> Proje::_teller_dizini() {
     }
     if (!en_w.empty()) d->sayac[QStringLiteral("W")] = QString::fromLatin1(en_w.data(), qsizetype(en_w.size()));
     if (!en_h.empty()) d->sayac[QStringLiteral("H")] = QString::fromLatin1(en_h.data(), qsizetype(en_h.size()));
-    if (_islem) _tel_dizini = d;
-    else _tel_dizini.reset();
+    _tel_dizini = d;
     return d;
 }
 

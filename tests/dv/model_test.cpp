@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 #include <stdexcept>
 
 using namespace dv::model;
@@ -27,6 +28,19 @@ Deger sembol(std::int64_t kimlik) {
     return Deger{{"kimlik", kimlik}, {"tur", "KONTAK_NO"}, {"sayfa", 1}, {"x", 50}, {"y", 50},
                  {"don", 0}, {"ayna", false}, {"bmk", "-K1"}, {"uclar", Deger::object()},
                  {"aciklama", ""}, {"oz", Deger::object()}};
+}
+
+// Undoes every step back to the first state, then redoes them all: each
+// gives back exactly the state recorded after it.
+void geri_ve_ileri_hepsi(Proje& p, const std::vector<Deger>& durumlar) {
+    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
+        ASSERT_TRUE(p.geri_al());
+        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
+    }
+    for (std::size_t i = 1; i < durumlar.size(); ++i) {
+        ASSERT_TRUE(p.yinele());
+        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
+    }
 }
 
 // Adds one symbol as the placing operation will.
@@ -260,7 +274,7 @@ TEST(Islem, AnlikDegerleriTurleriyleKorur) {
     p.cihazlar["-Q1"] = cihaz_varsayilani();
     p._sonraki = 8;
     const std::string a = p._anlik();
-    ASSERT_EQ(a[0], 'm');
+    ASSERT_EQ(a[0], 'p');
     const Deger once = p.sozluk();
     Proje q;
     q.belge_kimligi = p.belge_kimligi;
@@ -303,7 +317,7 @@ TEST(Islem, AnlikUcDegerleri) {
     // A damaged snapshot changes nothing.
     const Deger once = q.sozluk();
     EXPECT_ANY_THROW(q._anliga_don(a.substr(0, a.size() / 2)));
-    EXPECT_ANY_THROW(q._anliga_don(std::string("p") + a.substr(1)));
+    EXPECT_ANY_THROW(q._anliga_don(std::string("m") + a.substr(1)));
     EXPECT_EQ(q.sozluk(), once);
 }
 
@@ -349,14 +363,105 @@ TEST(Islem, RastgeleAdimlarGeriVeIleri) {
         });
         durumlar.push_back(p.sozluk());
     }
-    for (int i = static_cast<int>(durumlar.size()) - 2; i >= 0; --i) {
-        ASSERT_TRUE(p.geri_al());
-        ASSERT_EQ(p.sozluk(), durumlar[static_cast<std::size_t>(i)]) << "geri " << i;
+    geri_ve_ileri_hepsi(p, durumlar);
+}
+
+// Steps that reach single records only (the table is read, never walked for
+// writing), over several snapshot blocks, with removals that shift later
+// blocks, a failed step among them and undo and redo in between: every state
+// comes back exactly.
+TEST(Islem, TekKayitAdimlariBloklarArasindaGeriVeIleri) {
+    Proje p;
+    p.islem(QStringLiteral("Kayıtlar"), [&] {
+        for (int i = 0; i < 900; ++i) {
+            const auto k = p._kimlik();
+            p.semboller.koy(k, sembol(k));
+            if (i % 3 == 0) p.teller.koy(p._kimlik(), tel(k));
+        }
+    });
+    std::mt19937 rng(11);
+    std::vector<Deger> durumlar{p.sozluk()};
+    auto rastgele = [&](const KimlikTablosu& t) {
+        std::vector<std::int64_t> k;
+        for (const auto& [id, v] : t) k.push_back(id);
+        return k[rng() % k.size()];
+    };
+    for (int adim = 0; adim < 60; ++adim) {
+        const int tur = static_cast<int>(rng() % 6);
+        const std::int64_t s = rastgele(std::as_const(p.semboller));
+        const std::int64_t t = rastgele(std::as_const(p.teller));
+        if (tur == 5) {
+            // Changes two tables, then fails: nothing of it stays.
+            EXPECT_THROW(p.islem(QStringLiteral("Bozuk"), [&] {
+                p.semboller.at(s)["x"] = -1.0;
+                p.teller.sil(t);
+                throw ModelHatasi("olmadı");
+            }), ModelHatasi);
+            ASSERT_EQ(p.sozluk(), durumlar.back()) << adim;
+            continue;
+        }
+        p.islem(QStringLiteral("Adım"), [&] {
+            switch (tur) {
+                case 0: p.semboller.at(s)["x"] = static_cast<double>(rng() % 400) + 0.5; break;
+                case 1: p.semboller.sil(s); break;
+                case 2: {
+                    const auto yeni = p._kimlik();
+                    p.semboller.koy(yeni, sembol(yeni));
+                    break;
+                }
+                case 3: p.teller.at(t)["no"] = "W" + std::to_string(adim); break;
+                default: p.teller.sil(t); break;
+            }
+        });
+        durumlar.push_back(p.sozluk());
+        if (adim % 7 == 3) {
+            // Back two steps and forward again.
+            ASSERT_TRUE(p.geri_al());
+            ASSERT_TRUE(p.geri_al());
+            ASSERT_EQ(p.sozluk(), durumlar[durumlar.size() - 3]);
+            ASSERT_TRUE(p.yinele());
+            ASSERT_TRUE(p.yinele());
+            ASSERT_EQ(p.sozluk(), durumlar.back());
+        }
     }
-    for (std::size_t i = 1; i < durumlar.size(); ++i) {
-        ASSERT_TRUE(p.yinele());
-        ASSERT_EQ(p.sozluk(), durumlar[i]) << "ileri " << i;
-    }
+    geri_ve_ileri_hepsi(p, durumlar);
+}
+
+// Undo after the table was reached outside any step: the step's whole table
+// is taken, not its changed blocks over what the table became.
+TEST(Islem, AdimdanSonraDokunulanTabloTamHalindenGeriDoner) {
+    Proje p;
+    p.islem(QStringLiteral("Kayıtlar"), [&] {
+        for (int i = 0; i < 700; ++i) p.teller.koy(p._kimlik(), tel(i));
+    });
+    const Deger once = p.sozluk();
+    p.islem(QStringLiteral("Numara"), [&] { p.teller.at(600)["no"] = "W600"; });
+    p.teller.at(5)["no"] = "W5";  // outside any step
+    ASSERT_TRUE(p.geri_al());
+    EXPECT_EQ(p.sozluk(), once);
+    // Redo gives back the data as the undo found them.
+    ASSERT_TRUE(p.yinele());
+    EXPECT_EQ(p.teller.at(600)["no"], "W600");
+    EXPECT_EQ(p.teller.at(5)["no"], "W5");
+}
+
+// A step keeps the tables it changed, not the whole project: moving a
+// symbol of a project with ten times more wires costs a small part of a full
+// snapshot.
+TEST(Islem, AdimYalnizDegisenTablolariTutar) {
+    Proje p;
+    p.islem(QStringLiteral("Kayıtlar"), [&] {
+        for (int i = 0; i < 3000; ++i) {
+            const auto k = p._kimlik();
+            if (i % 10 == 0) p.semboller.koy(k, sembol(k));
+            p.teller.koy(p._kimlik(), tel(k));
+        }
+    });
+    const std::size_t tum = p._anlik().size();
+    p.islem(QStringLiteral("Taşı"), [&] { p.semboller.at(1)["x"] = 55.0; });
+    EXPECT_LT(p._geri.back().anlik.size() * 4, tum);
+    ASSERT_TRUE(p.geri_al());
+    EXPECT_EQ(p.semboller.at(1)["x"], 50);
 }
 
 TEST(Islem, KablosuzKalanKabloSilinirGeriAlGetirir) {

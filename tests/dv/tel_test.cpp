@@ -195,7 +195,11 @@ TEST(TelDizini, SayaclarCiftlerVeOmru) {
 
     p.tel_ekle(1, ref_n(n[0]), ref_n(n[1]), Deger::array(), std::nullopt, {{q("no"), "W17"}});
     const auto d = p._teller_dizini();
-    EXPECT_FALSE(p._tel_dizini);  // outside a transaction nothing is kept
+    // Kept after the wire step while the wires stay as they are; any access
+    // that may change them makes it built anew.
+    EXPECT_EQ(p._teller_dizini(), d);
+    p.teller.at(p.teller.begin()->first);
+    EXPECT_NE(p._teller_dizini(), d);
     EXPECT_TRUE(d->bagli(ref_n(n[1]), ref_n(n[0])));
     EXPECT_TRUE(d->bagli(Deger::array({"N", double(n[0])}), ref_n(n[1])));
     EXPECT_EQ(d->sayac.at(q("W")), u"17");
@@ -220,7 +224,12 @@ TEST(TelDizini, SayaclarCiftlerVeOmru) {
         p.teller = KimlikTablosu(p.teller);
         EXPECT_NE(p._teller_dizini().get(), eski);
     });
+    // The wire step keeps its index for the next one; another step or an undo drops it.
+    EXPECT_TRUE(p._tel_dizini);
+    p.nokta_ekle(1, 310, 300);
     EXPECT_FALSE(p._tel_dizini);
+    p.tel_ekle(1, ref_n(n[7]), ref_n(n[8]));
+    EXPECT_TRUE(p._tel_dizini);
     p.geri_al();
     EXPECT_FALSE(p._tel_dizini);
 }
