@@ -81,7 +81,6 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
         {"&Dosya", "Yazdır…"},                    {"&Dosya", "DXF'e aktar…"},
-        {"&Dosya", "Listeler (Excel)…"},          {"&Dosya", "Listeleri CSV'ye aktar…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Tel", "Çok damarlı kablo yap…"},
         {"&Tel", "Tel numaraları…"},              {"&Katalog", "Firma kataloğu…"},
