@@ -147,6 +147,16 @@ TEST(ListeKomutlari, ExcelVeCsv) {
     EXPECT_EQ(QDir(d.path() + q("/csv")).entryList(QDir::Files).size(), 15);
 }
 
+TEST(ListeKomutlari, VazgecilenDiyalogHicbirSeyYazmaz) {
+    auto p = pencere_test::pencere();
+    p->statusBar()->clearMessage();
+    pencere_test::Bekci bekci;
+    EXPECT_FALSE(p->xlsx_aktar());
+    p->csv_aktar();
+    EXPECT_EQ(bekci.diyaloglar, 2);
+    EXPECT_TRUE(pencere_test::durum_iletisi(*p).isEmpty());
+}
+
 TEST(ListeKomutlari, SekmelerGercekListeleriGosterir) {
     auto p = pencere_test::pencere();
     for (std::size_t i = 0; i < p->tablolar.size(); ++i) {
