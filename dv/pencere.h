@@ -39,6 +39,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QCheckBox;
@@ -70,6 +71,12 @@ class Capraz;
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
+namespace dv::yazdir {
+struct Ozet;
+struct CiktiSecenekleri;
+}
+class QPrinter;
+class QPagedPaintDevice;
 
 namespace dv::pencere {
 
@@ -467,8 +474,19 @@ public:
     void yeni_proje_olarak_kaydet();
     void tml_aktar();
     void ttn_aktar();
-    void pdf_aktar();
-    void yazdir();
+    // Project PDF and print-out (callers include dv/yazdir_pencere.h).
+    // Options (null: none) and path or printer given: no dialog. A
+    // silent window opens none at all: missing options are the defaults, a
+    // missing path or printer is reported in the status bar. None when a
+    // dialog was cancelled or the writer refused.
+    std::optional<::dv::yazdir::Ozet> pdf_aktar(const std::optional<QString>& yol = std::nullopt,
+                                              const ::dv::yazdir::CiktiSecenekleri* secenekler = nullptr);
+    std::optional<::dv::yazdir::Ozet> yazdir(const ::dv::yazdir::CiktiSecenekleri* secenekler = nullptr,
+                                           QPrinter* yazici = nullptr);
+    std::optional<::dv::yazdir::CiktiSecenekleri> _cikti_secenekleri(bool yazici);
+    std::optional<::dv::yazdir::Ozet> _cikti(const std::variant<QString, QPagedPaintDevice*>& hedef,
+                                           const ::dv::yazdir::CiktiSecenekleri& secenekler);
+    static QString _atlanan_metni(const ::dv::yazdir::Ozet& bilgi);
     void plc_ac();
     void plc_aktar(const QString& bicim);
     // Without `yol` asks for the target; none when the dialog is cancelled.

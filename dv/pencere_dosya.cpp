@@ -213,8 +213,6 @@ void AnaPencere::tml_aktar() { _yapilamadi(QStringLiteral("ortak parça listesi 
 void AnaPencere::ttn_aktar() {
     _yapilamadi(QStringLiteral("test edilecek nesneler dosyası bu sürümde henüz yazılamıyor"));
 }
-void AnaPencere::pdf_aktar() { _yapilamadi(QStringLiteral("PDF çıktısı bu sürümde henüz yok")); }
-void AnaPencere::yazdir() { _yapilamadi(QStringLiteral("yazdırma bu sürümde henüz yok")); }
 void AnaPencere::plc_ac() { _yapilamadi(QStringLiteral("PLC penceresi bu sürümde henüz yok")); }
 void AnaPencere::plc_aktar(const QString&) { _yapilamadi(QStringLiteral("PLC çıktısı bu sürümde henüz yok")); }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
