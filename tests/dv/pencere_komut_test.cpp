@@ -81,8 +81,7 @@ QAction* eylem(dv::pencere::AnaPencere& p, const QString& menu, const QString& a
 TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
-        {"&Dosya", "Yeni proje olarak kaydet…"},  {"&Dosya", "PDF'e aktar…"},
-        {"&Dosya", "Yazdır…"},
+        {"&Dosya", "Yeni proje olarak kaydet…"},
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Katalog", "Firma kataloğu…"},
         {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
