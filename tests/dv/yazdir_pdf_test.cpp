@@ -168,6 +168,8 @@ TEST(YazdirPdf, OrnekProjeninPdfi) {
     EXPECT_TRUE(metin.contains(q("İçindekiler")));
     EXPECT_TRUE(metin.contains(q("Kablo listesi")));
     EXPECT_TRUE(metin.contains(q("Denetim sonucu")));
+    const ResimKlasoru k;
+    QFile::copy(yol, k.dosya("proje.pdf"));
 }
 
 TEST(YazdirPdf, A4VeAdsizProje) {
@@ -239,4 +241,32 @@ TEST(YazdirPdf, YaziciYolu) {
     const QString bilgi = calistir(QStringLiteral("pdfinfo"), {yol});
     EXPECT_TRUE(bilgi.contains(QStringLiteral("Pages:           %1").arg(o.sayfa_sayisi))) << bilgi.toStdString();
     EXPECT_TRUE(bilgi.contains(QStringLiteral("595 x 842 pts (A4)"))) << bilgi.toStdString();
+}
+
+TEST(YazdirCizim, DenetimHatalariRenkliKirmizi) {
+    pencere_test::uygulama();
+    Proje p;
+    y::Tablolar t;
+    const QString uzun(60, u'Ş');
+    for (const char* ad : {"Denetim", "Kablo"})
+        t.emplace_back(q(ad), y::Tablo{{q("Önem"), q("İleti")}, {{q("hata"), uzun}, {q("uyarı"), uzun}}});
+    const y::Plan pl = y::plan(p, std::vector<std::int64_t>{}, false, false, {q("Denetim"), q("Kablo")},
+                               std::make_shared<const y::Tablolar>(std::move(t)));
+    ASSERT_EQ(pl.ogeler.size(), 2u);
+    // Red pixels in the band of a data row (y from 29 to 34 mm, 2 px a mm).
+    auto kirmizi = [](const QImage& r, int satir) {
+        int n = 0;
+        const int y0 = int((y::TABLO_UST + y::SATIR * (satir + 1)) * 2);
+        for (int y_ = y0; y_ < y0 + int(y::SATIR * 2); ++y_)
+            for (int x = 0; x < r.width(); ++x) {
+                const QColor c = r.pixelColor(x, y_);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++n;
+            }
+        return n;
+    };
+    const QImage renkli = y::goruntu(p, pl.ogeler[1], pl.ogeler, 2.0);
+    EXPECT_GT(kirmizi(renkli, 0), 0);
+    EXPECT_EQ(kirmizi(renkli, 1), 0);
+    EXPECT_EQ(kirmizi(y::goruntu(p, pl.ogeler[1], pl.ogeler, 2.0, true), 0), 0);
+    EXPECT_EQ(kirmizi(y::goruntu(p, pl.ogeler[0], pl.ogeler, 2.0), 0), 0);  // "hata" in another list
 }
