@@ -9,7 +9,8 @@
 // pencere_dok.cpp (left dock, palette, panel tools), pencere_sayfa.cpp (page
 // commands), pencere_liste.cpp (list tabs), pencere_duzen.cpp (editing modes),
 // pencere_sahne.cpp (page scene and view), pencere_ozellik.cpp (property
-// panel), pencere_dosya.cpp (file and output commands).
+// panel), pencere_dosya.cpp (file and output commands), pencere_cikti.cpp
+// (project PDF and print-out).
 #pragma once
 
 #include "dv/dxf.h"
