@@ -15,33 +15,21 @@ dv::model::Proje& proje() {
     return p;
 }
 
+// Argument 1: the list tables computed once beforehand, as the output dialog
+// hands them on; 0: computed inside the run.
 void BM_ProjePdf(benchmark::State& durum) {
     dv::model::Proje& p = proje();
     QTemporaryDir d;
     const QString yol = d.filePath(QStringLiteral("buyuk.pdf"));
     dv::yazdir::Secenekler s;
     s.listeler_ = dv::yazdir::LISTE_ADLARI();
-    // The dialog computes the tables once; the run reuses them.
-    s.tablolar = std::make_shared<const dv::yazdir::Tablolar>(dv::yazdir::liste_tablolari(p));
+    if (durum.range(0)) s.tablolar = std::make_shared<const dv::yazdir::Tablolar>(dv::yazdir::liste_tablolari(p));
     int sayfa = 0;
     for (auto _ : durum) sayfa += dv::yazdir::yaz(p, yol, s).sayfa_sayisi;
     durum.counters["sayfa/s"] = benchmark::Counter(sayfa, benchmark::Counter::kIsRate);
     durum.counters["sayfa"] = sayfa / double(durum.iterations());
 }
-BENCHMARK(BM_ProjePdf)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
-
-// The same with the list tables computed inside the run.
-void BM_ProjePdfTablolarla(benchmark::State& durum) {
-    dv::model::Proje& p = proje();
-    QTemporaryDir d;
-    const QString yol = d.filePath(QStringLiteral("buyuk.pdf"));
-    dv::yazdir::Secenekler s;
-    s.listeler_ = dv::yazdir::LISTE_ADLARI();
-    int sayfa = 0;
-    for (auto _ : durum) sayfa += dv::yazdir::yaz(p, yol, s).sayfa_sayisi;
-    durum.counters["sayfa/s"] = benchmark::Counter(sayfa, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_ProjePdfTablolarla)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ProjePdf)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 void BM_ListeTablolari(benchmark::State& durum) {
     dv::model::Proje& p = proje();

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -41,12 +41,11 @@ int qpdf_check(const QString& yol) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-QAction* eylem(dv::pencere::AnaPencere& p, const char* menu, const char* ad) {
-    for (QAction* m : p.menuBar()->actions())
-        if (m->text() == q(menu))
-            for (QAction* a : m->menu()->actions())
-                if (a->text() == q(ad)) return a;
-    return nullptr;
+// The window's action of that label.
+QAction* eylem(dv::pencere::AnaPencere& p, const char* ad) {
+    const auto hepsi = p.findChildren<QAction*>();
+    const auto it = std::find_if(hepsi.begin(), hepsi.end(), [&](QAction* a) { return a->text() == q(ad); });
+    return it == hepsi.end() ? nullptr : *it;
 }
 
 }  // namespace
@@ -155,9 +154,9 @@ TEST(YazdirPencere, PencereninPdfKomutu) {
 TEST(YazdirPencere, SessizPencereDiyalogAcmaz) {
     auto w = pencere();
     Bekci bekci;
-    eylem(*w, "&Dosya", "PDF'e aktar…")->trigger();
+    eylem(*w, "PDF'e aktar…")->trigger();
     EXPECT_TRUE(durum_iletisi(*w).startsWith(q("Yapılamadı: PDF dosyasının yolu verilmedi")));
-    eylem(*w, "&Dosya", "Yazdır…")->trigger();
+    eylem(*w, "Yazdır…")->trigger();
     EXPECT_TRUE(durum_iletisi(*w).startsWith(q("Yapılamadı: yazıcı verilmedi")));
     EXPECT_EQ(bekci.diyaloglar + bekci.kutular, 0);
     // A path alone: the writer's defaults.
