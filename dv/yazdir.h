@@ -146,8 +146,15 @@ struct PlanOgesi {
 };
 
 // A plan owns what its items point into: the tables and the contents rows.
-// Moving it keeps the items valid; the project's pages must not change.
+// Moving it keeps the items valid (a copy would not, so there is none); the
+// project's pages must not change.
 struct Plan {
+    Plan() = default;
+    Plan(Plan&&) = default;
+    Plan& operator=(Plan&&) = default;
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+
     std::vector<PlanOgesi> ogeler;
     QStringList atlanan;  // chosen lists without rows, in print order
     std::shared_ptr<const Tablolar> tablolar;

@@ -55,6 +55,11 @@ TEST(YazdirPencere, AcilisVeSecimler) {
     Proje p = dv::ornek::ornek_proje();
     y::CiktiPenceresi d(nullptr, p);
     EXPECT_EQ(d.windowTitle(), q("PDF çıktısı"));
+    // A picture of the dialog to look at, when a folder is named.
+    if (const QString klasor = qEnvironmentVariable("ZQ_YAZDIR_RESIM"); !klasor.isEmpty()) {
+        d.resize(760, 520);
+        EXPECT_TRUE(d.grab().save(klasor + QStringLiteral("/cikti_penceresi.png")));
+    }
     EXPECT_EQ(d.tamam->text(), q("PDF'e yaz…"));
     EXPECT_TRUE(d.tamam->isEnabled());
     EXPECT_TRUE(d.ozet->text().startsWith(q("Toplam ")));
