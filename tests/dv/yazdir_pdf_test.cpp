@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
@@ -241,6 +243,26 @@ TEST(YazdirPdf, YaziciYolu) {
     const QString bilgi = calistir(QStringLiteral("pdfinfo"), {yol});
     EXPECT_TRUE(bilgi.contains(QStringLiteral("Pages:           %1").arg(o.sayfa_sayisi))) << bilgi.toStdString();
     EXPECT_TRUE(bilgi.contains(QStringLiteral("595 x 842 pts (A4)"))) << bilgi.toStdString();
+    // The whole sheet at half size, centred: blank above 74.25 mm and below
+    // 222.75 mm, the frame between.
+    QTemporaryDir r;
+    calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50.8"), QStringLiteral("-f"),
+                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                          QStringLiteral("-png"), yol, r.filePath(QStringLiteral("s"))});
+    const QDir klasor(r.path());
+    const QStringList resimler = klasor.entryList({QStringLiteral("*.png")});
+    ASSERT_EQ(resimler.size(), 1);
+    const QImage sayfa(klasor.filePath(resimler.first()));
+    const double k = sayfa.height() / 297.0;  // about 2 px a mm
+    auto bos_satir = [&](int y_) {
+        for (int x = 0; x < sayfa.width(); ++x)
+            if (qGray(sayfa.pixel(x, y_)) < 200) return false;
+        return true;
+    };
+    for (int y_ = 0; y_ < int(k * 73); ++y_) ASSERT_TRUE(bos_satir(y_)) << y_;
+    for (int y_ = int(k * 224); y_ < sayfa.height(); ++y_) ASSERT_TRUE(bos_satir(y_)) << y_;
+    const int cerceve = int(std::lround(k * (74.25 + 5)));  // top edge of the frame
+    EXPECT_FALSE(bos_satir(cerceve - 1) && bos_satir(cerceve) && bos_satir(cerceve + 1));
 }
 
 TEST(YazdirCizim, DenetimHatalariRenkliKirmizi) {

@@ -199,3 +199,21 @@ TEST(YazdirPencere, PencereninYazdirKomutu) {
     a5.kagit = q("A5");
     EXPECT_THROW(w->yazdir(&a5), y::YazdirHatasi);
 }
+
+// A window that is not silent: progress and wait cursor during the run, a
+// warning box for a refused output, and both gone afterwards.
+TEST(YazdirPencere, SessizOlmayanPencereIlerlemeVeUyari) {
+    QTemporaryDir t;
+    auto w = pencere(std::nullopt, false);
+    Bekci bekci;
+    y::CiktiSecenekleri s;
+    s.ac = false;
+    ASSERT_TRUE(w->pdf_aktar(t.filePath(QStringLiteral("a.pdf")), &s).has_value());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(bekci.kutular, 0);
+    EXPECT_FALSE(w->pdf_aktar(t.filePath(QStringLiteral("yok/a.pdf")), &s).has_value());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(bekci.kutular, 1);
+    EXPECT_EQ(bekci.metinler, QStringList{q("Çıktı açılamadı (dosya başka programda açık olabilir)")});
+    EXPECT_EQ(durum_iletisi(*w), q("Yazılamadı: Çıktı açılamadı (dosya başka programda açık olabilir)"));
+}
