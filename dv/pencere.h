@@ -9,7 +9,8 @@
 // pencere_dok.cpp (left dock, palette, panel tools), pencere_sayfa.cpp (page
 // commands), pencere_liste.cpp (list tabs), pencere_duzen.cpp (editing modes),
 // pencere_sahne.cpp (page scene and view), pencere_ozellik.cpp (property
-// panel), pencere_dosya.cpp (file and output commands).
+// panel), pencere_dosya.cpp (file and output commands), pencere_cikti.cpp
+// (project PDF and print-out).
 #pragma once
 
 #include "dv/dxf.h"
@@ -39,6 +40,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QCheckBox;
@@ -70,6 +72,12 @@ class Capraz;
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
+namespace dv::yazdir {
+struct Ozet;
+struct CiktiSecenekleri;
+}
+class QPrinter;
+class QPagedPaintDevice;
 
 namespace dv::pencere {
 
@@ -481,8 +489,19 @@ public:
     // Test-objects file; its summary, or none when cancelled or refused.
     std::optional<Deger> ttn_aktar(const std::optional<QString>& yol = std::nullopt);
     Deger _ttn_yaz(const QString& yol);
-    void pdf_aktar();
-    void yazdir();
+    // Project PDF and print-out (callers include dv/yazdir_pencere.h).
+    // Options (null: none) and path or printer given: no dialog. A
+    // silent window opens none at all: missing options are the defaults, a
+    // missing path or printer is reported in the status bar. None when a
+    // dialog was cancelled or the writer refused.
+    std::optional<::dv::yazdir::Ozet> pdf_aktar(const std::optional<QString>& yol = std::nullopt,
+                                              const ::dv::yazdir::CiktiSecenekleri* secenekler = nullptr);
+    std::optional<::dv::yazdir::Ozet> yazdir(const ::dv::yazdir::CiktiSecenekleri* secenekler = nullptr,
+                                           QPrinter* yazici = nullptr);
+    std::optional<::dv::yazdir::CiktiSecenekleri> _cikti_secenekleri(bool yazici);
+    std::optional<::dv::yazdir::Ozet> _cikti(const std::variant<QString, QPagedPaintDevice*>& hedef,
+                                           const ::dv::yazdir::CiktiSecenekleri& secenekler);
+    static QString _atlanan_metni(const ::dv::yazdir::Ozet& bilgi);
     void plc_ac();
     void plc_aktar(const QString& bicim);
     // Without `yol` asks for the target; none when the dialog is cancelled.

@@ -1,6 +1,8 @@
 // Main window: the command table (menus, toolbar "Araçlar", shortcuts).
 #include "dv/pencere.h"
 
+#include "dv/yazdir_pencere.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>

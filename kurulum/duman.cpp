@@ -9,6 +9,7 @@
 #include "dv/pencere.h"
 #include "dv/semboller.h"
 #include "dv/ttn.h"
+#include "dv/yazdir_pencere.h"
 #include "tesmar_ortak/hata.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -167,7 +169,13 @@ int duman(const QString& rapor_yolu) {
                              static_cast<std::int64_t>(proje().teller.size())});
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[2]), [&]() -> Deger {
-        basarisiz(QStringLiteral("PDF çıktısı bu derlemede yok"));
+        dv::yazdir::CiktiSecenekleri secenekler;
+        secenekler.kagit = QStringLiteral("A3");
+        secenekler.ac = false;
+        const auto o = pencere.pdf_aktar(yol("a.pdf"), &secenekler);
+        if (!o || !QFileInfo::exists(yol("a.pdf")))
+            basarisiz(QStringLiteral("PDF yazılamadı: ") + pencere.statusBar()->currentMessage());
+        return Deger::array({o->sayfa_sayisi, static_cast<std::int64_t>(QFileInfo(yol("a.pdf")).size())});
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[3]), [&]() -> Deger {
         const auto n = dv::dxf::dxf_yaz(proje(), yol("a.dxf"));
