@@ -259,6 +259,9 @@ TahrikPenceresi::TahrikPenceresi(pencere::AnaPencere* ana_, const QString& bmk_,
     kaydirma->setWidgetResizable(true);
     form_kutusu = new QWidget;
     form = new QFormLayout(form_kutusu);
+    // Long labels would push the fields out of the narrow column: every
+    // field stands under its label.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     kaydirma->setWidget(form_kutusu);
     orta->addWidget(kaydirma, 1);
     auto* sag = new QVBoxLayout;

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +231,100 @@ TEST(KademePenceresi, TurDegisinceAcilanDegerlerDoner) {
     EXPECT_EQ(_sayi_metni(2.5), q("2,5"));
     EXPECT_EQ(_sayi_metni("2.5"), q("2.5"));
     EXPECT_EQ(_sayi_metni(200), q("200"));
+}
+
+}  // namespace
+
+namespace {
+
+// Keys as a user types them into the focused widget, then Return.
+void yaz(QWidget* w, const QString& metin) {
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    for (QChar c : metin) {
+        QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &bas);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+}
+
+QLineEdit* alan(const TahrikPenceresi& p, const char* a) {
+    for (const auto& [k, e] : p.alanlar)
+        if (k == QString::fromUtf8(a)) return e;
+    return nullptr;
+}
+
+// Fills the stage dialog that the next click opens, as a user would, and
+// presses "Uygula"; any dialog still open after two seconds is rejected so
+// the run never hangs.
+void kademe_doldur(int tur, std::vector<std::pair<QString, QString>> degerler) {
+    QTimer::singleShot(0, qApp, [tur, degerler] {
+        auto* k = dynamic_cast<KademePenceresi*>(QApplication::activeModalWidget());
+        if (!k) return;
+        k->tur->setCurrentIndex(tur);
+        for (const auto& [a, v] : degerler)
+            for (auto& [kk, w] : k->alanlar)
+                if (kk == a) {
+                    if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(c->findData(v));
+                    else yaz(w, v);
+                }
+        for (auto* b : k->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Uygula")) b->click();
+    });
+    QTimer::singleShot(2000, qApp, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+}
+
+bool kademe_satiri_var(const TahrikPenceresi& p, const char* ad) {
+    for (int r = 0; r < p.tablo->rowCount(); ++r)
+        if (p.tablo->item(r, 0)->text() == QString::fromUtf8(ad)) return true;
+    return false;
+}
+
+TEST(TahrikPenceresi, KullaniciGibiYazarVeUcKademeEkler) {
+    QTemporaryDir dizin;
+    auto ana = pencere_test::pencere();
+    ana->proje().cihaz_yaz(q("-M1"), {{q("tur"), "asenkron_motor"},
+                                      {q("degerler"), Deger{{"J", 0.004}, {"M_anma", 10}, {"n_anma", 1450}}}});
+    TahrikPenceresi p(ana.get(), q("-M1"), false);
+    p.show();
+    EXPECT_FALSE(p.sonuc.has_value());  // a new input: required fields empty
+    p.mekanizma->setCurrentIndex(p.mekanizma->findData(q("kayis")));
+    const std::pair<const char*, const char*> girisler[] = {
+        {"kutle", "120"}, {"kasnak_capi", "80"}, {"yol", "1500"}, {"sure", "2"}, {"oran", "10"}};
+    for (const auto& [a, v] : girisler) yaz(alan(p, a), q(v));
+    ASSERT_TRUE(p.sonuc.has_value()) << p.son_ileti.toStdString();
+    const double ilk = p.sonuc->motor.tork_rms;
+    yaz(alan(p, "kutle"), q("240"));
+    ASSERT_TRUE(p.sonuc.has_value());
+    EXPECT_GT(p.sonuc->motor.tork_rms, ilk);
+    yaz(alan(p, "kademe_orani"), q("2"));
+
+    kademe_doldur(0, {{q("kesit"), q("SPA")}, {q("d1"), q("100")}, {q("d2"), q("200")}, {q("C"), q("450")},
+                      {q("c2"), q("1,2")}, {q("P_N"), q("3")}, {q("c3"), q("1")}});
+    p.kapasite_dugmesi->click();
+    EXPECT_TRUE(kademe_satiri_var(p, "Gerekli kayış sayısı")) << p.son_ileti.toStdString();
+    resim(p, q("kullanici_kayis"), dizin);
+
+    kademe_doldur(3, {{q("zincir_no"), q("10B")}, {q("sira"), q("1")}, {q("z1"), q("19")}, {q("z2"), q("38")},
+                      {q("C"), q("500")}, {q("f1"), q("1,2")}, {q("P_0"), q("4")}, {q("Smin"), q("7")}});
+    p.kapasite_dugmesi->click();
+    EXPECT_TRUE(kademe_satiri_var(p, "Zincir statik emniyeti (tepe tork)")) << p.son_ileti.toStdString();
+    resim(p, q("kullanici_zincir"), dizin);
+
+    kademe_doldur(2, {{q("mn"), q("2,5")}, {q("z1"), q("20")}, {q("z2"), q("40")}, {q("b"), q("30")},
+                      {q("malzeme"), q("sementasyon")}, {q("sigma_Hlim"), q("1500")}, {q("sigma_Flim"), q("430")},
+                      {q("KA"), q("1,25")}, {q("KHb"), q("1,3")}, {q("KHa"), q("1")}, {q("kalite"), q("7")},
+                      {q("SHmin"), q("1")}, {q("SFmin"), q("1,4")}});
+    p.kapasite_dugmesi->click();
+    EXPECT_TRUE(kademe_satiri_var(p, "Dişli diş kırılma emniyeti F2")) << p.son_ileti.toStdString();
+    EXPECT_TRUE(p.kapasite_yazisi->text().startsWith(q("<b>Dişli (düz / helis)</b> — mn 2,5")));
+    resim(p, q("kullanici_disli"), dizin);
+    p.kaydet_dugmesi->click();
+    EXPECT_EQ(p.son_ileti, q("Kaydedildi"));
+    EXPECT_EQ(ana->proje().tahrik_girdisi(q("-M1"))["kademe_kapasite"]["tur"], "disli");
 }
 
 }  // namespace
