@@ -328,3 +328,31 @@ TEST(TahrikPenceresi, KullaniciGibiYazarVeUcKademeEkler) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TahrikPenceresi, FikirdenIpucuVeOneriler) {
+    auto ana = pencere_test::pencere();
+    auto cevap = [](const char* soru, const char* metin, std::optional<double> deger, const char* birim) {
+        return Deger{{"soru", soru},   {"soru_metni", std::string("S-") + soru},
+                     {"metin", metin}, {"deger", deger ? Deger(*deger) : Deger()},
+                     {"birim", birim}};
+    };
+    ana->devir = Deger{{"cevaplar",
+                        {cevap("yuk", "", 80, "kg"), cevap("yuk", "", 0.5, "kN"), cevap("hiz", "", 0.2, "m/s"),
+                         cevap("strok", "", 1.5, "m"), cevap("hareket", "a < b & c", std::nullopt, "")}}};
+    TahrikPenceresi* p = ana->tahrik_ac(q("-M1"));
+    EXPECT_EQ(p->oneri_dugmesi->text(), q("Fikirden öner (3)"));
+    EXPECT_EQ(p->_ipucu(), q("<small><i>FEROLT'dan (yalnız bilgi, sayıya çevrilmez):</i><br><b>S-hiz</b>: 0,2 m/s<br>"
+                             "<b>S-strok</b>: 1,5 m<br><b>S-hareket</b>: a &lt; b &amp; c</small>"));
+    EXPECT_EQ(p->fikirden_oner(), (QStringList{q("kutle"), q("F_dis"), q("yol")}));
+    EXPECT_EQ(p->girdi["degerler"]["F_dis"], "500");
+    EXPECT_EQ(p->girdi["degerler"]["yol"], "1500");
+    p->profil->setCurrentIndex(p->profil->findData(q("sabit_hiz")));
+    EXPECT_EQ(p->fikirden_oner(), (QStringList{q("kutle"), q("F_dis"), q("hiz")}));
+    EXPECT_EQ(p->girdi["degerler"]["hiz"], "200");
+    p->mekanizma->setCurrentIndex(p->mekanizma->findData(q("vandor")));
+    EXPECT_TRUE(p->oneri_dugmesi->isHidden());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Drive sizing: input validation, number text, profiles, load side, sizing
 // against hand calculations, checks, motion files and copies, stages.
+#include "dv/listeler.h"
 #include "dv/ornek.h"
 #include "dv/tahrik.h"
 
@@ -527,6 +528,72 @@ TEST(TahrikProje, DenetimSirasiVeIliski) {
     EXPECT_TRUE(t::proje_hesabi(p, QStringLiteral("-M2")).has_value());
     EXPECT_FALSE(t::proje_hesabi(p, QStringLiteral("-X9")).has_value());
     EXPECT_FALSE(t::motor_mu(p, QString()));
+}
+
+}  // namespace
+
+namespace {
+
+// Load side of the linear mechanisms against worked values.
+TEST(TahrikYuk, DogrusalMekanizmalarIslenmisOrnekler) {
+    // Triangle, 2 s, 500 mm: a = 0.5 m/s² on the first segment.
+    Deger vida = girdi("vidali_mil", "yamuk",
+                       {{"kutle", 100}, {"adim", 10}, {"mil_capi", 20}, {"mil_boyu", 1000}, {"yol", 500},
+                        {"sure", 2}, {"hizlanma_payi", 0.5}, {"bekleme", 1}});
+    t::Yuk y = t::yuk_tarafi(vida, t::degerler(vida));
+    EXPECT_NEAR(*y.r, 1.5915494e-3, 1e-10);
+    EXPECT_NEAR(y.a2[0], 314.159265, 1e-6);
+    EXPECT_NEAR(y.tau2[0], 0.1444996, 1e-7);
+    EXPECT_NEAR(y.J2[0], 3.7661047e-4, 1e-11);
+    vida["degerler"]["egim"] = 90;
+    y = t::yuk_tarafi(vida, t::degerler(vida));
+    EXPECT_EQ(y.yon.back(), 0.0);  // at rest in the dwell: the screw holds the load
+    EXPECT_NEAR(y.tau2.back(), 1.7341965, 1e-7);
+
+    Deger kayis = girdi("kayis", "yamuk",
+                        {{"kutle", 50}, {"kasnak_capi", 100}, {"J_kasnak", 0.001}, {"yol", 2000}, {"sure", 2},
+                         {"hizlanma_payi", 0.5}});
+    y = t::yuk_tarafi(kayis, t::degerler(kayis));
+    EXPECT_NEAR(y.a2.back(), -40.0, 1e-12);
+    EXPECT_NEAR(y.tau2.back(), -4.5570921, 1e-7);
+    EXPECT_NEAR(y.J2[0], 0.126, 1e-15);
+
+    Deger doner = girdi("doner", "yamuk", {{"J_yuk", 0.5}, {"M_surtunme", 2}, {"yol", 360}, {"sure", 1}});
+    y = t::yuk_tarafi(doner, t::degerler(doner));
+    EXPECT_FALSE(y.r);
+    EXPECT_NEAR(y.tau2[0], 0.5 * y.a2[0] + 2, 1e-12);
+    EXPECT_EQ(t::alanlar(girdi("vandor", "vandor", {})).size(), 15u);
+}
+
+TEST(TahrikListe, SatirlarSiraVeNotlar) {
+    dv::model::Proje p = dv::ornek::ornek_proje();
+    const Deger iyi = girdi("doner", "yamuk", {{"J_yuk", 0.01}, {"yol", 90}, {"sure", 1}});
+    Deger dahil = iyi;
+    dahil["reduktor_dahil"] = true;
+    p.tahrik_yaz(QStringLiteral("-M10"), dahil);
+    Deger kademeli = iyi;
+    kademeli["degerler"]["kademe_orani"] = "2,5";
+    kademeli["reduktor_kaydi"] = Deger{{"tur", "reduktor"}, {"siparis_no", "2RS-40"}, {"degerler", {{"oran", 10}}}};
+    kademeli["reduktor_dahil"] = true;
+    p.tahrik_yaz(QStringLiteral("-M2"), kademeli);
+    Deger bozuk = iyi;
+    bozuk["reduktor_kaydi"] = Deger{{"siparis_no", "X"}};
+    p.tahrik_yaz(QStringLiteral("-M3"), bozuk);
+    const dv::listeler::Liste l = dv::listeler::tahrik_listesi(p);
+    ASSERT_EQ(l.satirlar.size(), 3u);
+    auto hucre = [&](size_t r, size_t c) { return std::get<QString>(l.satirlar[r][c]).toStdString(); };
+    EXPECT_EQ(hucre(0, 0), "-M2");
+    EXPECT_EQ(hucre(0, 2), "i = 10, 2RS-40 × kademe 2,5");
+    EXPECT_EQ(hucre(1, 0), "-M3");
+    EXPECT_EQ(hucre(1, 8), "Girdi hatası");
+    EXPECT_EQ(hucre(1, 9), "Redüktör kaydında oran yok ya da 1'den küçük (X)");
+    EXPECT_EQ(hucre(1, 2), "");
+    EXPECT_EQ(hucre(2, 2), "i = 1 (motora dahil)");
+    EXPECT_EQ(hucre(2, 1), "Döner yük (tabla, mil)");
+    EXPECT_EQ(hucre(2, 7), "—");
+    EXPECT_EQ(hucre(2, 8), "Değer eksik");
+    EXPECT_EQ(hucre(2, 9), "değer yok: Motor");
+    EXPECT_EQ(dv::listeler::tahrik_listesi(dv::ornek::ornek_proje()).satirlar.size(), 0u);
 }
 
 }  // namespace
