@@ -1,6 +1,7 @@
 // The drive list: every device with a stored drive input, sized anew.
 #include "dv/listeler.h"
 #include "dv/tahrik.h"
+#include "dv/tahrik_ic.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -10,18 +11,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-bool dolu(const model::Deger& d) {
-    if (d.is_null()) return false;
-    if (d.is_object() || d.is_array()) return !d.empty();
-    if (d.is_string()) return !d.get_ref<const std::string&>().empty();
-    return true;
-}
-
-const model::Deger* uye(const model::Deger& d, const char* a) {
-    if (!d.is_object()) return nullptr;
-    auto it = d.find(a);
-    return it == d.end() ? nullptr : &*it;
-}
+using tahrik::ic::uye;
+bool dolu(const model::Deger& d) { return tahrik::ic::dolu(&d); }
 
 // The list's own words for the overall status.
 QString durum_metni(const std::string& durum) {

@@ -1,6 +1,7 @@
 // Drive input tables, validation, number text, motion profile, load side,
 // gearbox values, the sizing itself and its checks.
 #include "dv/tahrik.h"
+#include "dv/tahrik_ic.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -14,8 +15,11 @@ namespace dv::tahrik {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using ic::uye;
+using ic::kirp;
+
+using ic::NaN;
+using ic::PI;
 
 Alan alan(const char* a, const char* ad, const char* b, double en_kucuk, double en_buyuk,
           std::optional<double> v = std::nullopt) {
@@ -39,25 +43,8 @@ const Alan& _FDIS() {
     return a;
 }
 
-const Deger* uye(const Deger& d, const char* a) {
-    if (!d.is_object()) return nullptr;
-    auto it = d.find(a);
-    return it == d.end() ? nullptr : &*it;
-}
 
-bool bos_mu(const Deger* d) {
-    if (!d || d->is_null()) return true;
-    if (d->is_object() || d->is_array()) return d->empty();
-    if (d->is_string()) return d->get_ref<const std::string&>().empty();
-    return false;
-}
 
-std::string kirp(const std::string& s) {
-    const char* ws = " \t\n\r\f\v";
-    const size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
 
 std::string kucuk(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -484,7 +471,7 @@ Yuk yuk_tarafi(const Deger& tahrik, const Degerler& d) {
 Reduktor reduktor(const Deger& tahrik, const Degerler& d) {
     const Deger* kayit = uye(tahrik, "reduktor_kaydi");
     Reduktor r;
-    if (bos_mu(kayit) || !kayit->is_object()) {
+    if (!ic::dolu(kayit) || !kayit->is_object()) {
         r.oran = d.at("oran");
         r.verim = d.at("verim_red") / 100.0;
         r.J = d.at("J_red");
@@ -496,7 +483,7 @@ Reduktor reduktor(const Deger& tahrik, const Degerler& d) {
     const Deger& deg = dd && dd->is_object() ? *dd : bos;
     const Deger* sn = uye(*kayit, "siparis_no");
     std::string siparis = "?";
-    if (sn && !bos_mu(sn)) siparis = sn->is_string() ? sn->get<std::string>() : sn->dump();
+    if (sn && !!ic::dolu(sn)) siparis = sn->is_string() ? sn->get<std::string>() : sn->dump();
     // A value that reads as a number but not a finite one would carry inf or
     // NaN into every result: it is refused, naming the field.
     auto oku = [&](const char* a) -> std::optional<double> {
@@ -754,7 +741,7 @@ Sonuc hesapla(const Deger& tahrik, const Deger* motor) {
     }
     s.denetimler = denetimler(s, motor);
     const Deger* kk = uye(tahrik, "kademe_kapasite");
-    if (!bos_mu(kk)) {
+    if (!!ic::dolu(kk)) {
         KademeKapasitesi k = kademe_kapasitesi(s, *kk);
         for (Denetim& r : k.satirlar) s.denetimler.push_back(std::move(r));
         for (std::string& u : k.uyarilar) s.uyarilar.push_back(std::move(u));

@@ -1,6 +1,7 @@
 // Motion summary files of the sibling motion product: reading, choosing one
 // motor, the self-contained motion copy, its warnings and the load built from it.
 #include "dv/tahrik.h"
+#include "dv/tahrik_ic.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,21 +13,13 @@ namespace dv::tahrik {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using ic::uye;
+using ic::kirp;
 
-const Deger* uye(const Deger& d, const char* a) {
-    if (!d.is_object()) return nullptr;
-    auto it = d.find(a);
-    return it == d.end() ? nullptr : &*it;
-}
+using ic::NaN;
+using ic::PI;
 
-std::string kirp(const std::string& s) {
-    const char* ws = " \t\n\r\f\v";
-    const size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
+
 
 // The element rule: a number, true/false as 1/0, a text spelling a number;
 // nullopt for anything else (null is handled by the caller).

@@ -2,6 +2,7 @@
 // typed values, its capacity through the family calculations, the chain rows
 // and the one-line summary of the drive list.
 #include "dv/tahrik.h"
+#include "dv/tahrik_ic.h"
 
 #include "tesmar_ortak/hesap/disli.h"
 #include "tesmar_ortak/hesap/kayis.h"
@@ -19,20 +20,12 @@ using HDeger = hs::temel::Deger;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
+using ic::uye;
+using ic::kirp;
 
-const Deger* uye(const Deger& d, const char* a) {
-    if (!d.is_object()) return nullptr;
-    auto it = d.find(a);
-    return it == d.end() ? nullptr : &*it;
-}
+using ic::PI;
 
-std::string kirp(const std::string& s) {
-    const char* ws = " \t\n\r\f\v";
-    const size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
+
 
 KademeAlani serbest(const char* a, const char* ad, const char* birim_ = "") { return {a, ad, birim_, std::nullopt}; }
 

@@ -3,6 +3,7 @@
 #include "dv/devir.h"
 #include "dv/katalog_pencere.h"
 #include "dv/pencere.h"
+#include "dv/tahrik_ic.h"
 #include "dv/urun.h"
 #include "tesmar_ortak/sayi.h"
 
@@ -31,20 +32,12 @@ using pencere::_html;
 
 namespace {
 
+using tahrik::ic::uye;
+using tahrik::ic::dolu;
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-const Deger* uye(const Deger& d, const char* a) {
-    if (!d.is_object()) return nullptr;
-    auto it = d.find(a);
-    return it == d.end() ? nullptr : &*it;
-}
 
-bool dolu(const Deger* d) {
-    if (!d || d->is_null()) return false;
-    if (d->is_object() || d->is_array()) return !d->empty();
-    if (d->is_string()) return !d->get_ref<const std::string&>().empty();
-    return true;
-}
 
 QString duz_metin(const Deger* d) {
     if (!d || d->is_null()) return {};

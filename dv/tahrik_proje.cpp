@@ -3,6 +3,7 @@
 #include "dv/ag.h"
 #include "dv/model.h"
 #include "dv/tahrik.h"
+#include "dv/tahrik_ic.h"
 
 #include <algorithm>
 
@@ -10,18 +11,14 @@ namespace dv::tahrik {
 
 namespace {
 
+using ic::dolu;
+
 const Deger* cihaz(const model::Proje& proje, const QString& bmk) {
     if (!proje.cihazlar.is_object()) return nullptr;
     auto it = proje.cihazlar.find(bmk.toStdString());
     return it == proje.cihazlar.end() ? nullptr : &*it;
 }
 
-bool dolu(const Deger* d) {
-    if (!d || d->is_null()) return false;
-    if (d->is_object() || d->is_array()) return !d->empty();
-    if (d->is_string()) return !d->get_ref<const std::string&>().empty();
-    return true;
-}
 
 std::string sag_kirp(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
