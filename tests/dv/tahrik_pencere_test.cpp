@@ -356,3 +356,33 @@ TEST(TahrikPenceresi, FikirdenIpucuVeOneriler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two entries with the same item text: the one the user picks is copied.
+TEST(TahrikPenceresi, MotorSecimiSecilenGirdiyiAlir) {
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(q("iki.json"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"bicim": "vn-hareket-1", "zaman": [0, 1],
+            "motorlar": [{"no": 1, "tur": "doner", "hiz": [1, 1], "tork": [1, 1]},
+                         {"no": 1, "tur": "doner", "hiz": [1, 1], "tork": [7, 7]}]})");
+    }
+    auto ana = pencere_test::pencere();
+    TahrikPenceresi p(ana.get(), q("-M1"), false);
+    QTimer::singleShot(0, qApp, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* c = d->findChild<QComboBox*>()) c->setCurrentIndex(1);
+            d->accept();
+        }
+    });
+    QTimer::singleShot(2000, qApp, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    ASSERT_TRUE(p.hareket_al(yol));
+    EXPECT_EQ(p.girdi["hareket"]["motor"]["tork"][0], 7.0);
+}
+
+}  // namespace

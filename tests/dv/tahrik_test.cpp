@@ -294,6 +294,7 @@ TEST_F(HareketDosyasi, OkumaReddiSirayla) {
         {"{\"bicim\": \"vn-hareket-0\"}",
          "Eski bir hareket biçimi (vn-hareket-0): VANDOR'un güncel sürümüyle hareket özetini yeniden yazın"},
         {"{\"bicim\": \"vn-hareket-1\", \"zaman\": []}", "Hareket dosyasında 'zaman' dizisi yok"},
+        {"{\"bicim\": \"vn-hareket-1\xff\"}", "Hareket dosyası JSON değil (bozuk ya da başka bir dosya)"},
         {"{\"bicim\": \"vn-hareket-1\", \"zaman\": [0]}", "Hareket dosyasında zaman dizisi artan değil"},
         {"{\"bicim\": \"vn-hareket-1\", \"zaman\": [0, 0.1, 0.1, 0.2]}", "Hareket dosyasında zaman dizisi artan değil"},
         {"{\"bicim\": \"vn-hareket-1\", \"zaman\": [0, Infinity]}",
