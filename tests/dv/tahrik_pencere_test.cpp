@@ -386,3 +386,21 @@ TEST(TahrikPenceresi, MotorSecimiSecilenGirdiyiAlir) {
 }
 
 }  // namespace
+
+namespace {
+
+// The catalogue window closed without a choice changes nothing.
+TEST(TahrikPenceresi, KatalogPenceresiSecimsizKapaninca) {
+    auto ana = pencere_test::pencere();
+    ana->proje().tahrik_yaz(q("-M1"), vidali());
+    TahrikPenceresi p(ana.get(), q("-M1"), false);
+    const Deger once = p.girdi;
+    QTimer::singleShot(0, qApp, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_FALSE(p.reduktor_sec());
+    EXPECT_EQ(p.girdi, once);
+    EXPECT_TRUE(ana->katalog.has_value());
+}
+
+}  // namespace
