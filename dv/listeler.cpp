@@ -30,7 +30,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Hortum", [](const model::Proje& p) { return kablo_listesi(p, QStringLiteral("hortum")); },
              "hortum_listesi");
         ekle("Atölye bağlantı", baglanti_listesi, "baglanti_listesi");
-        // The length take-off, PLC steps, drive sizing, air and hydraulic units
+        // The length take-off, PLC steps, air and hydraulic units
         // are not part of this version: their lists keep their header.
         ekle("Metraj", {}, "metraj_listesi",
              basliklar({"Kaynak", "Hedef", "Tür", "Kesit / çap", "Renk", "Uzunluk (m)", "Nasıl"}));
@@ -42,9 +42,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Çapraz başvuru", capraz_listesi, "capraz_basvuru");
         ekle("Pano", pano_listesi, "pano_listesi");
         ekle("Pano kapağı", kapak_listesi, "pano_kapagi");
-        ekle("Tahrik", {}, "tahrik_listesi",
-             basliklar({"Tanıtma", "Mekanizma", "Redüktör", "Kademe", "Motor RMS torku (Nm)",
-                        "Motor tepe torku (Nm)", "En büyük devir (d/d)", "Atalet oranı", "Sonuç", "Not"}));
+        ekle("Tahrik", tahrik_listesi, "tahrik_listesi");
         ekle("Hava tüketimi", {}, "hava_tuketimi",
              basliklar({"Tanıtma", "Silindir", "Çap / mil × strok (mm)", "Basınç (bar)", "Çevrim başına (Nl)",
                         "Çevrim / dk", "Tüketim (Nl/dk)", "Not"}));

@@ -195,6 +195,8 @@ Liste capraz_listesi(const model::Proje& proje);
 
 Liste pano_listesi(const model::Proje& proje);
 Liste kapak_listesi(const model::Proje& proje);
+// One row per device with a stored drive input, its drive sized anew.
+Liste tahrik_listesi(const model::Proje& proje);
 
 // ---- List files ----------------------------------------------------------------------------
 

@@ -69,6 +69,10 @@ class QWidget;
 namespace dv::listeler {
 class Capraz;
 }
+namespace dv::tahrik_pencere {
+class TahrikPenceresi;
+}
+
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
@@ -446,7 +450,12 @@ public:
     katalog::Katalog& _katalog();
     // A catalogue window on the main window's catalogue, not shown yet.
     katalog_pencere::KatalogPenceresi* katalog_penceresi(bool sec = false, const std::optional<QString>& tur = std::nullopt);
-    void tahrik_ac(const QString& bmk);
+    // The drive window of `bmk`: modal unless silent; the window is returned
+    // either way (its `sonuc` and `son_ileti` stay readable).
+    tahrik_pencere::TahrikPenceresi* tahrik_ac(const QString& bmk);
+    // Stores (or with null deletes) the drive input in one undo step; none
+    // when the project refused it.
+    std::optional<bool> tahrik_yaz(const QString& bmk, const Deger& girdi);
     void hidrolik_ac(const QString& bmk);
 
     // ---- file, output and tool windows

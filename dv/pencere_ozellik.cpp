@@ -12,8 +12,10 @@
 #include "dv/katalog_pencere.h"
 #include "dv/pano.h"
 #include "dv/pencere_ogeler.h"
+#include "dv/tahrik_pencere.h"
 #include "tesmar_ortak/sayi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -812,7 +814,29 @@ katalog_pencere::KatalogPenceresi* AnaPencere::katalog_penceresi(bool sec, const
     return new katalog_pencere::KatalogPenceresi(this, _katalog(), sec, sessiz, tur);
 }
 
-void AnaPencere::tahrik_ac(const QString&) { _yapilamadi(QStringLiteral("tahrik hesabı bu sürümde henüz yok")); }
+tahrik_pencere::TahrikPenceresi* AnaPencere::tahrik_ac(const QString& bmk) {
+    // One drive window at a time is kept: the previous one (read by its
+    // caller already) goes when the next opens.
+    for (auto* eski : findChildren<tahrik_pencere::TahrikPenceresi*>(Qt::FindDirectChildrenOnly)) delete eski;
+    auto* p = new tahrik_pencere::TahrikPenceresi(this, bmk, sessiz);
+    if (!sessiz) p->exec();
+    return p;
+}
+
+std::optional<bool> AnaPencere::tahrik_yaz(const QString& bmk, const Deger& girdi) {
+    try {
+        _proje.tahrik_yaz(bmk, girdi);
+    } catch (const ModelHatasi& e) {
+        statusBar()->showMessage(QStringLiteral("Yapılamadı: ") + QString::fromUtf8(e.what()), 8000);
+        QApplication::beep();
+        return std::nullopt;
+    }
+    degisti();
+    statusBar()->showMessage(bmk + QStringLiteral(": tahrik hesabı ") +
+                                 (girdi.is_null() ? QStringLiteral("silindi") : QStringLiteral("kaydedildi")),
+                             6000);
+    return true;
+}
 void AnaPencere::hidrolik_ac(const QString&) {
     _yapilamadi(QStringLiteral("hidrolik ünite hesabı bu sürümde henüz yok"));
 }
