@@ -8,6 +8,8 @@
 #include "dv/ornek.h"
 #include "dv/pencere.h"
 #include "dv/semboller.h"
+#include "dv/tahrik.h"
+#include "dv/tahrik_pencere.h"
 #include "dv/ttn.h"
 #include "dv/yazdir_pencere.h"
 #include "tesmar_ortak/hata.h"
@@ -202,10 +204,71 @@ int duman(const QString& rapor_yolu) {
         return static_cast<std::int64_t>(dv::listeler::csv_yaz(proje(), klasor.path().toStdU16String()).size());
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[8]), [&]() -> Deger {
-        basarisiz(QStringLiteral("tahrik hesabı bu derlemede yok"));
+        const Deger girdi{{"mekanizma", "vidali_mil"},
+                          {"profil", "yamuk"},
+                          {"degerler",
+                           {{"kutle", 200}, {"adim", 2}, {"mil_capi", 50}, {"mil_boyu", 195}, {"yol", 300},
+                            {"sure", 20}, {"hizlanma_payi", 0.075}}}};
+        proje().tahrik_yaz(QStringLiteral("-M1"), girdi);
+        const auto s = dv::tahrik::proje_hesabi(proje(), QStringLiteral("-M1"));
+        if (!s) basarisiz(QStringLiteral("tahrik hesabı sonuç vermedi"));
+        auto* w = pencere.tahrik_ac(QStringLiteral("-M1"));
+        const auto liste = dv::listeler::tahrik_listesi(proje());
+        if (!w || !w->sonuc || liste.satirlar.size() != 1) {
+            QStringList satirlar;
+            for (const auto& r : liste.satirlar) {
+                QStringList h;
+                for (const auto& c : r) h << u'\'' + dv::listeler::hucre_metni(c) + u'\'';
+                satirlar << u'[' + h.join(QStringLiteral(", ")) + u']';
+            }
+            basarisiz(QStringLiteral("tahrik penceresi / listesi eksik: ") + (w ? w->son_ileti : QString()) + u' ' +
+                      u'[' + satirlar.join(QStringLiteral(", ")) + u']');
+        }
+        return Deger{{"rms_Nm", std::round(s->motor.tork_rms * 1e6) / 1e6},
+                     {"liste", static_cast<std::int64_t>(liste.satirlar.size())}};
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[9]), [&]() -> Deger {
-        basarisiz(QStringLiteral("tahrik hesabı bu derlemede yok"));
+        Deger g = proje().tahrik_girdisi(QStringLiteral("-M1"));
+        g["degerler"]["kademe_orani"] = 2;
+        g["kademe_kapasite"] = {{"tur", "disli"},
+                                {"degerler",
+                                 {{"mn", 2}, {"z1", 20}, {"z2", 40}, {"b", 20}, {"sigma_Hlim", 1500},
+                                  {"sigma_Flim", 430}, {"malzeme", "sementasyon"}, {"KA", 1.25}, {"KHb", 1.3},
+                                  {"KHa", 1.1}, {"kalite", 7}, {"SHmin", 1.0}, {"SFmin", 1.4}}}};
+        proje().tahrik_yaz(QStringLiteral("-M1"), g);
+        auto s = dv::tahrik::proje_hesabi(proje(), QStringLiteral("-M1"));
+        if (!s) basarisiz(QStringLiteral("tahrik hesabı sonuç vermedi"));
+        auto adlar = [](const std::vector<dv::tahrik::Denetim>& d, const char* on = "") {
+            QStringList l;
+            for (const auto& r : d)
+                if (QString::fromStdString(r.ad).startsWith(QString::fromUtf8(on)))
+                    l << u'\'' + QString::fromStdString(r.ad) + u'\'';
+            return u'[' + l.join(QStringLiteral(", ")) + u']';
+        };
+        std::vector<dv::tahrik::Denetim> sh;
+        for (const auto& r : s->denetimler)
+            if (r.ad.rfind("Dişli çukurlaşma emniyeti", 0) == 0) sh.push_back(r);
+        const Deger* kayit = proje().cihazlar.contains("-M1") ? &proje().cihazlar["-M1"] : nullptr;
+        const bool disli = kayit && kayit->contains("kademe_kapasite") && (*kayit)["kademe_kapasite"].is_object() &&
+                           (*kayit)["kademe_kapasite"].value("tur", "") == "disli";
+        if (sh.size() != 2 || !disli) basarisiz(QStringLiteral("kademe kapasitesi eksik: ") + adlar(s->denetimler));
+        if (!sh[0].deger) basarisiz(QStringLiteral("dişli emniyeti hesaplanamadı"));
+        const double SH1 = *sh[0].deger;
+
+        g["kademe_kapasite"] = {{"tur", "zincir"},
+                                {"degerler",
+                                 {{"zincir_no", "16B"}, {"sira", "1"}, {"z1", 19}, {"z2", 38}, {"C", 1000},
+                                  {"f1", 1.2}, {"P_0", 3.79}}}};
+        proje().tahrik_yaz(QStringLiteral("-M1"), g);
+        s = dv::tahrik::proje_hesabi(proje(), QStringLiteral("-M1"));
+        if (!s) basarisiz(QStringLiteral("tahrik hesabı sonuç vermedi"));
+        std::vector<dv::tahrik::Denetim> sz;
+        for (const auto& r : s->denetimler)
+            if (r.ad.rfind("Zincir", 0) == 0) sz.push_back(r);
+        if (std::none_of(sz.begin(), sz.end(), [](const auto& r) { return r.ad == "Zincir: hesap gücü / taşınabilir"; }))
+            basarisiz(QStringLiteral("zincir kapasitesi eksik: ") + adlar(sz));
+        if (!sz[0].deger) basarisiz(QStringLiteral("zincir kapasitesi hesaplanamadı"));
+        return Deger{{"SH1", std::round(SH1 * 1e4) / 1e4}, {"zincir", std::round(*sz[0].deger * 1e4) / 1e4}};
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[10]), [&]() -> Deger { return dv::ttn::yaz(proje(), yol("p.ttn.json")); });
     adim(rapor, QString::fromUtf8(ADIMLAR[11]), [&]() -> Deger {
