@@ -466,6 +466,9 @@ public:
     std::optional<Deger> pano_3b_aktar(const std::optional<QString>& yol = std::nullopt,
                                        std::optional<std::int64_t> sayfa = std::nullopt);
     std::optional<QString> _step_adi(const QString& yol);
+    // Page of a one-page output of kind `tur`: the given one, else the shown one
+    // when of that kind, else the first; none (and `yoksa` in the status bar) when there is none.
+    std::optional<std::int64_t> _cikti_sayfasi(const char* tur, std::optional<std::int64_t> sayfa, const QString& yoksa);
     std::optional<QString> _step_adi_sor(const QString& ad, const QString& ascii_ad);
     void katalog_ac();
     void sicil_ac();

@@ -21,18 +21,25 @@
 
 namespace dv::pencere {
 
-std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QString>& yol_,
-                                                          std::optional<std::int64_t> sayfa_, bool iceriden) {
-    std::vector<std::int64_t> kapaklar;
+std::optional<std::int64_t> AnaPencere::_cikti_sayfasi(const char* tur, std::optional<std::int64_t> sayfa,
+                                                       const QString& yoksa) {
+    std::vector<std::int64_t> sayfalar;
     for (const Deger& s : _proje.sayfalar)
-        if (model::metin_uyesi(s, "tur") == kapak::KAPAK) kapaklar.push_back(s.value("no", std::int64_t{0}));
-    if (kapaklar.empty()) {
-        statusBar()->showMessage(QStringLiteral("Önce bir kapak sayfası ekleyin (+ Kapak)"), 6000);
+        if (model::metin_uyesi(s, "tur") == tur) sayfalar.push_back(s.value("no", std::int64_t{0}));
+    if (sayfalar.empty()) {
+        statusBar()->showMessage(yoksa, 6000);
         return std::nullopt;
     }
-    std::int64_t no = kapaklar.front();
-    if (sayfa_ && *sayfa_ != 0) no = *sayfa_;
-    else if (std::find(kapaklar.begin(), kapaklar.end(), sayfa_no) != kapaklar.end()) no = sayfa_no;
+    if (sayfa && *sayfa != 0) return *sayfa;
+    if (std::find(sayfalar.begin(), sayfalar.end(), sayfa_no) != sayfalar.end()) return sayfa_no;
+    return sayfalar.front();
+}
+
+std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QString>& yol_,
+                                                          std::optional<std::int64_t> sayfa_, bool iceriden) {
+    const auto secilen = _cikti_sayfasi(kapak::KAPAK, sayfa_, QStringLiteral("Önce bir kapak sayfası ekleyin (+ Kapak)"));
+    if (!secilen) return std::nullopt;
+    const std::int64_t no = *secilen;
     QString yol = yol_.value_or(QString());
     if (!yol_) {
         const QString baslik = iceriden ? QStringLiteral("Kapak delik planı — içeriden, aynalı (DXF, 1:1)")

@@ -24,16 +24,9 @@ QString dosya_adi(const QString& yol) {
 
 std::optional<Deger> AnaPencere::pano_3b_aktar(const std::optional<QString>& yol_,
                                                std::optional<std::int64_t> sayfa) {
-    std::vector<std::int64_t> panolar;
-    for (const Deger& s : _proje.sayfalar)
-        if (model::metin_uyesi(s, "tur") == pano::PANO) panolar.push_back(s.value("no", std::int64_t(0)));
-    if (panolar.empty()) {
-        statusBar()->showMessage(QStringLiteral("Önce bir pano sayfası ekleyin (+ Pano)"), 6000);
-        return std::nullopt;
-    }
-    std::int64_t no = panolar.front();
-    if (sayfa && *sayfa != 0) no = *sayfa;
-    else if (std::find(panolar.begin(), panolar.end(), sayfa_no) != panolar.end()) no = sayfa_no;
+    const auto secilen = _cikti_sayfasi(pano::PANO, sayfa, QStringLiteral("Önce bir pano sayfası ekleyin (+ Pano)"));
+    if (!secilen) return std::nullopt;
+    const std::int64_t no = *secilen;
 
     QString yol;
     if (yol_) {
