@@ -302,20 +302,17 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         return it->second;
     };
 
-    // Terminals: every terminal of every symbol, wired or not.
-    struct SembolDugumleri {
-        const TurBilgisi* tb;
-        std::size_t ilk;  // first entry in `uc_dugumleri`
-    };
-    std::unordered_map<std::int64_t, SembolDugumleri> sembol_dizini;
-    sembol_dizini.reserve(proje.semboller.size());
+    // Terminals: every terminal of every symbol, wired or not; symbols by
+    // their place in the table.
+    std::vector<const TurBilgisi*> sembol_turu;
+    sembol_turu.reserve(proje.semboller.size());
     std::vector<int> uc_dugumleri;
-    std::vector<std::size_t> sembol_ilk;
+    std::vector<std::size_t> sembol_ilk;  // first entry in `uc_dugumleri`
     sembol_ilk.reserve(proje.semboller.size());
     for (const auto& [kimlik, s] : proje.semboller) {
         const SembolGorunumu g = sembol_gor(s);
         const TurBilgisi* tb = g.tb;
-        sembol_dizini[kimlik] = {tb, uc_dugumleri.size()};
+        sembol_turu.push_back(tb);
         sembol_ilk.push_back(uc_dugumleri.size());
         if (!tb) continue;
         const std::optional<std::string> pot = potansiyel_adi(s, *tb);
@@ -331,7 +328,6 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     }
 
     auto sorunu = std::make_shared<Hesap>();
-    sorunu->sembol_ilk = std::move(sembol_ilk);
     sorunu->bagli_uc.assign(uc_dugumleri.size(), 0);
     // Node of one wire end, or -1 (recorded as a bad end).
     auto uc_coz = [&](std::int64_t tel, char hangi, const Deger* r) -> int {
@@ -340,13 +336,15 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         const Ref c = ref_coz(ref);
         UcSorunu sorun = UcSorunu::Okunamiyor;
         if (c.bicim == Ref::S) {
-            auto it = sembol_dizini.find(c.kimlik);
-            if (it == sembol_dizini.end()) sorun = UcSorunu::SembolYok;
-            else if (!it->second.tb) sorun = UcSorunu::TurYok;
-            else if (int i = it->second.tb->uc_sirasi(c.anahtar); i < 0) sorun = UcSorunu::UcAnahtariYok;
+            const std::optional<std::size_t> yer = proje.semboller.yeri(c.kimlik);
+            const TurBilgisi* tb = yer ? sembol_turu[*yer] : nullptr;
+            if (!yer) sorun = UcSorunu::SembolYok;
+            else if (!tb) sorun = UcSorunu::TurYok;
+            else if (int i = tb->uc_sirasi(c.anahtar); i < 0) sorun = UcSorunu::UcAnahtariYok;
             else {
-                sorunu->bagli_uc[it->second.ilk + std::size_t(i)] = 1;
-                return uc_dugumleri[it->second.ilk + std::size_t(i)];
+                const std::size_t u = sembol_ilk[*yer] + std::size_t(i);
+                sorunu->bagli_uc[u] = 1;
+                return uc_dugumleri[u];
             }
         } else if (c.bicim == Ref::N) {
             if (!proje.noktalar.icerir(c.kimlik)) {
@@ -422,6 +420,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
     sorunu->netler.assign(yeni.begin(), yeni.end());
+    sorunu->sembol_ilk = std::move(sembol_ilk);
     return sorunu;
 }
 

@@ -232,6 +232,12 @@ public:
     bool empty() const { return ogeler_.empty(); }
 
     bool icerir(std::int64_t kimlik) const { return dizin_.count(kimlik) != 0; }
+    // Place of the record in the table's order; none for an unknown id.
+    std::optional<std::size_t> yeri(std::int64_t kimlik) const {
+        auto it = dizin_.find(kimlik);
+        if (it == dizin_.end()) return std::nullopt;
+        return it->second;
+    }
     Deger* bul(std::int64_t kimlik);
     const Deger* bul(std::int64_t kimlik) const;
     // Throws std::out_of_range for an unknown id.
