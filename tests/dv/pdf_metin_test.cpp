@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -265,6 +267,54 @@ TEST(PdfMetinDosya, QtPdfiQpdfVePdftotext) {
     for (const QString& l : QString::fromUtf8(pt.readAllStandardOutput()).split(u'\n'))
         if (!l.simplified().isEmpty()) onun << l.simplified();
     EXPECT_EQ(onun, beklenen);
+}
+
+// Lines without their spacing: outside tools lay out gaps their own way.
+QStringList bosluksuz(const QStringList& l) {
+    QStringList s;
+    for (QString x : l) {
+        x.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (!x.isEmpty()) s << x;
+    }
+    return s;
+}
+
+TEST(PdfMetinDosya, LibreOfficeVeriSayfasi) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice yok";
+    QTemporaryDir tmp;
+    const QString csv = tmp.filePath(q("veri.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Kontaktör 3RT2015-1BB41\nBobin gerilimi;24 V DC\nAnma akımı AC-3;7 A\nAğırlık;0,3 kg\n");
+    }
+    QProcess lo;
+    QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
+    o.insert(q("HOME"), tmp.path());
+    lo.setProcessEnvironment(o);
+    lo.start(soffice, {q("--headless"), q("--infilter=CSV:59,34,76,1"), q("--convert-to"), q("pdf"), q("--outdir"),
+                       tmp.path(), csv});
+    ASSERT_TRUE(lo.waitForFinished(180000));
+    const QString pdf = tmp.filePath(q("veri.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pt;
+    pt.start(q("pdftotext"), {q("-layout"), pdf, q("-")});
+    ASSERT_TRUE(pt.waitForFinished(30000));
+    // Lines follow the content stream: a table row that the writer places cell
+    // by cell comes as one line per cell, where pdftotext joins it by position.
+    // The text itself is the same.
+    const QStringList onun = bosluksuz(QString::fromUtf8(pt.readAllStandardOutput()).split(u'\n'));
+    const QStringList bizim = bosluksuz(pdf_satirlari(pdf));
+    const QString hepsi = bizim.join(QString());
+    qsizetype uzunluk = 0;
+    for (const QString& satir : onun) {
+        EXPECT_TRUE(hepsi.contains(satir)) << satir.toStdString();
+        uzunluk += satir.size();
+    }
+    EXPECT_EQ(hepsi.size(), uzunluk);
+    EXPECT_TRUE(bizim.contains(q("Ağırlık")));
+    EXPECT_TRUE(bizim.contains(q("0,3kg")));
 }
 
 TEST(PdfMetinDosya, BozulmusDosyalarCokmez) {
