@@ -319,8 +319,16 @@ TEST(KapakListesi, DelikSirasi) {
         EXPECT_EQ(m[i][0], QString::number(no));
         EXPECT_EQ(m[i][1], QString::number(i + 1));
     }
-    EXPECT_EQ(m[0].mid(2, 3), L({"-H1", "Sinyal lambası", "Çalışıyor"}));
-    EXPECT_TRUE(m[0][6].startsWith(q("Ø")));
+    QStringList cihazlar;
+    for (const QStringList& r : m) {
+        cihazlar << r[2];
+        EXPECT_TRUE(r[6].startsWith(q("Ø")) || r[6].startsWith(q("Kesim "))) << r[6].toStdString();
+        if (r[2] == u"-H1") {
+            EXPECT_EQ(r.mid(3, 3), L({"Sinyal lambası", "Çalışıyor", "Sinyal lambası yeşil 24 V"}));
+        }
+    }
+    cihazlar.sort();
+    EXPECT_EQ(cihazlar, L({"-H1", "-S1", "-S2"}));
 }
 
 }  // namespace
