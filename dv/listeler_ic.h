@@ -31,8 +31,15 @@ inline std::int64_t tam(const Deger& d) { return model::ic::tam(d).value_or(0); 
 // Library record of a placed symbol, or null for a kind the library lacks.
 inline const semboller::Sembol* tanim(const Deger& sembol) { return model::ic::tanim(sembol); }
 
-inline bool sembol_ucu_mu(const Deger& ref) { return ref.is_array() && !ref.empty() && ref[0] == "S"; }
-inline bool nokta_mi(const Deger& ref) { return ref.is_array() && !ref.empty() && ref[0] == "N"; }
+// Kind of a reference: 'S', 'N', or 0 for anything else. (Comparing the
+// JSON value with a literal would build a JSON text each time.)
+inline char ref_turu(const Deger& ref) {
+    if (!ref.is_array() || ref.empty() || !ref[0].is_string()) return 0;
+    const std::string& t = ref[0].get_ref<const std::string&>();
+    return t == "S" ? 'S' : t == "N" ? 'N' : 0;
+}
+inline bool sembol_ucu_mu(const Deger& ref) { return ref_turu(ref) == 'S'; }
+inline bool nokta_mi(const Deger& ref) { return ref_turu(ref) == 'N'; }
 // The placed symbol of a symbol-terminal reference, or null.
 inline const Deger* ref_sembolu(const model::Proje& proje, const Deger& ref) {
     if (!sembol_ucu_mu(ref) || ref.size() < 2) return nullptr;

@@ -6,6 +6,7 @@
 #include "dv/listeler_ic.h"
 
 #include <set>
+#include <unordered_set>
 
 namespace dv::listeler {
 
@@ -181,7 +182,16 @@ Liste klemens_listesi(const model::Proje& proje) {
     l.baslik = {QStringLiteral("Klemens"),     QStringLiteral("No"),
                 QStringLiteral("Tür"),         QStringLiteral("Sayfa.sütun"),
                 QStringLiteral("İç (pano) taraf"), QStringLiteral("Dış (saha) taraf")};
-    // Neighbours of every terminal reference over the wires, in wire order.
+    // The search starts at terminal faces and walks on through connection
+    // points only, so only those need their neighbours (in wire order).
+    std::unordered_set<std::int64_t> klemensler;
+    for (const auto& [kimlik, s] : proje.semboller)
+        if (const semboller::Sembol* t = tanim(s); t && t->rol == u"klemens") klemensler.insert(tam(uye(s, "kimlik")));
+    if (klemensler.empty()) return l;
+    auto gerekli = [&](const model::Deger& ref) {
+        if (nokta_mi(ref)) return true;
+        return sembol_ucu_mu(ref) && ref.size() >= 2 && klemensler.count(tam(ref[1]));
+    };
     struct Komsu {
         QString anahtar;
         const model::Deger* ref;
@@ -190,9 +200,11 @@ Liste klemens_listesi(const model::Proje& proje) {
     for (const auto& [kimlik, t] : proje.teller) {
         const model::Deger& a = uye(t, "a");
         const model::Deger& b = uye(t, "b");
+        const bool ga = gerekli(a), gb = gerekli(b);
+        if (!ga && !gb) continue;
         const QString ka = ref_anahtari(a), kb = ref_anahtari(b);
-        komsu[ka].push_back({kb, &b});
-        komsu[kb].push_back({ka, &a});
+        if (ga) komsu[ka].push_back({kb, &b});
+        if (gb) komsu[kb].push_back({ka, &a});
     }
     auto ulas = [&](const QString& bas) {
         QSet<QString> gorulen{bas};

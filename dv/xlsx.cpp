@@ -228,9 +228,9 @@ struct ZipKapat {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 
-[[noreturn]] void paket_hatasi(const char* ne, zip_error_t* e) {
-    const std::string ayrinti = e ? zip_error_strerror(e) : "";
-    throw XlsxHatasi(std::string("Çalışma kitabı paketlenemedi (") + ne + "): " + ayrinti);
+[[noreturn]] void paket_hatasi(const char* ne, zip_error_t*) {
+    // The library's own text is English: the user gets the step only.
+    throw XlsxHatasi(std::string("Çalışma kitabı paketlenemedi (") + ne + ").");
 }
 
 }  // namespace

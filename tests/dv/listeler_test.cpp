@@ -274,3 +274,61 @@ TEST(OrnekProje, HerListeHesaplanir) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Panel and door lists ------------------------------------------------------------------------
+
+TEST(PanoListesi, OgelerVeToplam) {
+    Proje p = dv::ornek::ornek_proje();
+    p.sayfa_ekle(q("Boş pano"), q("pano"), std::nullopt, false);
+    const std::int64_t no = p.sayfa_ekle(q("Pano"), q("pano"), std::nullopt, false);
+    p.pano_ekle(no, q("ray"), 20, 510, 600, 35);
+    p.pano_ekle(no, q("ray"), 20, 100, 35, 600);
+    p.pano_ekle(no, q("kanal"), 0, 0, 700, 40);
+    p.pano_ekle(no, q("cihaz"), 100, 520, std::nullopt, std::nullopt, q("-K1"));
+    p.pano_ekle(no, q("cihaz"), 300, 520, std::nullopt, std::nullopt, q("-X0"));
+    const Liste l = dv::listeler::pano_listesi(p);
+    EXPECT_EQ(l.baslik, L({"Sayfa", "Tür", "Tanıtma", "Malzeme", "Ölçü (mm)", "Ölçü kaynağı", "Konum x, y (mm)"}));
+    const auto m = metinler(l);
+    ASSERT_EQ(m.size(), 7u);
+    EXPECT_EQ(m[0], L({"4", "Toplam", "", "Montaj plakası 600 × 800", "ray 0 m · kanal 0 m", "", "güç kaybı 0 W"}));
+    EXPECT_EQ(m[1].mid(0, 3), L({"5", "Cihaz", "-K1"}));
+    EXPECT_EQ(m[1][5], q("varsayılan"));
+    EXPECT_EQ(m[2].mid(0, 4), L({"5", "Klemens sırası", "-X0", "3 klemens"}));
+    EXPECT_EQ(m[2][5], q("sıra"));
+    EXPECT_EQ(m[3], L({"5", "Ray", "", "DIN ray TS 35", "600", "", "20, 510"}));
+    EXPECT_EQ(m[4], L({"5", "Ray", "", "DIN ray TS 35", "600", "", "20, 100"}));
+    EXPECT_EQ(m[5], L({"5", "Kanal", "", "Kablo kanalı 40", "40 × 700", "", "0, 0"}));
+    EXPECT_EQ(m[6], L({"5", "Toplam", "", "Montaj plakası 600 × 800", "ray 1,2 m · kanal 0,7 m", "",
+                       "güç kaybı 0 W (+1 cihaz bilinmiyor)"}));
+    EXPECT_TRUE(std::holds_alternative<std::int64_t>(l.satirlar[0][0]));
+}
+
+TEST(KapakListesi, DelikSirasi) {
+    Proje p = dv::ornek::ornek_proje();
+    EXPECT_TRUE(dv::listeler::kapak_listesi(p).satirlar.empty());
+    const std::int64_t no = p.sayfa_ekle(q("Kapak"), q("kapak"));
+    p.pano_diz(no);
+    const Liste l = dv::listeler::kapak_listesi(p);
+    EXPECT_EQ(l.baslik, L({"Sayfa", "Delik no", "Tanıtma", "Cihaz", "İşlev (etiket)", "Malzeme", "Delik", "X (mm)",
+                           "Y (mm)", "Derinlik (mm)", "Ölçü kaynağı"}));
+    const auto m = metinler(l);
+    ASSERT_FALSE(m.empty());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        EXPECT_EQ(m[i][0], QString::number(no));
+        EXPECT_EQ(m[i][1], QString::number(i + 1));
+    }
+    QStringList cihazlar;
+    for (const QStringList& r : m) {
+        cihazlar << r[2];
+        EXPECT_TRUE(r[6].startsWith(q("Ø")) || r[6].startsWith(q("Kesim "))) << r[6].toStdString();
+        if (r[2] == u"-H1") {
+            EXPECT_EQ(r.mid(3, 3), L({"Sinyal lambası", "Çalışıyor", "Sinyal lambası yeşil 24 V"}));
+        }
+    }
+    cihazlar.sort();
+    EXPECT_EQ(cihazlar, L({"-H1", "-S1", "-S2"}));
+}
+
+}  // namespace
