@@ -88,54 +88,7 @@ std::optional<std::pair<double, double>> plaka_coz(const QString& metin) {
     return std::pair{sayi(1), sayi(2)};
 }
 
-std::strong_ordering operator<=>(const AnahtarParcasi& a, const AnahtarParcasi& b) {
-    if (a.tur != b.tur) return a.tur <=> b.tur;
-    if (a.tur == 1) {
-        if (a.rakam.size() != b.rakam.size()) return a.rakam.size() <=> b.rakam.size();
-        const int c = a.rakam.compare(b.rakam);
-        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
-    }
-    return a.kod <=> b.kod;
-}
-
-namespace {
-
-SiralamaAnahtari anahtar_yap(const QString& metin) {
-    static const std::u32string ALFABE = U"0123456789abcçdefgğhıijklmnoöprsştuüvwxyz";
-    QString m = metin;
-    m.replace(u'I', u'ı').replace(u'İ', u'i');
-    const std::u32string k = m.toLower().toStdU32String();
-    SiralamaAnahtari sonuc;
-    for (std::size_t i = 0; i < k.size();) {
-        const char32_t c = k[i];
-        if (QChar::isDigit(c)) {
-            QString r;
-            for (; i < k.size() && QChar::isDigit(k[i]); ++i) r += QChar(u'0' + QChar::digitValue(k[i]));
-            qsizetype bas = 0;
-            while (bas + 1 < r.size() && r[bas] == u'0') ++bas;
-            sonuc.push_back({1, r.mid(bas), 0});
-            continue;
-        }
-        const auto yer = ALFABE.find(c);
-        if (yer != std::u32string::npos) sonuc.push_back({2, {}, static_cast<char32_t>(yer)});
-        else sonuc.push_back({0, {}, c});
-        ++i;
-    }
-    return sonuc;
-}
-
-}  // namespace
-
-SiralamaAnahtari tr_anahtar(const QString& metin) {
-    // Lists and checks sort the same designations again and again.
-    static QHash<QString, SiralamaAnahtari> onbellek;
-    auto it = onbellek.find(metin);
-    if (it == onbellek.end()) {
-        if (onbellek.size() > 100000) onbellek.clear();
-        it = onbellek.insert(metin, anahtar_yap(metin));
-    }
-    return *it;
-}
+SiralamaAnahtari tr_anahtar(const QString& metin) { return listeler::tr_anahtar(metin); }
 
 int dogal_karsilastir(const QString& a, const QString& b) {
     const auto c = tr_anahtar(a) <=> tr_anahtar(b);

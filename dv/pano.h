@@ -200,17 +200,8 @@ ag::Bulgular denetim(const Proje& proje);
 double etiket_boyu(double en, const QString& metin, double en_cok = 2.5);
 // At most 6 significant digits, decimal comma (600, 22,5).
 QString sayi_metni(double x);
-// Turkish natural sort key: the text with I → ı, İ → i, lower-cased, cut into
-// runs of digits (1, value) and single letters (2, place in the Turkish
-// alphabet) or other characters (0, code); compared part by part.
-struct AnahtarParcasi {
-    int tur = 0;
-    QString rakam;       // a digit run without its leading zeros
-    char32_t kod = 0;    // alphabet place or character code
-    friend std::strong_ordering operator<=>(const AnahtarParcasi& a, const AnahtarParcasi& b);
-    friend bool operator==(const AnahtarParcasi&, const AnahtarParcasi&) = default;
-};
-using SiralamaAnahtari = std::vector<AnahtarParcasi>;
+// Turkish natural sort key: the key of the lists (one rule for every order of designations).
+using SiralamaAnahtari = listeler::Anahtar;
 SiralamaAnahtari tr_anahtar(const QString& metin);
 // Order of two texts by tr_anahtar; <0, 0, >0.
 int dogal_karsilastir(const QString& a, const QString& b);
