@@ -1,9 +1,14 @@
 // Building the render cache of the 200,000-entity drawing of the DXF benchmark
 // (lines, circles, arcs, polylines with arcs, texts, points and block references),
-// first from nothing and then after an edit, reusing the key table and blocks.
+// first from nothing and then after an edit, reusing the key table and blocks;
+// then painting it into an image at fit zoom and zoomed in on 1% of it.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "dxf_ornek.h"
+#include "qt_ana.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
 
@@ -39,6 +44,32 @@ void BM_OnbellekYeniden(benchmark::State& s) {
 }
 BENCHMARK(BM_OnbellekYeniden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Paints one frame of 1600 x 900 pixels; `oran` zooms about the drawing's centre.
+void ciz_olc(benchmark::State& s, double oran) {
+    using namespace sl::iki_boyut::cizici;
+    Belge& b = belge();
+    Onbellek o(b);
+    Gorunum g{{0, 0}, 1.0, 1600, 900};
+    g.sigdir(o.kapsam());
+    g.yakinlas(oran, g.en / 2, g.boy / 2);
+    QImage im(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    CizSayilari say;
+    for (auto _ : s) {
+        QPainter r(&im);
+        say = ciz(r, o, g);
+    }
+    s.counters["cizgi"] = static_cast<double>(say.cizgi);
+    s.counters["nokta"] = static_cast<double>(say.nokta);
+    s.counters["yazi"] = static_cast<double>(say.yazi);
+}
+
+void BM_CizSigdir(benchmark::State& s) { ciz_olc(s, 1.0); }
+BENCHMARK(BM_CizSigdir)->Unit(benchmark::kMillisecond);
+
+// A tenth of the width and of the height: 1% of the drawing in view.
+void BM_CizYakin(benchmark::State& s) { ciz_olc(s, 10.0); }
+BENCHMARK(BM_CizYakin)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::qt_ile_calistir(argc, argv); }
