@@ -4,6 +4,8 @@
 // then painting it into an image at fit zoom and zoomed in on 1% of it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include <QImage>
 #include <QPainter>
 
@@ -44,14 +46,20 @@ void BM_OnbellekYeniden(benchmark::State& s) {
 }
 BENCHMARK(BM_OnbellekYeniden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Paints one frame of 1600 x 900 pixels; `oran` zooms about the drawing's centre.
-void ciz_olc(benchmark::State& s, double oran) {
+// Paints one frame of 1600 x 900 pixels showing the share `pay` of the
+// drawing's extent (1: fit), zoomed in about the drawing's centre.
+void ciz_olc(benchmark::State& s, double pay) {
     using namespace sl::iki_boyut::cizici;
     Belge& b = belge();
     Onbellek o(b);
     Gorunum g{{0, 0}, 1.0, 1600, 900};
-    g.sigdir(o.kapsam());
-    g.yakinlas(oran, g.en / 2, g.boy / 2);
+    const auto k = *o.kapsam();
+    g.sigdir(k);
+    if (pay < 1) {
+        const auto v = g.kutu();
+        const double gorunen = (v[2] - v[0]) * (v[3] - v[1]), cizim = (k[2] - k[0]) * (k[3] - k[1]);
+        g.yakinlas(std::sqrt(gorunen / (pay * cizim)), g.en / 2, g.boy / 2);
+    }
     QImage im(1600, 900, QImage::Format_ARGB32_Premultiplied);
     CizSayilari say;
     for (auto _ : s) {
@@ -66,8 +74,8 @@ void ciz_olc(benchmark::State& s, double oran) {
 void BM_CizSigdir(benchmark::State& s) { ciz_olc(s, 1.0); }
 BENCHMARK(BM_CizSigdir)->Unit(benchmark::kMillisecond);
 
-// A tenth of the width and of the height: 1% of the drawing in view.
-void BM_CizYakin(benchmark::State& s) { ciz_olc(s, 10.0); }
+// 1% of the drawing's area in view.
+void BM_CizYakin(benchmark::State& s) { ciz_olc(s, 0.01); }
 BENCHMARK(BM_CizYakin)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -153,11 +153,23 @@ int yazi_piksel(double px_h) {
     return q > 2e9 ? 2000000000 : static_cast<int>(q);
 }
 
+namespace {
+const std::string ARIAL = "Arial";
+}  // namespace
+
 int64_t _yazilar(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const std::function<QPen(int64_t)>& kalem,
                  double en_az_px, std::optional<int64_t> en_cok, const SuzFn& suz) {
     if (ob.yazilar.empty()) return 0;
     const auto [x0, y0, x1, y1] = g.kutu();
-    std::map<std::string, QFont> tipler;
+    // One font per family; its metrics are made again only when the size changes.
+    struct Tip {
+        QFont font;
+        int boyut = 0;
+        std::optional<QFontMetricsF> olcu;
+    };
+    std::map<std::string, Tip> tipler;
+    const Tip* son = nullptr;
+    int64_t son_anahtar = -1;
     int64_t n = 0;
     const auto m = gorunur(ob.k_yazi, x0, y0, x1, y1);
     for (size_t i = 0; i < ob.yazilar.size(); ++i) {
@@ -167,25 +179,39 @@ int64_t _yazilar(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const s
         const double px_h = y.h * g.olcek;
         if (!(px_h >= en_az_px)) continue;
         if (en_cok && n >= *en_cok) break;
-        const std::string aile = y.yt.value_or("Arial");
+        const std::string& aile = y.yt ? *y.yt : ARIAL;
         auto it = tipler.find(aile);
-        if (it == tipler.end()) it = tipler.emplace(aile, QFont(QString::fromStdString(aile))).first;
-        QFont& f = it->second;
+        if (it == tipler.end()) it = tipler.emplace(aile, Tip{QFont(QString::fromStdString(aile)), 0, std::nullopt}).first;
+        Tip& tip = it->second;
         // A size beyond what a font engine takes is drawn smaller and scaled up.
         const int boyut = yazi_piksel(px_h);
         const int verilen = std::min(boyut, YAZI_PIKSEL_SINIRI);
         const double carpan = static_cast<double>(boyut) / verilen;
-        f.setPixelSize(verilen);
-        ressam.setFont(f);
-        const QFontMetricsF fm(f);
-        ressam.setPen(kalem(y.anahtar));
+        if (tip.boyut != verilen) {
+            tip.font.setPixelSize(verilen);
+            tip.boyut = verilen;
+            tip.olcu.reset();
+            son = nullptr;
+        }
+        if (son != &tip) {
+            ressam.setFont(tip.font);
+            son = &tip;
+        }
+        auto olcu = [&]() -> const QFontMetricsF& {
+            if (!tip.olcu) tip.olcu.emplace(tip.font);
+            return *tip.olcu;
+        };
+        if (y.anahtar != son_anahtar) {
+            ressam.setPen(kalem(y.anahtar));
+            son_anahtar = y.anahtar;
+        }
         const auto [sx, sy] = g.ekrana(y.x, y.y);
         const double adim = px_h * 1.66;
         const size_t k = y.satirlar.size();
         double ilk = px_h;
         if (k <= 1) {
             if (y.hd == 0) ilk = 0;
-            else if (y.hd == 1) ilk = -fm.descent() * carpan;
+            else if (y.hd == 1) ilk = -olcu().descent() * carpan;
             else if (y.hd == 2) ilk = px_h / 2;
         } else if (y.hd == 1) {
             ilk = -static_cast<double>(k - 1) * adim;
@@ -201,7 +227,7 @@ int64_t _yazilar(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const s
         if (carpan != 1.0) ressam.scale(carpan, carpan);
         for (size_t j = 0; j < k; ++j) {
             const QString satir = QString::fromStdString(y.satirlar[j]);
-            const double dx = -fm.horizontalAdvance(satir) * y.hy / 2;
+            const double dx = y.hy == 0 ? 0.0 : -olcu().horizontalAdvance(satir) * y.hy / 2;
             ressam.drawText(QPointF(dx, (ilk + static_cast<double>(j) * adim) / carpan), satir);
         }
         ressam.restore();
