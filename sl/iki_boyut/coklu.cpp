@@ -234,3 +234,222 @@ std::vector<double> oz_kesisimler(const std::vector<Kenar>& ks, bool kapali) {
 }
 
 }  // namespace sl::iki_boyut::coklu
+
+namespace sl::iki_boyut::coklu {
+
+// ---------------------------------------------------------------- offset
+namespace {
+const char* const OTELEME_HATASI =
+    "Öteleme mesafesi bu çoklu çizgi için çok büyük (ötelenen çizgi kendini keser ya da yok olur)";
+}  // namespace
+
+std::optional<Kenar> _uclari_degistir(const Kenar& k, const Nokta& q0, const Nokta& q1) {
+    if (k.duz()) {
+        const double dx = q1[0] - q0[0], dy = q1[1] - q0[1];
+        if (dx * (k.p1[0] - k.p0[0]) + dy * (k.p1[1] - k.p0[1]) <= 1e-12 || std::hypot(dx, dy) < EPS) return std::nullopt;
+        return Kenar{q0, q1, 0.0};
+    }
+    const Nokta c = k.merkez_r().first;
+    auto aci = [&](const Nokta& p) { return std::atan2(p[1] - c[1], p[0] - c[0]); };
+    const double th = k.teta();
+    const double yeni = (th - _sar(aci(q0) - aci(k.p0))) + _sar(aci(q1) - aci(k.p1));
+    if (yeni * th <= 0 || std::fabs(yeni) < 1e-9 || std::fabs(yeni) >= IKI_PI - 1e-9) return std::nullopt;
+    return Kenar{q0, q1, std::tan(yeni / 4)};
+}
+
+std::pair<std::optional<std::vector<Kenar>>, std::optional<size_t>> _birlestir(const std::vector<Kenar>& ham, bool kapali) {
+    const size_t n = ham.size();
+    std::vector<std::array<Nokta, 2>> uc(n);
+    for (size_t i = 0; i < n; ++i) uc[i] = {ham[i].p0, ham[i].p1};
+    std::vector<bool> baglanti(n, false);
+    const size_t eklem = kapali ? n : (n >= 1 ? n - 1 : 0);
+    for (size_t i = 0; i < eklem; ++i) {
+        const size_t j = (i + 1) % n;
+        const Kenar& a = ham[i];
+        const Kenar& b = ham[j];
+        if (uzaklik(a.p1, b.p0) < 1e-9) continue;
+        const Nokta hedef{(a.p1[0] + b.p0[0]) / 2, (a.p1[1] + b.p0[1]) / 2};
+        const auto adaylar = tasiyici_kesisimleri(a, b);
+        if (adaylar.empty()) {
+            baglanti[i] = true;
+            continue;
+        }
+        const Nokta* en = &adaylar[0];
+        for (const auto& x : adaylar)
+            if (uzaklik(x, hedef) < uzaklik(*en, hedef)) en = &x;
+        uc[i][1] = *en;
+        uc[j][0] = *en;
+    }
+    std::vector<Kenar> sonuc;
+    for (size_t i = 0; i < n; ++i) {
+        const auto k2 = _uclari_degistir(ham[i], uc[i][0], uc[i][1]);
+        if (!k2) return {std::nullopt, i};
+        sonuc.push_back(*k2);
+        if (baglanti[i]) sonuc.push_back({uc[i][1], uc[(i + 1) % n][0], 0.0});
+    }
+    return {std::move(sonuc), std::nullopt};
+}
+
+bool _gecerli(const std::vector<Kenar>& asil, bool kapali, const std::vector<Kenar>& sonuc, double d) {
+    if (kapali) {
+        const double a0 = alan(asil), a1 = alan(sonuc);
+        if (a0 * a1 <= 0 || std::fabs(a1) < 1e-9 * std::max(1.0, std::fabs(a0))) return false;
+    }
+    for (const auto& k : sonuc)
+        for (double s : {0.0, 0.25, 0.5, 0.75, 1.0})
+            if (en_yakin(asil, k.nokta(s))->second < d * 0.999999 - 1e-9) return false;
+    return true;
+}
+
+std::vector<Kenar> otele(const std::vector<Kenar>& ks, bool kapali, double d) {
+    std::vector<Kenar> ham;
+    for (const auto& k : ks) {
+        if (k.duz()) {
+            const double dx = k.p1[0] - k.p0[0], dy = k.p1[1] - k.p0[1], L = std::hypot(dx, dy);
+            const Nokta n{-dy / L * d, dx / L * d};
+            ham.push_back({{k.p0[0] + n[0], k.p0[1] + n[1]}, {k.p1[0] + n[0], k.p1[1] + n[1]}, 0.0});
+        } else {
+            const auto [c, r] = k.merkez_r();
+            const double r2 = k.b > 0 ? r - d : r + d;
+            if (r2 <= 1e-9) continue;
+            const double f = r2 / r;
+            ham.push_back({{c[0] + (k.p0[0] - c[0]) * f, c[1] + (k.p0[1] - c[1]) * f},
+                           {c[0] + (k.p1[0] - c[0]) * f, c[1] + (k.p1[1] - c[1]) * f},
+                           k.b});
+        }
+    }
+    for (size_t gecis = 0; gecis <= ks.size(); ++gecis) {
+        if (ham.size() < (kapali ? 2u : 1u)) break;
+        auto [sonuc, bozuk] = _birlestir(ham, kapali);
+        if (!bozuk) {
+            if (_gecerli(ks, kapali, *sonuc, std::fabs(d))) return std::move(*sonuc);
+            break;
+        }
+        ham.erase(ham.begin() + static_cast<std::ptrdiff_t>(*bozuk));
+    }
+    throw GM::GeometriHatasi(OTELEME_HATASI);
+}
+
+// ---------------------------------------------------------------- trim
+BudamaSonucu buda(const std::vector<Kenar>& ks, bool kapali, std::vector<double> kesimler, double uq) {
+    const double n = static_cast<double>(ks.size());
+    if (kapali)
+        for (double& u : kesimler) u = tesmar_ortak::sayi::mod(u, n);
+    std::sort(kesimler.begin(), kesimler.end());
+    std::vector<double> us;
+    for (double u : kesimler)
+        if (us.empty() || u - us.back() > 1e-7) us.push_back(u);
+    if (kapali) {
+        if (us.size() >= 2 && us.front() + n - us.back() <= 1e-7) us.pop_back();
+        if (us.empty()) return Sil{};
+        if (us.size() == 1) throw GM::GeometriHatasi("Kapalı çoklu çizgiyi budamak için en az iki kesişim gerekli");
+        double sonra = us.front(), once = us.back();
+        for (double u : us)
+            if (u > uq + 1e-7) {
+                sonra = u;
+                break;
+            }
+        for (auto it = us.rbegin(); it != us.rend(); ++it)
+            if (*it < uq - 1e-7) {
+                once = *it;
+                break;
+            }
+        const double bitis = once > sonra ? once : once + n;
+        return std::vector<std::vector<Kenar>>{aralik(ks, sonra, bitis)};
+    }
+    std::optional<double> once, sonra;
+    for (double c : us) {
+        if (!(1e-7 < c && c < n - 1e-7)) continue;
+        if (c < uq - 1e-7) once = c;
+        else if (c > uq + 1e-7 && !sonra) sonra = c;
+    }
+    if (!once && !sonra) return Sil{};
+    std::vector<std::vector<Kenar>> parcalar;
+    if (once) parcalar.push_back(aralik(ks, 0.0, *once));
+    if (sonra) parcalar.push_back(aralik(ks, *sonra, n));
+    std::erase_if(parcalar, [](const auto& p) { return p.empty(); });
+    return parcalar;
+}
+
+// ---------------------------------------------------------------- corners
+std::optional<size_t> _komsu_mu(size_t n, bool kapali, size_t i, size_t j) {
+    if (j == i + 1) return i;
+    if (i == j + 1) return j;
+    if (kapali && n > 2 && ((i == 0 && j == n - 1) || (j == 0 && i == n - 1))) return n - 1;
+    return std::nullopt;
+}
+
+size_t kose_bul(const std::vector<Kenar>& ks, bool kapali, double u1, double u2) {
+    const auto n = static_cast<int64_t>(ks.size());
+    auto kenar = [&](double u) {
+        return static_cast<size_t>(std::max<int64_t>(0, std::min(static_cast<int64_t>(std::floor(u + EPS)), n - 1)));
+    };
+    const size_t i = kenar(u1), j = kenar(u2);
+    if (i == j) throw GM::GeometriHatasi("Aynı kenara iki kez tıklandı — köşenin iki yanındaki kenarları seçin");
+    const auto k = _komsu_mu(ks.size(), kapali, i, j);
+    if (!k) throw GM::GeometriHatasi("Seçilen kenarlar bitişik değil — köşenin iki yanındaki kenarları seçin");
+    return *k;
+}
+
+Kose kose(const std::vector<Kenar>& ks, bool, size_t i, std::optional<double> R,
+          std::optional<std::pair<double, double>> pah) {
+    if (!R && !pah) throw std::invalid_argument("neither radius nor chamfer given");
+    const size_t n = ks.size();
+    const Kenar& a = ks[i];
+    const Kenar& c = ks[(i + 1) % n];
+    if (!a.duz() || !c.duz()) throw GM::GeometriHatasi("Köşenin iki kenarı da düz olmalı (yaylı kenarda radyüs / pah yok)");
+    const GM::Cizgi ca{a.p0, a.p1}, cc{c.p0, c.p1};
+    if (R) {
+        const auto r = GM::radyus(ca, a.nokta(0.5), cc, c.nokta(0.5), *R);
+        if (!r.yay) throw GM::GeometriHatasi("Yarıçap 0 — çoklu çizginin köşesi zaten keskin");
+        const Nokta t1 = a.teget(0), t2 = c.teget(0);
+        const double delta = std::atan2(t1[0] * t2[1] - t1[1] * t2[0], t1[0] * t2[0] + t1[1] * t2[1]);
+        return {r.cizgi1.first, r.cizgi2.first, std::tan(delta / 4)};
+    }
+    const auto r = GM::pah(ca, a.nokta(0.5), cc, c.nokta(0.5), pah->first, pah->second, true);
+    if (!r.pah) throw GM::GeometriHatasi("Pah mesafeleri 0 — çoklu çizginin köşesi zaten keskin");
+    return {r.cizgi1.first, r.cizgi2.first, 0.0};
+}
+
+std::vector<Kenar> koseleri_uygula(const std::vector<Kenar>& ks, bool kapali, const Koseler& koseler) {
+    const size_t n = ks.size();
+    std::vector<Kenar> y;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t p = (k + n - 1) % n;
+        const auto kp = koseler.find(p);
+        const Nokta bas = kp != koseler.end() && (kapali || k > 0) ? kp->second.t2 : ks[k].p0;
+        const auto kk = koseler.find(k);
+        const Nokta son = kk != koseler.end() ? kk->second.t1 : ks[k].p1;
+        if (uzaklik(bas, son) > EPS) y.push_back({bas, son, bas == ks[k].p0 && son == ks[k].p1 ? ks[k].b : 0.0});
+        if (kk != koseler.end()) y.push_back({kk->second.t1, kk->second.t2, kk->second.b});
+    }
+    return y;
+}
+
+std::pair<Koseler, int> butun_koseler(const std::vector<Kenar>& ks, bool kapali, std::optional<double> R,
+                                      std::optional<std::pair<double, double>> pah) {
+    const size_t n = ks.size();
+    Koseler adaylar, koseler;
+    int atlanan = 0;
+    const size_t son = kapali ? n : (n >= 1 ? n - 1 : 0);
+    for (size_t i = 0; i < son; ++i) {
+        try {
+            adaylar.emplace(i, kose(ks, kapali, i, R, pah));
+        } catch (const GM::GeometriHatasi&) {
+            if (ks[i].duz() && ks[(i + 1) % n].duz()) ++atlanan;
+        }
+    }
+    std::vector<std::pair<double, double>> kullanilan(n, {0.0, 0.0});
+    for (const auto& [i, k] : adaylar) {
+        kullanilan[i].second = uzaklik(k.t1, ks[i].p1);
+        kullanilan[(i + 1) % n].first = uzaklik(k.t2, ks[(i + 1) % n].p0);
+    }
+    auto sigar = [&](size_t e) { return kullanilan[e].first + kullanilan[e].second <= ks[e].boy() + 1e-9; };
+    for (const auto& [i, k] : adaylar) {
+        if (sigar(i) && sigar((i + 1) % n)) koseler.emplace(i, k);
+        else ++atlanan;
+    }
+    return {koseler, atlanan};
+}
+
+}  // namespace sl::iki_boyut::coklu

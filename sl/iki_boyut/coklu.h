@@ -67,4 +67,34 @@ std::optional<double> _s_uzerinde(const Kenar& k, const Nokta& q);
 std::vector<std::pair<double, double>> kesisim(const Kenar& a, const Kenar& b);
 std::vector<double> oz_kesisimler(const std::vector<Kenar>& ks, bool kapali);
 
+// Offset by d (positive: to the left of the direction of travel), corners kept
+// sharp; GeometriHatasi when the offset would cross itself, turn or vanish.
+std::vector<Kenar> otele(const std::vector<Kenar>& ks, bool kapali, double d);
+// Joined offset edges, or the index of the first raw edge that fails.
+std::pair<std::optional<std::vector<Kenar>>, std::optional<size_t>> _birlestir(const std::vector<Kenar>& ham,
+                                                                               bool kapali);
+std::optional<Kenar> _uclari_degistir(const Kenar& k, const Nokta& q0, const Nokta& q1);
+bool _gecerli(const std::vector<Kenar>& asil, bool kapali, const std::vector<Kenar>& sonuc, double d);
+
+// Trim: the pieces that remain around the clicked stretch, or Sil.
+struct Sil {
+    bool operator==(const Sil&) const = default;
+};
+using BudamaSonucu = std::variant<std::vector<std::vector<Kenar>>, Sil>;
+BudamaSonucu buda(const std::vector<Kenar>& ks, bool kapali, std::vector<double> kesimler, double uq);
+
+// Corners: T1 on edge i, T2 on the next edge, bulge of the corner edge.
+struct Kose {
+    Nokta t1, t2;
+    double b = 0.0;
+};
+using Koseler = std::map<size_t, Kose>;
+std::optional<size_t> _komsu_mu(size_t n, bool kapali, size_t i, size_t j);
+size_t kose_bul(const std::vector<Kenar>& ks, bool kapali, double u1, double u2);
+Kose kose(const std::vector<Kenar>& ks, bool kapali, size_t i, std::optional<double> R,
+          std::optional<std::pair<double, double>> pah = std::nullopt);
+std::vector<Kenar> koseleri_uygula(const std::vector<Kenar>& ks, bool kapali, const Koseler& koseler);
+std::pair<Koseler, int> butun_koseler(const std::vector<Kenar>& ks, bool kapali, std::optional<double> R,
+                                      std::optional<std::pair<double, double>> pah = std::nullopt);
+
 }  // namespace sl::iki_boyut::coklu

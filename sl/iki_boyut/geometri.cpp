@@ -306,7 +306,8 @@ RadyusSonucu radyus(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nok
     return {{T1, k.uzak1}, {T2, k.uzak2}, Yay{C, R, a1, a2}};
 }
 
-PahSonucu pah(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2, double d1, double d2) {
+PahSonucu pah(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2, double d1, double d2,
+              bool bos_kalabilir) {
     const Kose k = kose_bul(c1, q1, c2, q2);
     for (const auto& [d, uzak] : {std::pair{d1, k.uzak1}, std::pair{d2, k.uzak2}})
         if (d > uzunluk(uzak, k.P) + 1e-9)
@@ -314,7 +315,7 @@ PahSonucu pah(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2
     const Nokta T1 = ilerle(k.P, k.u1, d1), T2 = ilerle(k.P, k.u2, d2);
     if (d1 <= 0 && d2 <= 0) return {{k.P, k.uzak1}, {k.P, k.uzak2}, std::nullopt};
     // A chamfer reaching a line's far end would leave that line without length.
-    if (T1 == k.uzak1 || T2 == k.uzak2 || uzunluk(T1, k.uzak1) < 1e-9 || uzunluk(T2, k.uzak2) < 1e-9)
+    if (!bos_kalabilir && (uzunluk(T1, k.uzak1) < 1e-9 || uzunluk(T2, k.uzak2) < 1e-9))
         throw GeometriHatasi("Pah çizgiyi tümüyle siliyor (sıfır boylu çizgi kalır)");
     return {{T1, k.uzak1}, {T2, k.uzak2}, Cizgi{T1, T2}};
 }

@@ -87,6 +87,9 @@ struct PahSonucu {
     std::optional<Cizgi> pah;
 };
 RadyusSonucu radyus(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2, double R);
-PahSonucu pah(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2, double d1, double d2);
+// A chamfer that would leave a line without length is refused, unless the
+// caller drops such pieces itself (polyline corners): `bos_kalabilir`.
+PahSonucu pah(const Cizgi& c1, const Nokta& q1, const Cizgi& c2, const Nokta& q2, double d1, double d2,
+              bool bos_kalabilir = false);
 
 }  // namespace sl::iki_boyut::geometri

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <unordered_set>
 
 #include "sl/iki_boyut/coklu.h"
+#include "sl/iki_boyut/geometri.h"
 
 using namespace sl::iki_boyut::coklu;
 using V = std::vector<double>;
@@ -149,4 +151,111 @@ TEST(CokluKesisim, KenarlarVeOzKesisim) {
     EXPECT_TRUE(oz_kesisimler(kenarlar({{0, 0, 0}, {10, 0, 0}, {5, 5, 0}}, true), true).empty());
     EXPECT_EQ(oz_kesisimler(kenarlar({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {5, 0, 0}, {5, -5, 0}}, false), false),
               (V{0.5, 3.0, 0.5, 3.0}));
+}
+
+namespace {
+std::string ileti(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const sl::iki_boyut::geometri::GeometriHatasi& h) {
+        return h.what();
+    }
+    return "<hata yok>";
+}
+const char* const OTELEME = "Öteleme mesafesi bu çoklu çizgi için çok büyük (ötelenen çizgi kendini keser ya da yok olur)";
+}  // namespace
+
+TEST(CokluOteleme, KareTekKenarVeYay) {
+    auto k = otele(B, true, 1);
+    ASSERT_EQ(k.size(), 4u);
+    const Nokta ic[] = {{1, 1}, {9, 1}, {9, 9}, {1, 9}};
+    for (size_t i = 0; i < 4; ++i) yakin(k[i].p0, ic[i]);
+    k = otele(B, true, -1);
+    yakin(k[2].p0, {11, 11});
+    for (double d : {6.0, 5.0}) EXPECT_EQ(ileti([&] { otele(B, true, d); }), OTELEME) << d;
+    EXPECT_EQ(ileti([] { otele(kenarlar({{0, 0, 0}, {10, 0, 0}, {0, 0, 0}}, false), false, 1); }), OTELEME);
+    k = otele({{{0, 0}, {10, 0}}}, false, 100);
+    yakin(k[0].p0, {0, 100});
+    const std::vector<Kenar> yay{{{5, 0}, {-5, 0}, 1}};
+    EXPECT_EQ(ileti([&] { otele(yay, false, 5); }), OTELEME);
+    k = otele(yay, false, -5);
+    EXPECT_NEAR(k[0].b, 1, 1e-12);
+    EXPECT_NEAR(k[0].merkez_r().second, 10, 1e-12);
+    // A narrow notch: the offset of the inner corners crosses itself.
+    const auto centik = kenarlar({{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {11, 10, 0}, {11, 2, 0}, {9, 2, 0}, {9, 10, 0}, {0, 10, 0}}, true);
+    EXPECT_EQ(ileti([&] { otele(centik, true, 1.5); }), OTELEME);
+    EXPECT_EQ(otele(centik, true, 0.5).size(), 8u);
+}
+
+TEST(CokluBudama, AcikVeKapali) {
+    using P = std::vector<std::vector<Kenar>>;
+    EXPECT_EQ(buda(A, false, {}, 1), BudamaSonucu{Sil{}});
+    EXPECT_EQ(buda(A, false, {5e-8, 4 - 5e-8}, 1), BudamaSonucu{Sil{}});
+    auto r = std::get<P>(buda(A, false, {2.5}, 1.0));
+    ASSERT_EQ(r.size(), 1u);
+    yakin(r[0].front().p0, {5, 10});
+    yakin(r[0].back().p1, {0, 20});
+    EXPECT_EQ(buda(A, false, {2.5}, 2.5 + 5e-8), BudamaSonucu{Sil{}});
+    r = std::get<P>(buda(A, false, {3.5, 0.5, 2.5}, 1.0));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].size(), 2u);
+    // Merged to [0.5, 0.50000016]: the head ends at the second.
+    r = std::get<P>(buda(A, false, {0.5, 0.50000008, 0.50000016}, 2.0));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].back().p1[0], 5.0000016, 1e-9);
+    EXPECT_EQ(buda(B, true, {}, 1), BudamaSonucu{Sil{}});
+    const std::string iki = "Kapalı çoklu çizgiyi budamak için en az iki kesişim gerekli";
+    for (const V& k : {V{1.5}, V{1.5, 1.50000005}, V{0.0, 4 - 5e-8}}) EXPECT_EQ(ileti([&] { buda(B, true, k, 1); }), iki);
+    r = std::get<P>(buda(B, true, {4.5, 6.5}, 1.0));
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r[0].size(), 3u);
+    yakin(r[0][0].p0, {5, 10});
+    yakin(r[0][2].p1, {5, 0});
+    for (double uq : {3.0, 0.2}) {
+        r = std::get<P>(buda(B, true, {0.5, 2.5}, uq));
+        yakin(r[0].front().p0, {5, 0});
+        yakin(r[0].back().p1, {5, 10});
+    }
+    r = std::get<P>(buda(B, true, {0.5, 2.5}, 2.5));
+    EXPECT_EQ(r[0].size(), 5u);
+}
+
+TEST(CokluKose, BulTekVeHepsi) {
+    const auto L = kenarlar({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false);
+    EXPECT_EQ(kose_bul(L, false, 1.5, 0.5), 0u);
+    EXPECT_EQ(ileti([&] { kose_bul(L, false, 0.2, 0.7); }), "Aynı kenara iki kez tıklandı — köşenin iki yanındaki kenarları seçin");
+    EXPECT_EQ(ileti([&] { kose_bul(A, false, 0.5, 2.5); }), "Seçilen kenarlar bitişik değil — köşenin iki yanındaki kenarları seçin");
+    EXPECT_EQ(kose_bul(B, true, 0.5, 3.5), 3u);
+    EXPECT_EQ(kose_bul(L, false, 0.9999999995, 0.2), 0u);  // counts as edge 1
+    auto k = kose(L, false, 0, 2.0);
+    yakin(k.t1, {8, 0});
+    yakin(k.t2, {10, 2});
+    EXPECT_NEAR(k.b, std::tan(PI / 8), 1e-12);
+    auto y = koseleri_uygula(L, false, {{0, k}});
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_EQ(y[1].b, k.b);
+    k = kose(L, false, 0, std::nullopt, std::pair{2.0, 3.0});
+    yakin(k.t2, {10, 3});
+    EXPECT_NEAR(kose(kenarlar({{0, 0, 0}, {10, 0, 0}, {10, -10, 0}}, false), false, 0, 2.0).b, -std::tan(PI / 8), 1e-12);
+    EXPECT_EQ(ileti([&] { kose(L, false, 0, 0.0); }), "Yarıçap 0 — çoklu çizginin köşesi zaten keskin");
+    EXPECT_EQ(ileti([&] { kose(L, false, 0, std::nullopt, std::pair{0.0, 0.0}); }), "Pah mesafeleri 0 — çoklu çizginin köşesi zaten keskin");
+    EXPECT_EQ(ileti([] { kose(kenarlar({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}}, false), false, 0, 1.0); }),
+              "Köşenin iki kenarı da düz olmalı (yaylı kenarda radyüs / pah yok)");
+    const auto dik = kenarlar({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {0, 4, 0}}, true);
+    auto [ks, atlanan] = butun_koseler(dik, true, 2.0);
+    EXPECT_EQ(ks.size(), 4u);
+    EXPECT_EQ(atlanan, 0);
+    EXPECT_EQ(koseleri_uygula(dik, true, ks).size(), 6u);
+    for (double R : {3.0, 5.0, 0.0}) {
+        std::tie(ks, atlanan) = butun_koseler(dik, true, R);
+        EXPECT_TRUE(ks.empty());
+        EXPECT_EQ(atlanan, 4) << R;
+    }
+    // Chamfers using up the short edges exactly are accepted here.
+    std::tie(ks, atlanan) = butun_koseler(dik, true, std::nullopt, std::pair{2.0, 2.0});
+    EXPECT_EQ(ks.size(), 4u);
+    // Vertices next to an arc are passed over, not counted.
+    std::tie(ks, atlanan) = butun_koseler(kenarlar({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}}, false), false, 1.0);
+    EXPECT_TRUE(ks.empty());
+    EXPECT_EQ(atlanan, 0);
 }
