@@ -117,7 +117,9 @@ namespace {
 // Font family of a font file: searched by its base name only in the font
 // folders; the drawing never names a path that is opened.
 std::string dosyadan_aile(const std::string& dosya) {
-    const QString ad = QString::fromStdString(std::filesystem::path(dosya).filename().string());
+    // Windows folders too: a drawing made there names "C:\\...\\arial.ttf".
+    const size_t ayrac = dosya.find_last_of("/\\");
+    const QString ad = QString::fromStdString(ayrac == std::string::npos ? dosya : dosya.substr(ayrac + 1));
     if (ad.isEmpty() || !QGuiApplication::instance()) return "Arial";
     QStringList klasorler = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
     klasorler << "/usr/share/fonts" << "C:/Windows/Fonts";

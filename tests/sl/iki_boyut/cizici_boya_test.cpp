@@ -341,3 +341,22 @@ TEST(Bloklar, YenidenKullanilanBellekGosterilemeyenleriDeSoyler) {
     EXPECT_EQ(p.gosterilemeyen_metni(), "tanımı olmayan blok (YOK) 1");
     EXPECT_EQ(p.cizgiler, o.cizgiler);
 }
+
+TEST(Yazilar, YaziTipiDosyaAdiylaBulunur) {
+    // Only the file name of a style's font counts; the folder the drawing names is never opened.
+    uygulama();
+    sl::dxf::Belge d;
+    const struct {
+        const char* dosya;
+        const char* aile;
+    } tablo[] = {{"DejaVuSans.ttf", "DejaVu Sans"},
+                 {"/yok/olan/klasor/dejavusans.TTF", "DejaVu Sans"},
+                 {"\\\\sunucu\\paylasim\\DejaVuSans-Bold.ttf", "DejaVu Sans"},
+                 {"\\\\sunucu\\paylasim\\kotu.ttf", "Arial"},
+                 {"txt.shx", "Arial"}};
+    int i = 0;
+    for (const auto& t : tablo) {
+        auto s = d.yazi_stilleri().ekle("S" + std::to_string(i++), {{"font", std::string(t.dosya)}});
+        EXPECT_EQ(yazi_ailesi(*s), t.aile) << t.dosya;
+    }
+}

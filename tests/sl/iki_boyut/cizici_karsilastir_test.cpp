@@ -174,6 +174,20 @@ TEST(DisCiziciyleKarsilastirma, CizimlerUstUsteDuser) {
     }
 }
 
+// The 200,000-entity drawing takes the outside renderer minutes: run on request
+// (TD_BUYUK_KARSILASTIR=1).
+TEST(DisCiziciyleKarsilastirma, IkiYuzBinOgeliCizim) {
+    EZDXF_GEREK();
+    if (!std::getenv("TD_BUYUK_KARSILASTIR")) GTEST_SKIP() << "TD_BUYUK_KARSILASTIR verilmedi";
+    const std::string komut =
+        belge_test::python() + " '" + betik() + "' uret '" + cizimler().string() + "' buyuk200k";
+    ASSERT_EQ(std::system(komut.c_str()), 0);
+    const Sonuc s = karsilastir("buyuk200k");
+    std::printf("buyuk200k: %.3f %.3f\n", s.kesinlik, s.kapsama);
+    EXPECT_GE(s.kesinlik, 0.9);
+    EXPECT_GE(s.kapsama, 0.9);
+}
+
 TEST(DisCiziciyleKarsilastirma, AdalarIkisindeDeBos) {
     EZDXF_GEREK();
     const Sonuc s = karsilastir("taramalar");

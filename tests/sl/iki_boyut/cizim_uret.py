@@ -1,6 +1,6 @@
 # Drawings for the painting comparison, made with ezdxf, and their rendering by
 # ezdxf's own drawing add-on (matplotlib), the outside reference:
-#   python3 cizim_uret.py uret KLASOR             -> KLASOR/<ad>.dxf
+#   python3 cizim_uret.py uret KLASOR [AD...]     -> KLASOR/<ad>.dxf
 #   python3 cizim_uret.py ciz DXF PNG x0 y0 x1 y1 EN BOY [DUZEN]
 import math
 import sys
@@ -100,12 +100,42 @@ def buyuk(doc):
             n += 1
 
 
+def buyuk200k(doc):
+    # The benchmark drawing's mix of 200,000 entities.
+    doc.layers.add('KABLO', color=5)
+    b = doc.blocks.new('SEMBOL')
+    b.add_line((0, 0), (5, 0))
+    b.add_circle((2.5, 0), 1)
+    msp = doc.modelspace()
+    for i in range(200000):
+        x, y = (i % 1000) * 10.0, (i // 1000) * 10.0
+        k = i % 8
+        if k == 0:
+            msp.add_line((x, y), (x + 5, y + 3), dxfattribs={'layer': 'KABLO'})
+        elif k == 1:
+            msp.add_circle((x, y), 2.5)
+        elif k == 2:
+            msp.add_arc((x, y), 3, 10, 200)
+        elif k == 3:
+            msp.add_lwpolyline([(x, y, 0, 0, 0), (x + 4, y, 0, 0, 0.5), (x + 4, y + 4, 0, 0, 0)], close=True)
+        elif k == 4:
+            msp.add_text('Kablo -W%d' % i, dxfattribs={'height': 2.5, 'insert': (x, y)})
+        elif k == 5:
+            msp.add_line((x, y), (x, y + 5))
+        elif k == 6:
+            msp.add_point((x, y))
+        else:
+            msp.add_blockref('SEMBOL', (x, y), dxfattribs={'rotation': 90})
+
+
 URET = {'taramalar': taramalar, 'yazilar': yazilar, 'bloklar': bloklar, 'olculer': olculer,
         'kagit': kagit, 'buyuk': buyuk}
+# Made only when asked for by name (slow to draw for the outside renderer).
+AYRI = {'buyuk200k': buyuk200k}
 
 
-def uret(klasor):
-    for ad, f in URET.items():
+def uret(klasor, adlar=None):
+    for ad, f in ({a: AYRI[a] for a in adlar} if adlar else URET).items():
         doc = ezdxf.new('R2010', setup=True)
         f(doc)
         doc.saveas('%s/%s.dxf' % (klasor, ad))
@@ -139,7 +169,7 @@ def ciz(dxf, png, x0, y0, x1, y1, en, boy, duzen=None):
 
 if __name__ == '__main__':
     if sys.argv[1] == 'uret':
-        uret(sys.argv[2])
+        uret(sys.argv[2], sys.argv[3:])
     else:
         a = sys.argv
         ciz(a[2], a[3], float(a[4]), float(a[5]), float(a[6]), float(a[7]), int(a[8]), int(a[9]),
