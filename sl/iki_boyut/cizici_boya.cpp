@@ -241,6 +241,24 @@ namespace {
 
 std::unordered_set<int64_t> kume(const std::vector<int64_t>& v) { return {v.begin(), v.end()}; }
 
+// The chosen circle (tur 0) or arc rows as centre and radius with their angles.
+struct EgriSatirlari {
+    std::vector<std::array<double, 3>> e;
+    std::vector<double> a0, a1;
+    void ekle(const Onbellek& ob, int tur, size_t i) {
+        if (tur == 0) {
+            e.push_back(ob.cemberler[i]);
+            a0.push_back(0.0);
+            a1.push_back(360.0);
+        } else {
+            const auto& y = ob.yaylar[i];
+            e.push_back({y[0], y[1], y[2]});
+            a0.push_back(y[3]);
+            a1.push_back(y[4]);
+        }
+    }
+};
+
 }  // namespace
 
 void vurgula(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const std::vector<int64_t>& secili, double dx,
@@ -274,21 +292,9 @@ void vurgula(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const std::
     for (int tur = 0; tur < 2; ++tur) {
         const auto satirlar = tur == 0 ? secilen(ob.k_cember, ob.cember_sahip) : secilen(ob.k_yay, ob.yay_sahip);
         if (satirlar.empty()) continue;
-        std::vector<std::array<double, 3>> e;
-        std::vector<double> a0, a1;
-        for (size_t i : satirlar) {
-            if (tur == 0) {
-                e.push_back(ob.cemberler[i]);
-                a0.push_back(0.0);
-                a1.push_back(360.0);
-            } else {
-                const auto& y = ob.yaylar[i];
-                e.push_back({y[0], y[1], y[2]});
-                a0.push_back(y[3]);
-                a1.push_back(y[4]);
-            }
-        }
-        for (const auto& b : egri_parcalari(e, a0, a1, s, tx, ty).kovalar)
+        EgriSatirlari es;
+        for (size_t i : satirlar) es.ekle(ob, tur, i);
+        for (const auto& b : egri_parcalari(es.e, es.a0, es.a1, s, tx, ty).kovalar)
             ressam.drawLines(b.noktalar.data(), static_cast<int>(b.noktalar.size() / 2));
     }
     auto cerceve = [&](const std::vector<std::array<double, 4>>& kutular, const std::vector<int64_t>& sahip) {
@@ -385,25 +391,16 @@ CizSayilari ciz(QPainter& ressam, Onbellek& ob, const Gorunum& g, const CizAyar&
         const auto& kutular = tur == 0 ? ob.k_cember : ob.k_yay;
         const auto& anahtar = tur == 0 ? ob.cember_anahtar : ob.yay_anahtar;
         const auto& sahip = tur == 0 ? ob.cember_sahip : ob.yay_sahip;
-        std::vector<std::array<double, 3>> e;
-        std::vector<double> a0, a1;
+        EgriSatirlari es;
         std::vector<int32_t> k;
         for (size_t i = 0; i < kutular.size(); ++i) {
             if (!kutu_icinde(kutular[i]) || !suz(anahtar[i], sahip[i])) continue;
-            if (tur == 0) {
-                e.push_back(ob.cemberler[i]);
-                a0.push_back(0.0);
-                a1.push_back(360.0);
-            } else {
-                const auto& y = ob.yaylar[i];
-                e.push_back({y[0], y[1], y[2]});
-                a0.push_back(y[3]);
-                a1.push_back(y[4]);
-            }
+            es.ekle(ob, tur, i);
             k.push_back(anahtar[i]);
         }
-        if (e.empty()) continue;
-        const auto ep = egri_parcalari(e, a0, a1, s, tx, ty);
+        if (es.e.empty()) continue;
+        const auto& e = es.e;
+        const auto ep = egri_parcalari(e, es.a0, es.a1, s, tx, ty);
         for (const auto& b : ep.kovalar) {
             parca.insert(parca.end(), b.noktalar.begin(), b.noktalar.end());
             for (int64_t r : b.satirlar) parca_anahtar.insert(parca_anahtar.end(), static_cast<size_t>(b.n), k[static_cast<size_t>(r)]);

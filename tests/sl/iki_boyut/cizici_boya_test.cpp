@@ -13,19 +13,13 @@
 #include "sl/dxf/tarama.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
+#include "yardimci.h"
 
 using namespace sl::iki_boyut::cizici;
+using belge_test::uygulama;
 using sl::iki_boyut::belge::Belge;
 
 namespace {
-
-void uygulama() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char ad[] = "test";
-    static char* argv[] = {ad, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 QImage tuval(int en = 200, int boy = 100) {
     QImage im(en, boy, QImage::Format_ARGB32);

@@ -17,20 +17,13 @@
 #include "yardimci.h"
 
 using namespace sl::iki_boyut::cizici;
+using belge_test::uygulama;
 using sl::iki_boyut::belge::Belge;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int EN = 800, BOY = 600;
-
-void uygulama() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char ad[] = "test";
-    static char* argv[] = {ad, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 std::string betik() { return std::string(TD_KAYNAK_KOKU) + "/tests/sl/iki_boyut/cizim_uret.py"; }
 
