@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -100,7 +101,8 @@ struct Sonuc {
     double kesinlik = 0, kapsama = 0;
 };
 
-Sonuc karsilastir(const std::string& ad, const char* duzen = nullptr) {
+// `pay` < 1 zooms in about the drawing's centre until that share of its extent is in view.
+Sonuc karsilastir(const std::string& ad, const char* duzen = nullptr, double pay = 1.0) {
     uygulama();
     Sonuc s;
     const fs::path dxf = cizimler() / (ad + ".dxf");
@@ -109,6 +111,11 @@ Sonuc karsilastir(const std::string& ad, const char* duzen = nullptr) {
     Onbellek o(*b, 0.01, nullptr, alan);
     Gorunum g{{0, 0}, 1.0, EN, BOY};
     g.sigdir(o.kapsam());
+    if (pay < 1) {
+        const auto v = g.kutu();
+        const auto k = *o.kapsam();
+        g.yakinlas(std::sqrt((v[2] - v[0]) * (v[3] - v[1]) / (pay * (k[2] - k[0]) * (k[3] - k[1]))), EN / 2.0, BOY / 2.0);
+    }
     std::vector<QRectF> pencereler;
     s.biz = QImage(EN, BOY, QImage::Format_ARGB32);
     {
@@ -167,7 +174,8 @@ TEST(DisCiziciyleKarsilastirma, CizimlerUstUsteDuser) {
     }
 }
 
-// The 200,000-entity drawing takes the outside renderer minutes: run on request
+// The 200,000-entity drawing, zoomed in on 1% of it (the outside renderer cannot
+// draw all of it in reasonable memory); it takes minutes: run on request
 // (TD_BUYUK_KARSILASTIR=1).
 TEST(DisCiziciyleKarsilastirma, IkiYuzBinOgeliCizim) {
     EZDXF_GEREK();
@@ -175,7 +183,7 @@ TEST(DisCiziciyleKarsilastirma, IkiYuzBinOgeliCizim) {
     const std::string komut =
         belge_test::python() + " '" + betik() + "' uret '" + cizimler().string() + "' buyuk200k";
     ASSERT_EQ(std::system(komut.c_str()), 0);
-    const Sonuc s = karsilastir("buyuk200k");
+    const Sonuc s = karsilastir("buyuk200k", nullptr, 0.01);
     std::printf("buyuk200k: %.3f %.3f\n", s.kesinlik, s.kapsama);
     EXPECT_GE(s.kesinlik, 0.9);
     EXPECT_GE(s.kapsama, 0.9);

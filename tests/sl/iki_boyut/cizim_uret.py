@@ -157,8 +157,24 @@ def ciz(dxf, png, x0, y0, x1, y1, en, boy, duzen=None):
     ozellik.set_colors('#212830')  # the painter's dark background
     # Viewport content is left out: this version of the add-on neither clips
     # nor scales it; the comparison looks at the paper space's own entities.
+    # Entities placed far outside the box are left out too: drawing every one
+    # of a very large drawing takes the add-on many gigabytes.
+    pay = 50.0
+
+    def suz(e):
+        if e.dxftype() == 'VIEWPORT':
+            return False
+        for ad in ('start', 'center', 'insert', 'location'):
+            if e.dxf.hasattr(ad):
+                p = e.dxf.get(ad)
+                return x0 - pay <= p[0] <= x1 + pay and y0 - pay <= p[1] <= y1 + pay
+        if e.dxftype() == 'LWPOLYLINE':
+            p = e[0]
+            return x0 - pay <= p[0] <= x1 + pay and y0 - pay <= p[1] <= y1 + pay
+        return True
+
     Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(
-        lay, finalize=False, layout_properties=ozellik, filter_func=lambda e: e.dxftype() != 'VIEWPORT')
+        lay, finalize=False, layout_properties=ozellik, filter_func=suz)
     ax.set_xlim(x0, x1)
     ax.set_ylim(y0, y1)
     ax.set_aspect('auto')
