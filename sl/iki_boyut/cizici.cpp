@@ -117,7 +117,9 @@ namespace {
 // Font family of a font file: searched by its base name only in the font
 // folders; the drawing never names a path that is opened.
 std::string dosyadan_aile(const std::string& dosya) {
-    const QString ad = QString::fromStdString(std::filesystem::path(dosya).filename().string());
+    // Windows folders too: a drawing made there names "C:\\...\\arial.ttf".
+    const size_t ayrac = dosya.find_last_of("/\\");
+    const QString ad = QString::fromStdString(ayrac == std::string::npos ? dosya : dosya.substr(ayrac + 1));
     if (ad.isEmpty() || !QGuiApplication::instance()) return "Arial";
     QStringList klasorler = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
     klasorler << "/usr/share/fonts" << "C:/Windows/Fonts";
@@ -395,13 +397,28 @@ const std::pair<std::vector<bool>, std::vector<bool>>& Onbellek::gizli_maskeleri
     return _maskeler.emplace(g, std::pair{std::move(kg), std::move(sg)}).first->second;
 }
 
-void Onbellek::_say(const std::string& etiket, int64_t n) {
-    for (auto& [k, v] : gosterilemeyen)
+namespace {
+void ekle_say(std::vector<std::pair<std::string, int64_t>>& liste, const std::string& etiket, int64_t n) {
+    for (auto& [k, v] : liste)
         if (k == etiket) {
             v += n;
             return;
         }
-    gosterilemeyen.emplace_back(etiket, n);
+    liste.emplace_back(etiket, n);
+}
+}  // namespace
+
+void Onbellek::_say(const std::string& etiket, int64_t n) {
+    ekle_say(gosterilemeyen, etiket, n);
+    if (!kayit_yigini_.empty()) ekle_say(kayit_yigini_.back()->sayim, etiket, n);
+}
+
+void Onbellek::blok_say_(const std::string& ad) {
+    if (!sayilan_bloklar_.insert(ad).second) return;
+    auto it = _bloklar->find(ad);
+    if (it == _bloklar->end() || !it->second.bitti) return;
+    for (const auto& [k, n] : it->second.sayim) ekle_say(gosterilemeyen, k, n);
+    for (const auto& ic : it->second.icindekiler) blok_say_(ic);
 }
 
 // ---------------------------------------------------------------- boxes

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,13 @@
 #include <utility>
 #include <vector>
 
+#include <QColor>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
 #include <Qt>
+
+class QPainter;
 
 #include "sl/dxf/belge.h"
 #include "sl/dxf/yol.h"
@@ -86,10 +93,14 @@ bool _duz(const dxf::Varlik& e);
 
 // ---------------------------------------------------------------- collected rows
 using Nokta = std::array<double, 2>;
+// A filled polygon. A hatch with islands is one record of several rings,
+// painted with the odd-even rule so that islands stay holes: `halkalar` holds
+// the index in `nokta` where each ring after the first begins.
 struct Dolgu {
     std::vector<Nokta> nokta;
     int64_t anahtar = 0;
     int64_t sahip = 0;
+    std::vector<size_t> halkalar;
 };
 struct Yazi {
     double x = 0, y = 0, h = 0, aci = 0;
@@ -113,7 +124,16 @@ struct Parcalar {
     }
 };
 using BlokDizileri = std::shared_ptr<const Parcalar>;  // null: nothing to place
-using BlokHaritasi = std::map<std::string, BlokDizileri>;
+// A block in the memo: its arrays, what its own conversion counted as not
+// shown and the blocks it referenced, so that a cache reusing the memo still
+// reports what the block cannot show. `bitti` is false while it is converted.
+struct BlokKaydi {
+    BlokDizileri dizi;
+    std::vector<std::pair<std::string, int64_t>> sayim;
+    std::vector<std::string> icindekiler;
+    bool bitti = false;
+};
+using BlokHaritasi = std::map<std::string, BlokKaydi>;
 
 // Box x0 y0 x1 y1 of a text record's approximate rectangle.
 std::array<double, 4> yazi_kutusu(const Yazi& y);
@@ -226,8 +246,104 @@ private:
     const std::tuple<std::string, double, double>& _stil(const std::string& ad);
     void _kutular();
 
+    void blok_say_(const std::string& ad);
+
     std::map<std::set<std::string>, std::pair<std::vector<bool>, std::vector<bool>>> _maskeler;
     std::unordered_map<std::string, std::string> buyuk_bellek_;
+    // Blocks being converted, innermost last; their records collect the counts.
+    std::vector<BlokKaydi*> kayit_yigini_;
+    // Blocks whose counts this cache has reported.
+    std::set<std::string> sayilan_bloklar_;
+    // Entities refused for depth so far: a block cut short is not memoised.
+    int64_t derin_kesim_ = 0;
 };
+
+// ================================================================ painting
+// A view: world millimetres (y up) to device pixels (y down). `merkez` is shown
+// at the middle of the device area, `olcek` is pixels per millimetre.
+struct Gorunum {
+    std::array<double, 2> merkez{0.0, 0.0};
+    double olcek = 1.0;
+    double en = 800, boy = 600;
+
+    std::array<double, 4> kutu() const;
+    std::array<double, 2> ekrana(double x, double y) const;
+    std::array<double, 2> dunyaya(double px, double py) const;
+    void sigdir(const std::optional<std::array<double, 4>>& kapsam, double pay = 0.05);
+    void yakinlas(double oran, double px, double py);
+};
+
+// Rows of a box array that meet the box (inclusive; a NaN row never does).
+std::vector<char> gorunur(const std::vector<std::array<double, 4>>& k, double x0, double y0, double x1, double y1);
+
+struct Tema {
+    QColor zemin, on;
+};
+const Tema& KOYU();
+const Tema& ACIK();
+
+// Pen width in device pixels of a lineweight field (0 = thinnest pen).
+double kalinlik_px(int64_t kal, double px_mm, double varsayilan_mm, double ince_px = 0.0);
+
+// Colours and pens of one paint call.
+struct Kalemci {
+    const Onbellek* ob = nullptr;
+    QColor on;
+    std::optional<QColor> tek_renk;
+    double kalinlik = 0.0;
+    std::optional<std::array<double, 3>> kalinliklar;
+    QColor renk(int64_t k) const;
+    QPen kalem(int64_t k) const;
+};
+
+// Chords of circles or arcs in device pixels, grouped by chord count.
+struct EgriKovasi {
+    int n = 0;                      // chords per curve
+    std::vector<int64_t> satirlar;  // rows of the input
+    std::vector<QPointF> noktalar;  // satirlar.size() * n chords as point pairs
+};
+struct EgriParcalari {
+    std::vector<EgriKovasi> kovalar;  // ascending chord count, non-empty only
+    std::vector<int64_t> kucuk;       // rows below one pixel of radius
+};
+// e: centre x, centre y, radius per row; a0, a1: degrees per row.
+EgriParcalari egri_parcalari(const std::vector<std::array<double, 3>>& e, const std::vector<double>& a0,
+                             const std::vector<double>& a1, double s, double tx, double ty);
+
+QPolygonF poligon(const std::vector<Nokta>& dizi);
+
+// Font pixel size of a text of `px_h` pixels (ties to even, at least 1).
+int yazi_piksel(double px_h);
+// Largest font pixel size handed to Qt; larger texts are scaled by the painter.
+inline constexpr int YAZI_PIKSEL_SINIRI = 8192;
+
+using SuzFn = std::function<bool(int64_t anahtar, int64_t sahip)>;
+int64_t _yazilar(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const std::function<QPen(int64_t)>& kalem,
+                 double en_az_px = 3.0, std::optional<int64_t> en_cok = 3000, const SuzFn& suz = {});
+
+void vurgula(QPainter& ressam, const Onbellek& ob, const Gorunum& g, const std::vector<int64_t>& secili, double dx = 0.0,
+             double dy = 0.0, const std::optional<QColor>& renk = std::nullopt);
+
+struct CizAyar {
+    bool koyu = true;
+    std::vector<int64_t> secili;
+    bool kenar_yumusat = false;
+    double kalinlik = 0.0;
+    std::optional<QColor> tek_renk;
+    std::optional<int64_t> yazi_sinir = 3000;
+    bool zemin = true;
+    std::optional<std::array<double, 3>> kalinliklar;
+    std::set<std::string> gizli_katmanlar;  // upper case; only a layer-keyed cache uses it
+};
+struct CizSayilari {
+    int64_t cizgi = 0, nokta = 0, yazi = 0;
+};
+CizSayilari ciz(QPainter& ressam, Onbellek& ob, const Gorunum& g, const CizAyar& ayar = {});
+
+// Outline segments (x0 y0 x1 y1) of the owners' primitives after the affine
+// transform M (first two rows of a 3x3 matrix), capped at `sinir` rows.
+std::vector<std::array<double, 4>> donusum_cizgileri(const Onbellek& ob, const std::vector<int64_t>& sahipler,
+                                                     const std::array<std::array<double, 3>, 3>& M, int parca = 48,
+                                                     std::optional<size_t> sinir = 200000);
 
 }  // namespace sl::iki_boyut::cizici

@@ -134,6 +134,7 @@ int Onbellek::ozellik_(const OrtakOz& oz, bool blokta, std::optional<int> ust) {
 void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokta, std::optional<int> ust,
                     int derinlik) {
     if (derinlik > DERINLIK_SINIRI) {
+        ++derin_kesim_;
         _say(DERIN_BLOK);
         return;
     }
@@ -181,7 +182,7 @@ void Onbellek::_oge(const dxf::Varlik& e, Parcalar& p, int64_t sahip, bool blokt
         } else if (t == "SOLID" || t == "TRACE" || t == "3DFACE") {
             const dxf::Vek3 v0 = e.nokta("vtx0"), v1 = e.nokta("vtx1"), v2 = e.nokta("vtx2");
             const dxf::Vek3 v3 = e.var_mi("vtx3") ? e.nokta("vtx3") : v2;
-            Dolgu d{{}, a, sahip};
+            Dolgu d{{}, a, sahip, {}};
             if (t == "3DFACE") d.nokta = {{v0.x, v0.y}, {v1.x, v1.y}, {v2.x, v2.y}, {v3.x, v3.y}};
             else d.nokta = {{v0.x, v0.y}, {v1.x, v1.y}, {v3.x, v3.y}, {v2.x, v2.y}};
             p.dolgu.push_back(std::move(d));
@@ -244,7 +245,7 @@ void Onbellek::_coklu(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sahi
         const auto& onceki = v[(i + n - 1) % n];
         const double r = (sabit != 0 ? sabit : std::min(onceki.son_genislik, v[i].bas_genislik)) / 2;
         if (!(r > 0)) continue;
-        Dolgu d{{}, a, sahip};
+        Dolgu d{{}, a, sahip, {}};
         for (int k = 0; k < 12; ++k) {
             const double u = k * PI / 6;
             d.nokta.push_back({v[i].x + r * std::cos(u), v[i].y + r * std::sin(u)});
@@ -279,7 +280,7 @@ void Onbellek::_genislik(Parcalar& p, const Nokta& p0, const Nokta& p1, double b
             V.push_back({y.merkez.x + y.yaricap * std::cos(teta), y.merkez.y + y.yaricap * std::sin(teta)});
         }
     }
-    Dolgu d{{}, a, sahip};
+    Dolgu d{{}, a, sahip, {}};
     const size_t n = t.size();
     std::vector<double> H(n);
     for (size_t i = 0; i < n; ++i) H[i] = ((1 - t[i]) * w0 + t[i] * w1) / 2;
@@ -389,12 +390,16 @@ void Onbellek::_tarama(const dxf::Varlik& e, Parcalar& p, int64_t a, int64_t sah
     const auto sinirlar = dxf::taramadan(e);
     const bool dolu = oz_tam(e, "solid_fill", 1) != 0 || buyuk(oz_metin(e, "pattern_name").value_or("")) == "SOLID";
     if (dolu) {
+        // One record for all loops, so that islands are painted as holes.
+        Dolgu d{{}, a, sahip, {}};
         for (const auto& y : sinirlar)
             for (const auto& parca : y.alt_yollar()) {
-                Dolgu d{{}, a, sahip};
-                for (const auto& v : parca.duzlestir(_sapma, 2)) d.nokta.push_back({v.x, v.y});
-                if (d.nokta.size() >= 3) p.dolgu.push_back(std::move(d));
+                const auto v = parca.duzlestir(_sapma, 2);
+                if (v.size() < 3) continue;
+                if (!d.nokta.empty()) d.halkalar.push_back(d.nokta.size());
+                for (const auto& q : v) d.nokta.push_back({q.x, q.y});
             }
+        if (!d.nokta.empty()) p.dolgu.push_back(std::move(d));
         return;
     }
     const double A = static_cast<double>(a), S = static_cast<double>(sahip);
@@ -441,17 +446,43 @@ void Onbellek::_ekleme(const dxf::Varlik& e, Parcalar& p, int a, int64_t sahip, 
 }
 
 BlokDizileri Onbellek::_blok(const std::string& ad, int derinlik) {
+    if (!kayit_yigini_.empty()) {
+        auto& ic = kayit_yigini_.back()->icindekiler;
+        if (std::find(ic.begin(), ic.end(), ad) == ic.end()) ic.push_back(ad);
+    }
     auto it = _bloklar->find(ad);
-    if (it != _bloklar->end()) return it->second;
-    (*_bloklar)[ad] = nullptr;
+    if (it != _bloklar->end()) {
+        // Converted before (maybe by an earlier cache): report its counts once here too.
+        if (it->second.bitti) blok_say_(ad);
+        return it->second.dizi;
+    }
+    BlokKaydi& kayit = (*_bloklar)[ad];  // in progress: a self-reference places nothing
+    sayilan_bloklar_.insert(ad);
     const dxf::Duzen* tanim = doc->blok(ad);
+    kayit_yigini_.push_back(&kayit);
     if (!tanim) {
         _say("tanımı olmayan blok (" + ad + ")");
+        kayit_yigini_.pop_back();
+        kayit.bitti = true;
         return nullptr;
     }
     auto p = std::make_shared<Parcalar>();
-    for (const auto& e : tanim->varliklar()) _oge(*e, *p, 0, true, std::nullopt, derinlik + 1);
-    (*_bloklar)[ad] = p;
+    const int64_t kesim = derin_kesim_;
+    try {
+        for (const auto& e : tanim->varliklar()) _oge(*e, *p, 0, true, std::nullopt, derinlik + 1);
+    } catch (...) {
+        kayit_yigini_.pop_back();
+        kayit.bitti = true;
+        throw;
+    }
+    kayit_yigini_.pop_back();
+    if (derin_kesim_ != kesim) {
+        // Cut short by the depth limit: a shallower reference converts it again in full.
+        _bloklar->erase(ad);
+        return p;
+    }
+    kayit.dizi = p;
+    kayit.bitti = true;
     return p;
 }
 
@@ -542,7 +573,7 @@ void Onbellek::_yerlestir(const Parcalar& d, const dxf::Matris44& m, Parcalar& p
         p.ekleme.push_back({q[0], q[1], S});
     }
     for (const auto& f : d.dolgu) {
-        Dolgu y{{}, anahtar(static_cast<double>(f.anahtar)), sahip};
+        Dolgu y{{}, anahtar(static_cast<double>(f.anahtar)), sahip, f.halkalar};
         y.nokta.reserve(f.nokta.size());
         for (const auto& q : f.nokta) y.nokta.push_back(tasi(q[0], q[1]));
         p.dolgu.push_back(std::move(y));

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <QGuiApplication>
+
 #include "sl/iki_boyut/belge.h"
 
 #include "../dxf/yardimci.h"
@@ -24,6 +26,15 @@ inline std::string ileti(const std::function<void()>& f) {
         return h.what();
     }
     return "<hata yok>";
+}
+
+// The one application object that fonts and painting need, made on first use.
+inline void uygulama() {
+    if (QGuiApplication::instance()) return;
+    static int argc = 1;
+    static char ad[] = "test";
+    static char* argv[] = {ad, nullptr};
+    new QGuiApplication(argc, argv);
 }
 
 // A folder of this test run, removed when the program ends.
