@@ -36,7 +36,8 @@ bool dolu(const Deger& d) {
     if (d.is_null()) return false;
     if (d.is_boolean()) return d.get<bool>();
     if (d.is_number()) return d.get<double>() != 0;
-    if (d.is_string() || d.is_array() || d.is_object()) return !d.empty();
+    if (d.is_string()) return !d.get_ref<const std::string&>().empty();
+    if (d.is_array() || d.is_object()) return !d.empty();
     return true;
 }
 
