@@ -261,9 +261,6 @@ TEST(UreticiKatalogu, GonderilenKlasor) {
         // The shipped values lie inside their ranges.
         EXPECT_TRUE(denetle(*o.kayit).isEmpty()) << denetle(*o.kayit).join(u' ').toStdString();
     }
-    // The build puts the folder beside the program.
-    const QString kopya = QDir(QStringLiteral(TD_KAYNAK_KOKU)).relativeFilePath(QString());
-    static_cast<void>(kopya);
 }
 
 // ---- The catalogue file and saving with merge ------------------------------------------------------
