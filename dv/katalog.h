@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -286,8 +288,24 @@ public:
     const Deger* tel_kaydi(const QString& a) const;
     std::vector<const Deger*> tel_onerileri(const QString& a) const;
 
+    // Search text and sort key of each record met by `ara`, kept with the
+    // record (records never change in place); shared by copies.
+    struct AramaBilgisi {
+        KayitPtr kayit;
+        QString yer;
+        std::u32string uretici, no;
+        std::string tur;
+        int sira = 0;
+        std::uint64_t tur_no = 0;  // search round that last met it
+    };
+    struct AramaBellegi {
+        std::unordered_map<const Deger*, AramaBilgisi> bilgi;
+        std::uint64_t tur = 0;
+    };
+
 private:
     const KayitPtr* gorunen(const Anahtar& a) const;
+    mutable std::shared_ptr<AramaBellegi> _arama = std::make_shared<AramaBellegi>();
 };
 
 }  // namespace dv::katalog

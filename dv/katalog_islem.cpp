@@ -234,52 +234,56 @@ std::vector<const Deger*> Katalog::ara(const QString& metin_, const std::optiona
                                        bool yalniz_yerli) const {
     const QStringList ara_ = sozcukler(kucuk(metin_));
     const std::string tur8 = tur ? s8(*tur) : std::string();
-    struct Bulunan {
-        int sira;
-        QString uretici, no;
-        const Deger* kayit;
-    };
-    std::vector<Bulunan> bulunan;
-    auto bak = [&](const Deger& k) {
-        if (!tur8.empty()) {
-            const auto t = k.find("tur");
-            if (t == k.end() || !t->is_string() || t->get_ref<const std::string&>() != tur8) return;
-        }
-        const QString ur = alan(k, "uretici");
-        if (yalniz_yerli && !ureticiler::yerli_mi(ur)) return;
-        if (!ara_.isEmpty()) {
-            const QString no = alan(k, "siparis_no");
+    AramaBellegi& b = *_arama;
+    const std::uint64_t bu_tur = ++b.tur;
+    std::vector<const AramaBilgisi*> bulunan;
+    auto bak = [&](const KayitPtr& p) {
+        auto [it, yeni] = b.bilgi.try_emplace(p.get());
+        AramaBilgisi& a = it->second;
+        if (yeni) {
+            // Searchable text: maker, order number (also without separators),
+            // description, series, type name and note, in Turkish and in
+            // plain lower case so that "i" and "ı" both find a capital I.
+            const Deger& k = *p;
+            a.kayit = p;
+            const QString ur = alan(k, "uretici"), no = alan(k, "siparis_no");
             QString sade_no;
             sade_no.reserve(no.size());
             for (QChar c : no)
                 if (!c.isSpace() && c != u'-' && c != u'.' && c != u'/') sade_no += c;
+            a.tur = s8(alan(k, "tur"));
             const QString metin = ur + u' ' + no + u' ' + sade_no + u' ' + alan(k, "tanim") + u' ' + alan(k, "seri") +
-                                  u' ' + tur_etiketi(s8(alan(k, "tur"))) + u' ' + alan(k, "not");
-            const QString yer = kucuk(metin) + u' ' + metin.toLower();
-            for (const QString& w : ara_)
-                if (!yer.contains(w)) return;
+                                  u' ' + tur_etiketi(a.tur) + u' ' + alan(k, "not");
+            a.yer = kucuk(metin) + u' ' + metin.toLower();
+            a.uretici = kucuk(ur).toStdU32String();
+            a.no = kucuk(no).toStdU32String();
+            a.sira = ureticiler::sira(ur);
         }
-        bulunan.push_back({ureticiler::sira(ur), ur, alan(k, "siparis_no"), &k});
+        a.tur_no = bu_tur;
+        if (!tur8.empty() && a.tur != tur8) return;
+        if (yalniz_yerli && a.sira != ureticiler::YERLI) return;
+        for (const QString& w : ara_)
+            if (!a.yer.contains(w)) return;
+        bulunan.push_back(&a);
     };
     for (const auto& o : uretici) {
         const KayitPtr* k = kayitlar.bul(o.anahtar);
-        bak(k ? **k : *o.kayit);
+        bak(k ? *k : o.kayit);
     }
     for (const auto& o : kayitlar)
-        if (!uretici.icerir(o.anahtar)) bak(*o.kayit);
-    // Sort keys in lower case, computed once per match.
-    for (Bulunan& b : bulunan) {
-        b.uretici = kucuk(b.uretici);
-        b.no = kucuk(b.no);
-    }
-    std::stable_sort(bulunan.begin(), bulunan.end(), [](const Bulunan& a, const Bulunan& b) {
-        if (a.sira != b.sira) return a.sira < b.sira;
-        if (const int c = metin::karsilastir(a.uretici, b.uretici)) return c < 0;
-        return metin::karsilastir(a.no, b.no) < 0;
+        if (!uretici.icerir(o.anahtar)) bak(o.kayit);
+    std::stable_sort(bulunan.begin(), bulunan.end(), [](const AramaBilgisi* a, const AramaBilgisi* b) {
+        if (a->sira != b->sira) return a->sira < b->sira;
+        if (const int c = a->uretici.compare(b->uretici)) return c < 0;
+        return a->no < b->no;
     });
     std::vector<const Deger*> sonuc;
     sonuc.reserve(bulunan.size());
-    for (const Bulunan& b : bulunan) sonuc.push_back(b.kayit);
+    for (const AramaBilgisi* a : bulunan) sonuc.push_back(a->kayit.get());
+    // Records replaced or deleted since are forgotten once they pile up.
+    if (b.bilgi.size() > 2 * (uretici.size() + kayitlar.size()) + 256)
+        for (auto it = b.bilgi.begin(); it != b.bilgi.end();)
+            it = it->second.tur_no == bu_tur ? std::next(it) : b.bilgi.erase(it);
     return sonuc;
 }
 

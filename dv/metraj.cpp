@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
+#include <unordered_map>
 
 namespace dv::metraj {
 namespace {
@@ -28,6 +30,9 @@ QString metin(const Deger& kayit, const char* anahtar) {
     if (d.is_null()) return {};
     return model::metin_bicimi(d);
 }
+
+// A missing, null or empty text member.
+bool bos_metin(const Deger& d) { return d.is_null() || (d.is_string() && d.get_ref<const std::string&>().empty()); }
 
 double sayi(const Deger& d, double yoksa = 0.0) { return d.is_number() ? d.get<double>() : yoksa; }
 
@@ -56,7 +61,7 @@ struct Imza {
 };
 struct Bellek {
     Imza imza;
-    std::shared_ptr<const Deger> sonuc;
+    std::shared_ptr<const Sonuc> sonuc;
 };
 Bellek& bellek() {
     static Bellek b;
@@ -65,6 +70,41 @@ Bellek& bellek() {
 
 Imza imza(const Proje& p) {
     return {p.teller.nesil(), p.semboller.nesil(), p.pano.nesil(), p.noktalar.nesil(), p.surum};
+}
+
+// What the take-off reads of a wire, from one pass over its members.
+struct Tel {
+    const Deger* a = nullptr;
+    const Deger* b = nullptr;
+    const Deger* uzunluk = nullptr;
+    bool damar = false;  // a core of a multi-core cable
+    QString tur, kesit, renk, cap;
+};
+
+QString metni(const Deger& d) {
+    if (d.is_string()) return QString::fromStdString(d.get_ref<const std::string&>());
+    if (d.is_null()) return {};
+    return model::metin_bicimi(d);
+}
+
+Tel tel_bilgisi(const Deger& t) {
+    static const Deger yok;
+    Tel b;
+    b.a = b.b = b.uzunluk = &yok;
+    if (!t.is_object()) return b;
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        const std::string& k = it.key();
+        const Deger& v = it.value();
+        if (k == "a") b.a = &v;
+        else if (k == "b") b.b = &v;
+        else if (k == "uzunluk") b.uzunluk = &v;
+        else if (k == "kablo") b.damar = !bos_metin(v);
+        else if (k == "tur") b.tur = metni(v);
+        else if (k == "kesit") b.kesit = metni(v);
+        else if (k == "renk") b.renk = metni(v);
+        else if (k == "cap") b.cap = metni(v);
+    }
+    return b;
 }
 
 // Unordered pair of two end texts as one key.
@@ -131,98 +171,133 @@ Deger ayarlar(const Proje& proje) {
     return ay;
 }
 
-std::shared_ptr<const Deger> hesapla(const Proje& proje) {
+std::shared_ptr<const Sonuc> hesapla(const Proje& proje) {
     Bellek& b = bellek();
     const Imza im = imza(proje);
     if (b.sonuc && b.imza == im) return b.sonuc;
 
     const Deger ay = ayarlar(proje);
     const Yerler yer = _yerler(proje);
-    const listeler::Uclar uclar = listeler::_tum_uclar(proje);
-    Deger satirlar = Deger::array();
+    // The terminal map only chains need: built at the first one.
+    std::optional<listeler::Uclar> uclar_;
+    auto uclar = [&]() -> const listeler::Uclar& {
+        if (!uclar_) uclar_ = listeler::_tum_uclar(proje);
+        return *uclar_;
+    };
+    auto sonuc = std::make_shared<Sonuc>();
+    std::vector<Baglanti>& satirlar = sonuc->baglantilar;
+    satirlar.reserve(proje.teller.size());
 
-    auto ekle = [&](const QString& kaynak, const QString& hedef, const Deger& ornek,
-                    const std::vector<const Deger*>& uzunluk_telleri) {
-        const QString tur = metin(ornek, "tur");
-        const auto ya = yer.constFind(_uc_cihazi(kaynak));
-        const auto yb = yer.constFind(_uc_cihazi(hedef));
-        Deger m;
-        const char* nasil = EKSIK;
-        for (const Deger* t : uzunluk_telleri)
-            if (uzunluk_var(uye(*t, "uzunluk"))) {
-                m = uye(*t, "uzunluk");
-                nasil = GIRILEN;
+    auto ekle = [&](const QString& kaynak, const QString& hedef, const Tel& ornek,
+                    const std::vector<const Tel*>& uzunluk_telleri) {
+        Baglanti s;
+        s.kaynak = kaynak;
+        s.hedef = hedef;
+        s.tur = ornek.tur;
+        for (const Tel* t : uzunluk_telleri)
+            if (uzunluk_var(*t->uzunluk)) {
+                s.m = t->uzunluk->get<double>();
+                s.nasil = GIRILEN;
                 break;
             }
-        if (m.is_null() && ya != yer.cend() && yb != yer.cend() && tur == u"kablo")
-            if (const auto mm = _kestir(*ya, *yb, ay)) {
-                m = tesmar_ortak::sayi::yuvarla(*mm / 1000, 3);
-                nasil = KESTIRIM;
-            }
-        const QString kesit = metin(ornek, "kesit"), renk = metin(ornek, "renk"), cap = metin(ornek, "cap");
-        Deger s = Deger::object();
-        s["kaynak"] = kaynak.toStdString();
-        s["hedef"] = hedef.toStdString();
-        s["tur"] = tur.toStdString();
-        s["kesit"] = kesit.toStdString();
-        s["renk"] = renk.toStdString();
-        s["cap"] = cap.toStdString();
-        s["anahtar"] = katalog::tel_anahtari(tur, kesit, renk, cap).toStdString();
-        s["m"] = std::move(m);
-        s["nasil"] = nasil;
+        if (!s.m && s.tur == u"kablo") {
+            const auto ya = yer.constFind(_uc_cihazi(kaynak));
+            const auto yb = ya == yer.cend() ? yer.cend() : yer.constFind(_uc_cihazi(hedef));
+            if (yb != yer.cend())
+                if (const auto mm = _kestir(*ya, *yb, ay)) {
+                    s.m = tesmar_ortak::sayi::yuvarla(*mm / 1000, 3);
+                    s.nasil = KESTIRIM;
+                }
+        }
+        s.kesit = ornek.kesit;
+        s.renk = ornek.renk;
+        s.cap = ornek.cap;
+        s.anahtar = katalog::tel_anahtari(s.tur, s.kesit, s.renk, s.cap);
         satirlar.push_back(std::move(s));
     };
 
+    // End texts of the terminals met, each worked out once.
+    struct Uc {
+        QString metin;
+        bool sembol = false, nokta = false, gecis = false;
+    };
+    // By symbol id, then terminal key (a symbol has few terminals); whether
+    // the symbol is a pass-through one is looked up once per symbol.
+    struct SembolUclari {
+        std::optional<bool> gecis;
+        std::deque<std::pair<std::string, Uc>> uclar;  // references stay valid while it grows
+    };
+    std::unordered_map<std::int64_t, SembolUclari> uc_bellek;
+    std::unordered_map<std::string, Uc> diger_uclar;
+    auto uc = [&](const Deger& ref) -> const Uc& {
+        if (ref.is_array() && ref.size() == 3 && ref[0] == "S" && ref[1].is_number_integer() && ref[2].is_string()) {
+            SembolUclari& s_ = uc_bellek[ref[1].get<std::int64_t>()];
+            const std::string& anahtar = ref[2].get_ref<const std::string&>();
+            for (const auto& [k, u] : s_.uclar)
+                if (k == anahtar) return u;
+            if (!s_.gecis) s_.gecis = gecis_ucu(proje, ref);
+            s_.uclar.emplace_back(anahtar, Uc{proje.ref_metni(ref), true, false, *s_.gecis});
+            return s_.uclar.back().second;
+        }
+        std::string k = ref.dump();
+        auto i = diger_uclar.find(k);
+        if (i == diger_uclar.end())
+            i = diger_uclar.emplace(std::move(k), Uc{proje.ref_metni(ref), sembol_ucu(ref), nokta_ucu(ref),
+                                                     gecis_ucu(proje, ref)}).first;
+        return i->second;
+    };
+
     const auto ayni = ag::ayni_durum();
+    std::vector<Tel> hepsi;
+    std::vector<const Tel*> teller;
     for (const ag::NetPtr& net : ag::netler(proje)) {
-        std::vector<const Deger*> hepsi, teller;
+        hepsi.clear();
+        teller.clear();
         for (std::int64_t k : net->teller)
-            if (const Deger* t = proje.teller.bul(k)) {
-                hepsi.push_back(t);
-                if (metin(*t, "kablo").isEmpty()) teller.push_back(t);
-            }
+            if (const Deger* t = proje.teller.bul(k)) hepsi.push_back(tel_bilgisi(*t));
+        for (const Tel& t : hepsi)
+            if (!t.damar) teller.push_back(&t);
         if (teller.empty()) continue;
         bool noktali = false, gecisli = false;
-        for (const Deger* t : hepsi)
-            for (const char* u : {"a", "b"}) {
-                const Deger& ref = uye(*t, u);
-                if (nokta_ucu(ref)) noktali = true;
-                else if (!gecisli && gecis_ucu(proje, ref)) gecisli = true;
+        for (const Tel& t : hepsi)
+            for (const Deger* ref : {t.a, t.b}) {
+                const Uc& u = uc(*ref);
+                noktali = noktali || u.nokta;
+                gecisli = gecisli || u.gecis;
             }
         if (!noktali && !gecisli) {
-            for (const Deger* t : teller)
-                ekle(proje.ref_metni(uye(*t, "a")), proje.ref_metni(uye(*t, "b")), *t, {t});
+            for (const Tel* t : teller) ekle(uc(*t->a).metin, uc(*t->b).metin, *t, {t});
             continue;
         }
         // The most frequent material; the one met first wins a tie.
-        std::vector<std::pair<std::tuple<QString, QString, QString>, std::pair<int, const Deger*>>> sayim;
-        for (const Deger* t : teller) {
-            const std::tuple m{metin(*t, "kesit"), metin(*t, "renk"), metin(*t, "cap")};
-            auto i = std::find_if(sayim.begin(), sayim.end(), [&](const auto& e) { return e.first == m; });
-            if (i == sayim.end()) sayim.push_back({m, {1, t}});
-            else ++i->second.first;
+        std::vector<std::pair<const Tel*, int>> sayim;
+        for (const Tel* t : teller) {
+            auto i = std::find_if(sayim.begin(), sayim.end(), [&](const auto& e) {
+                return e.first->kesit == t->kesit && e.first->renk == t->renk && e.first->cap == t->cap;
+            });
+            if (i == sayim.end()) sayim.push_back({t, 1});
+            else ++i->second;
         }
-        const Deger* ornek = nullptr;
+        const Tel* ornek = nullptr;
         int en_cok = 0;
-        for (const auto& [m, e] : sayim)
-            if (e.first > en_cok) {
-                en_cok = e.first;
-                ornek = e.second;
+        for (const auto& [t, n] : sayim)
+            if (n > en_cok) {
+                en_cok = n;
+                ornek = t;
             }
         QSet<QString> kablo_ciftleri;
-        for (const Deger* t : hepsi)
-            if (!metin(*t, "kablo").isEmpty())
-                kablo_ciftleri.insert(cift(proje.ref_metni(uye(*t, "a")), proje.ref_metni(uye(*t, "b"))));
-        QHash<QString, std::vector<const Deger*>> dokunan;
-        for (const Deger* t : teller)
-            for (const char* u : {"a", "b"})
-                if (sembol_ucu(uye(*t, u))) dokunan[proje.ref_metni(uye(*t, u))].push_back(t);
+        for (const Tel& t : hepsi)
+            if (t.damar) kablo_ciftleri.insert(cift(uc(*t.a).metin, uc(*t.b).metin));
+        QHash<QString, std::vector<const Tel*>> dokunan;
+        for (const Tel* t : teller)
+            for (const Deger* ref : {t->a, t->b})
+                if (const Uc& u = uc(*ref); u.sembol) dokunan[u.metin].push_back(t);
         std::vector<QString> sira;
         for (const QString& u : net->uclar)
-            if (uclar.bul(u)) sira.push_back(u);
-        listeler::sirala(sira, [&](const QString& u) { return listeler::_konum_anahtari(proje, uclar, u); });
-        static const std::vector<const Deger*> bos;
-        auto liste = [&](const QString& u) -> const std::vector<const Deger*>& {
+            if (uclar().bul(u)) sira.push_back(u);
+        listeler::sirala(sira, [&](const QString& u) { return listeler::_konum_anahtari(proje, uclar(), u); });
+        static const std::vector<const Tel*> bos;
+        auto liste = [&](const QString& u) -> const std::vector<const Tel*>& {
             auto i = dokunan.constFind(u);
             return i == dokunan.cend() ? bos : *i;
         };
@@ -230,26 +305,22 @@ std::shared_ptr<const Deger> hesapla(const Proje& proje) {
             const QString& u0 = sira[i - 1];
             const QString& u1 = sira[i];
             if (kablo_ciftleri.contains(cift(u0, u1))) continue;
-            std::vector<const Deger*> uzunluk_telleri;
+            std::vector<const Tel*> uzunluk_telleri;
             const bool saha0 = !yer.contains(_uc_cihazi(u0)), saha1 = !yer.contains(_uc_cihazi(u1));
             if (saha0 || saha1) {
                 if (saha0) uzunluk_telleri = liste(u0);
                 if (saha1) uzunluk_telleri.insert(uzunluk_telleri.end(), liste(u1).begin(), liste(u1).end());
             } else {
                 const auto& l1 = liste(u1);
-                for (const Deger* t : liste(u0))
+                for (const Tel* t : liste(u0))
                     if (std::find(l1.begin(), l1.end(), t) != l1.end()) uzunluk_telleri.push_back(t);
             }
             ekle(u0, u1, *ornek, uzunluk_telleri);
         }
     }
 
-    Deger kablolar = Deger::object();
     if (proje.kablolar.is_object())
-        for (const auto& [bmk, k] : proje.kablolar.items()) kablolar[bmk] = uye(k, "uzunluk");
-
-    auto sonuc = std::make_shared<const Deger>(
-        Deger{{"baglantilar", std::move(satirlar)}, {"kablolar", std::move(kablolar)}});
+        for (const auto& [bmk, k] : proje.kablolar.items()) sonuc->kablolar.emplace_back(bmk, uye(k, "uzunluk"));
     b.imza = im;
     b.sonuc = sonuc;
     return sonuc;
@@ -267,36 +338,30 @@ QString uzunluk_metni(const Deger& m) {
 Deger ozet(const Proje& proje) {
     const Deger ay = ayarlar(proje);
     const double pay = 1 + sayi(uye(ay, "kesim_payi")) / 100;
-    const std::shared_ptr<const Deger> veri = hesapla(proje);
+    const std::shared_ptr<const Sonuc> veri = hesapla(proje);
     Deger gruplar = Deger::object();
     std::int64_t eksik = 0;
-    for (const Deger& s : (*veri)["baglantilar"]) {
-        std::string anahtar = s["anahtar"].get<std::string>();
-        const std::string tur = s["tur"].get<std::string>();
-        if (anahtar.empty()) {
-            const std::string& kesit = s["kesit"].get_ref<const std::string&>();
-            anahtar = tur + "|?|" + (kesit.empty() ? s["cap"].get<std::string>() : kesit);
-        }
+    for (const Baglanti& s : veri->baglantilar) {
+        const std::string tur = s.tur.toStdString();
+        const std::string anahtar = !s.anahtar.isEmpty() ? s.anahtar.toStdString()
+                                                         : tur + "|?|" + (s.kesit.isEmpty() ? s.cap : s.kesit).toStdString();
         auto i = gruplar.find(anahtar);
         if (i == gruplar.end()) {
-            QString etiket;
-            if (!s["anahtar"].get_ref<const std::string&>().empty())
-                etiket = katalog::tel_etiketi(QString::fromStdString(anahtar));
-            else
-                etiket = (tur == "hortum" ? QStringLiteral("Hortum") : QStringLiteral("Tel")) +
-                         QStringLiteral(" (kesit / çap girilmemiş)");
+            const QString etiket = !s.anahtar.isEmpty()
+                                       ? katalog::tel_etiketi(s.anahtar)
+                                       : (tur == "hortum" ? QStringLiteral("Hortum") : QStringLiteral("Tel")) +
+                                             QStringLiteral(" (kesit / çap girilmemiş)");
             gruplar[anahtar] = Deger{{"etiket", etiket.toStdString()}, {"tur", tur}, {"kestirim", 0.0},
                                      {"girilen", 0.0}, {"eksik", 0}, {"baglanti", 0}};
             i = gruplar.find(anahtar);
         }
         Deger& g = *i;
         g["baglanti"] = g["baglanti"].get<std::int64_t>() + 1;
-        if (!s["m"].is_number()) {
+        if (!s.m) {
             g["eksik"] = g["eksik"].get<std::int64_t>() + 1;
             ++eksik;
         } else {
-            const std::string nasil = s["nasil"].get<std::string>();
-            g[nasil] = g[nasil].get<double>() + s["m"].get<double>();
+            g[s.nasil] = g[s.nasil].get<double>() + *s.m;
         }
     }
     for (auto& [k, g] : gruplar.items()) {
@@ -305,7 +370,7 @@ Deger ozet(const Proje& proje) {
     }
     Deger kablolar = Deger::object();
     std::int64_t kablo_eksik = 0;
-    for (const auto& [bmk, u] : (*veri)["kablolar"].items()) {
+    for (const auto& [bmk, u] : veri->kablolar) {
         Deger e{{"uzunluk", u}, {"toplam", nullptr}};
         if (uzunluk_var(u)) e["toplam"] = yukari(u.get<double>() * pay);
         if (!u.is_number()) ++kablo_eksik;
@@ -320,15 +385,13 @@ listeler::Liste metraj_listesi(const Proje& proje) {
     l.baslik = {QStringLiteral("Kaynak"), QStringLiteral("Hedef"),       QStringLiteral("Tür"),
                 QStringLiteral("Kesit / çap"), QStringLiteral("Renk"), QStringLiteral("Uzunluk (m)"),
                 QStringLiteral("Nasıl")};
-    const std::shared_ptr<const Deger> veri = hesapla(proje);
-    for (const Deger& s : (*veri)["baglantilar"]) {
-        const QString kesit = metin(s, "kesit");
-        l.satirlar.push_back(listeler::Satir{
-            metin(s, "kaynak"), metin(s, "hedef"),
-            metin(s, "tur") == u"hortum" ? QStringLiteral("Hortum") : QStringLiteral("Tel"),
-            kesit.isEmpty() ? metin(s, "cap") : kesit, metin(s, "renk"), uzunluk_metni(s["m"]),
-            NASIL(metin(s, "nasil"))});
-    }
+    const std::shared_ptr<const Sonuc> veri = hesapla(proje);
+    l.satirlar.reserve(veri->baglantilar.size());
+    for (const Baglanti& s : veri->baglantilar)
+        l.satirlar.push_back(listeler::Satir{s.kaynak, s.hedef,
+                                             s.tur == u"hortum" ? QStringLiteral("Hortum") : QStringLiteral("Tel"),
+                                             s.kesit.isEmpty() ? s.cap : s.kesit, s.renk,
+                                             s.m ? uzunluk_metni(*s.m) : QString(), NASIL(QString::fromLatin1(s.nasil))});
     if (proje.kablolar.is_object()) {
         std::vector<std::pair<QString, const Deger*>> kablolar;
         for (const auto& [bmk, k] : proje.kablolar.items()) kablolar.emplace_back(QString::fromStdString(bmk), &k);

@@ -13,6 +13,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace dv::metraj {
 
@@ -46,9 +49,23 @@ std::optional<double> _kestir(const Yer& a, const Yer& b, const Deger& ay);
 // Effective settings: the defaults overlaid with the project's own values.
 Deger ayarlar(const Proje& proje);
 
-// The raw take-off {"baglantilar": [rows], "kablolar": {bmk: metres or null}}.
-// The same shared, read-only record is handed out until the project changes.
-std::shared_ptr<const Deger> hesapla(const Proje& proje);
+// One connection to cut: its ends, the material of its example wire, its
+// wire/hose key (may be empty), metres (none when "eksik") and method code.
+struct Baglanti {
+    QString kaynak, hedef, tur, kesit, renk, cap, anahtar;
+    std::optional<double> m;
+    const char* nasil = EKSIK;
+    friend bool operator==(const Baglanti&, const Baglanti&) = default;
+};
+// The raw take-off: connection rows, and every cable's entered length as
+// stored (null when none), in the project's cable order.
+struct Sonuc {
+    std::vector<Baglanti> baglantilar;
+    std::vector<std::pair<std::string, Deger>> kablolar;
+    friend bool operator==(const Sonuc&, const Sonuc&) = default;
+};
+// The same shared, read-only result is handed out until the project changes.
+std::shared_ptr<const Sonuc> hesapla(const Proje& proje);
 
 // Metres rounded up to the next 0.1 m (to six decimals of tenths first).
 double yukari(double m);

@@ -84,12 +84,9 @@ TEST(Metraj, Ayarlar) {
 // Row fields (kaynak, hedef, anahtar, m as text, nasil).
 std::vector<QStringList> satirlar(const Proje& p) {
     std::vector<QStringList> r;
-    for (const Deger& s : (*m::hesapla(p))["baglantilar"])
-        r.push_back({QString::fromStdString(s["kaynak"].get<std::string>()),
-                     QString::fromStdString(s["hedef"].get<std::string>()),
-                     QString::fromStdString(s["anahtar"].get<std::string>()),
-                     s["m"].is_null() ? q("-") : QString::fromStdString(s["m"].dump()),
-                     QString::fromStdString(s["nasil"].get<std::string>())});
+    for (const m::Baglanti& s : m::hesapla(p)->baglantilar)
+        r.push_back({s.kaynak, s.hedef, s.anahtar, s.m ? QString::fromStdString(Deger(*s.m).dump()) : q("-"),
+                     q(s.nasil)});
     return r;
 }
 
@@ -131,8 +128,8 @@ TEST(Metraj, DuzAgKestirimGirilenEksik) {
     // A copy of the project at the same version is another project.
     Proje kopya = y.p;
     kopya.teller.at(10)["uzunluk"] = 7.0;
-    EXPECT_EQ((*m::hesapla(kopya))["baglantilar"][0]["m"], 7.0);
-    EXPECT_EQ((*m::hesapla(y.p))["baglantilar"][0]["m"], 3.0);
+    EXPECT_EQ(m::hesapla(kopya)->baglantilar[0].m, 7.0);
+    EXPECT_EQ(m::hesapla(y.p)->baglantilar[0].m, 3.0);
 }
 
 TEST(Metraj, ZincirAg) {
@@ -169,8 +166,8 @@ TEST(Metraj, ZincirdeKabloDamariVeTekUc) {
     const auto r = satirlar(y.p);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].mid(0, 2), L({"-K2:13", "-K3:13"}));
-    const Deger kablolar = (*m::hesapla(y.p))["kablolar"];
-    EXPECT_EQ(kablolar, (Deger{{"-W1", 4.0}, {"-W10", nullptr}, {"-W2", 0}}));
+    const auto& kablolar = m::hesapla(y.p)->kablolar;
+    EXPECT_EQ(kablolar, (std::vector<std::pair<std::string, Deger>>{{"-W1", 4.0}, {"-W10", nullptr}, {"-W2", 0}}));
 
     // Totals: the cables' metres with the allowance; -W2's 0 counts as entered.
     const Deger o = m::ozet(y.p);
