@@ -83,10 +83,6 @@ void BM_KatalogArama(benchmark::State& durum) {
 }
 BENCHMARK(BM_KatalogArama)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-
-namespace {
 // The services the take-off calls, each alone: nets, terminal map, positions;
 // and the take-off checks.
 void BM_Parca(benchmark::State& durum) {
@@ -101,5 +97,7 @@ void BM_Parca(benchmark::State& durum) {
     }
 }
 BENCHMARK(BM_Parca)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-}
+
+}  // namespace
+
 BENCHMARK_MAIN();
