@@ -51,11 +51,10 @@ bool gecis_ucu(const Proje& proje, const Deger& ref) {
     return t && t->rol == u"gecis";
 }
 
-// Cache of the last take-off. The project is recognised by the tokens of its
-// id tables (new for every project object, copy and whole-table restore) and
-// its version, never by its address.
+// Cache of the last take-off, keyed by the project's serial number and its
+// version, never by its address.
 struct Imza {
-    std::uint64_t teller = 0, semboller = 0, pano = 0, noktalar = 0;
+    std::uint64_t seri = 0;
     std::int64_t surum = -1;
     friend bool operator==(const Imza&, const Imza&) = default;
 };
@@ -69,7 +68,7 @@ Bellek& bellek() {
 }
 
 Imza imza(const Proje& p) {
-    return {p.teller.nesil(), p.semboller.nesil(), p.pano.nesil(), p.noktalar.nesil(), p.surum};
+    return {p.seri.n, p.surum};
 }
 
 // What the take-off reads of a wire, from one pass over its members.
