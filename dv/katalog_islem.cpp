@@ -1,6 +1,7 @@
 // Catalogue record operations, merging, search and the company wire mapping.
 #include "dv/katalog.h"
 
+#include "dv/model.h"
 #include "dv/ureticiler.h"
 
 #include "tesmar_ortak/qt/metin.h"
@@ -26,28 +27,6 @@ QString alan(const Deger& k, const char* a) {
 
 // Empty text or none.
 bool bos_mu(const Deger& d) { return d.is_null() || (d.is_string() && d.get_ref<const std::string&>().empty()); }
-
-// Python equality: maps entry by entry in any order, 1 == 1.0 == True.
-bool esit(const Deger& a, const Deger& b) {
-    const bool sa = a.is_number() || a.is_boolean(), sb = b.is_number() || b.is_boolean();
-    if (sa || sb) return sa && sb && a.get<double>() == b.get<double>();
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto it = a.begin(); it != a.end(); ++it) {
-            const auto j = b.find(it.key());
-            if (j == b.end() || !esit(it.value(), *j)) return false;
-        }
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!esit(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
 
 // Python str.split(): words between runs of Unicode white space.
 QStringList sozcukler(const QString& s) {
@@ -172,7 +151,7 @@ Katalog::Birlesim Katalog::birlestir(const Deger& gelen, bool uzerine) {
             continue;
         }
         const KayitPtr* simdi = kayitlar.bul(a);
-        if (durum == u"güncellendi" && eski && simdi && esit(**simdi, *eski)) {
+        if (durum == u"güncellendi" && eski && simdi && model::esit(**simdi, *eski)) {
             durum = QStringLiteral("aynı");
             if (kayitta) kayitlar.koy(a, eski);
             else kayitlar.sil(a);
