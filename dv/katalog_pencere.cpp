@@ -1,6 +1,8 @@
 // Catalogue window: list, type filter, search and the choice of one record.
 #include "dv/katalog_pencere.h"
 
+#include "dv/ureticiler.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -63,20 +65,6 @@ KatalogPenceresi::KatalogPenceresi(QWidget* ust, katalog::Katalog katalog_, bool
     tablo->verticalHeader()->hide();
     lay->addWidget(tablo, 1);
 
-    const Deger& kayitlar = katalog.kayitlar;
-    tablo->setRowCount(kayitlar.is_array() ? int(kayitlar.size()) : 0);
-    for (int i = 0; i < tablo->rowCount(); ++i) {
-        const Deger& k = kayitlar[std::size_t(i)];
-        const QString tur_ = metin(k, "tur");
-        const QStringList hucreler{metin(k, "uretici"), metin(k, "siparis_no"), metin(k, "tanim"),
-                                   katalog::tur_etiketi(tur_.toStdString())};
-        for (int j = 0; j < hucreler.size(); ++j) {
-            auto* h = new QTableWidgetItem(hucreler[j]);
-            if (j == 0) h->setData(Qt::UserRole, i);
-            tablo->setItem(i, j, h);
-        }
-    }
-    tablo->resizeColumnsToContents();
 
     if (sec) {
         auto* dugmeler = new QDialogButtonBox;
@@ -95,29 +83,38 @@ KatalogPenceresi::KatalogPenceresi(QWidget* ust, katalog::Katalog katalog_, bool
 
 void KatalogPenceresi::suz() {
     const QString tur = tur_suzgeci->currentData().toString();
-    const QString aranan = katalog::kucuk(ara->text().trimmed());
-    int ilk = -1;
+    gosterilen = katalog.ara(ara->text(), tur.isEmpty() ? std::nullopt : std::optional<QString>(tur));
+    tablo->setRowCount(int(gosterilen.size()));
+    QFont kalin = tablo->font();
+    kalin.setBold(true);
     for (int i = 0; i < tablo->rowCount(); ++i) {
-        const Deger& k = katalog.kayitlar[std::size_t(tablo->item(i, 0)->data(Qt::UserRole).toInt())];
-        bool gorunur = tur.isEmpty() || metin(k, "tur") == tur;
-        if (gorunur && !aranan.isEmpty()) {
-            const QString hepsi = katalog::kucuk(metin(k, "siparis_no") + u' ' + metin(k, "uretici") + u' ' +
-                                                 metin(k, "tanim") + u' ' + metin(k, "seri"));
-            gorunur = hepsi.contains(aranan);
+        const Deger& k = *gosterilen[std::size_t(i)];
+        const QString uretici = metin(k, "uretici");
+        const QStringList hucreler{uretici, metin(k, "siparis_no"), metin(k, "tanim"),
+                                   katalog::tur_etiketi(metin(k, "tur").toStdString())};
+        for (int j = 0; j < hucreler.size(); ++j) {
+            auto* h = new QTableWidgetItem(hucreler[j]);
+            if (j == 0) {
+                // Domestic makers in bold, the register's line as the tip.
+                h->setToolTip(ureticiler::etiket(uretici));
+                if (ureticiler::yerli_mi(uretici)) h->setFont(kalin);
+            }
+            tablo->setItem(i, j, h);
         }
-        tablo->setRowHidden(i, !gorunur);
-        if (gorunur && ilk < 0) ilk = i;
     }
-    // The first row left is chosen, so Enter picks what the search found.
-    if (ilk >= 0) tablo->selectRow(ilk);
+    if (!ilk_boyut) {
+        tablo->resizeColumnsToContents();
+        ilk_boyut = true;
+    }
+    // The first row is chosen, so Enter picks what the search found.
+    if (tablo->rowCount() > 0) tablo->selectRow(0);
     else tablo->clearSelection();
 }
 
 void KatalogPenceresi::sec_ve_kapat() {
     const auto satirlar = tablo->selectionModel()->selectedRows();
-    if (satirlar.isEmpty() || tablo->isRowHidden(satirlar.front().row())) return;
-    const int i = tablo->item(satirlar.front().row(), 0)->data(Qt::UserRole).toInt();
-    secilen = katalog.kayitlar[std::size_t(i)];
+    if (satirlar.isEmpty() || std::size_t(satirlar.front().row()) >= gosterilen.size()) return;
+    secilen = *gosterilen[std::size_t(satirlar.front().row())];
     accept();
 }
 

@@ -1,8 +1,9 @@
 // The catalogue window: the company catalogue's records in a list with a type
 // filter and a search field; in choice mode the user picks one record.
 //
-// For now the window lists and chooses; editing records, opening another
-// catalogue file and the maker layer come with the catalogue editor.
+// It lists the visible records (the user's over the maker layer), domestic
+// makers first; editing records and opening another file come with the
+// catalogue editor.
 #pragma once
 
 #include "dv/katalog.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -38,6 +40,8 @@ public:
     bool secim = false;
     bool sessiz = false;
     std::optional<Deger> secilen;
+    std::vector<const Deger*> gosterilen;  // the rows' records, in row order
+    bool ilk_boyut = false;
     QLineEdit* ara = nullptr;
     QComboBox* tur_suzgeci = nullptr;
     QTableWidget* tablo = nullptr;

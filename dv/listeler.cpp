@@ -1,5 +1,7 @@
 #include "dv/listeler.h"
 
+#include "dv/metraj.h"
+
 #include "tesmar_ortak/sayi.h"
 
 #include <array>
@@ -30,10 +32,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Hortum", [](const model::Proje& p) { return kablo_listesi(p, QStringLiteral("hortum")); },
              "hortum_listesi");
         ekle("Atölye bağlantı", baglanti_listesi, "baglanti_listesi");
-        // The length take-off, PLC steps, air and hydraulic units
-        // are not part of this version: their lists keep their header.
-        ekle("Metraj", {}, "metraj_listesi",
-             basliklar({"Kaynak", "Hedef", "Tür", "Kesit / çap", "Renk", "Uzunluk (m)", "Nasıl"}));
+        ekle("Metraj", metraj::metraj_listesi, "metraj_listesi");
         ekle("Klemens", klemens_listesi, "klemens_listesi");
         ekle("Parça", malzeme_listesi, "parca_listesi");
         ekle("G/Ç", gc_listesi, "gc_listesi");

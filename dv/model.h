@@ -491,6 +491,23 @@ public:
     std::deque<Adim> _ileri;         // redo list
     std::optional<QString> _islem;   // name of the open outermost transaction
     std::shared_ptr<TelDizini> _tel_dizini;  // cached wire index, or none
+    // Serial number of this project object: new for every project and for
+    // every copy or assignment, so a cache keyed by it and `surum` never
+    // mistakes one project for another (an address may be reused).
+    struct Seri {
+        std::uint64_t n = yeni();
+        Seri() = default;
+        Seri(const Seri&) : n(yeni()) {}
+        Seri& operator=(const Seri&) {
+            n = yeni();
+            return *this;
+        }
+        static std::uint64_t yeni() {
+            static std::uint64_t sayac = 0;
+            return ++sayac;
+        }
+    };
+    Seri seri;
 
     // ---- Ids and state ----
     // Hands out the next id; only record-creating operations call it, inside

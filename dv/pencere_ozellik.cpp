@@ -7,6 +7,8 @@
 #include "dv/pencere.h"
 
 #include "dv/devir.h"
+#include "dv/gunluk.h"
+#include "dv/urun.h"
 #include "dv/kapak.h"
 #include "dv/katalog.h"
 #include "dv/katalog_pencere.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -806,7 +809,23 @@ bool AnaPencere::kablo_katalogdan_sec(const QString& bmk, const std::optional<De
 }
 
 katalog::Katalog& AnaPencere::_katalog() {
-    if (!katalog) katalog.emplace();
+    if (katalog) return *katalog;
+    try {
+        katalog.emplace(katalog::Katalog::ac());
+    } catch (const katalog::KatalogHatasi& h) {
+        // The unreadable file stays as it is: changes go to a file beside it.
+        const QString ileti = QString::fromStdString(h.mesaj());
+        katalog.emplace(katalog::varsayilan_yol() + QStringLiteral(".yeni.json"));
+        katalog::UreticiKatmani u = katalog::uretici_kataloglari();
+        katalog->uretici = std::move(u.kayitlar);
+        katalog->uretici_etiketleri = std::move(u.etiketler);
+        katalog->uretici_uyarilari = std::move(u.uyarilar);
+        gunluk::uyari(QStringLiteral("Firma kataloğu açılamadı"), ileti);
+        statusBar()->showMessage(QStringLiteral("Firma kataloğu açılamadı: ") + ileti, 8000);
+        if (!sessiz) QMessageBox::warning(this, QString::fromUtf8(dv::AD), QStringLiteral("Firma kataloğu açılamadı: ") + ileti);
+    }
+    for (const QString& w : std::as_const(katalog->uretici_uyarilari)) gunluk::uyari(QStringLiteral("Üretici kataloğu"), w);
+    for (const QString& w : std::as_const(katalog->okuma_uyarilari)) gunluk::uyari(QStringLiteral("Firma kataloğu"), w);
     return *katalog;
 }
 

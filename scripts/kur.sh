@@ -4,7 +4,7 @@ set -euo pipefail
 paketler=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libeigen3-dev
   libboost-graph-dev zlib1g-dev nlohmann-json3-dev libnanoflann-dev libgtest-dev libgmock-dev
   libbenchmark-dev python3-ezdxf xvfb xauth xz-utils patch fonts-dejavu-core
-  libzip-dev libpcre2-dev libocct-data-exchange-dev libocct-ocaf-dev libocct-modeling-algorithms-dev
+  libzip-dev libpcre2-dev libicu-dev libocct-data-exchange-dev libocct-ocaf-dev libocct-modeling-algorithms-dev
   qpdf poppler-utils python3-openpyxl libxml2-utils python3-matplotlib libreoffice-calc-nogui)
 eksik=()
 # The DXF corpus test draws R12 drawings through LibreCAD's PDF output.

@@ -550,6 +550,13 @@ TEST(Denetim, OrnekProjeninBulgulari) {
     const dv::ag::Bulgular beklenen{
         {QStringLiteral("bilgi"), QStringLiteral("Bağsız uç (2): -1V1:3, -1V1:5")},
         {QStringLiteral("uyarı"), QStringLiteral("Malzemesi girilmemiş cihaz (1): -0P1")},
+        // The take-off's own findings on wire materials.
+        {QStringLiteral("uyarı"),
+         QStringLiteral("Tel malzemesi atanmamış (8): 2,5 mm² siyah (20 tel), 0,75 mm² koyu mavi (18 tel), "
+                        "0,75 mm² açık mavi (10 tel), Hortum 6x4 (3 tel), 1,5 mm² siyah (2 tel), Hortum 8x6 (2 tel), "
+                        "1 mm² koyu mavi (1 tel), 1 mm² açık mavi (1 tel) — Katalog ▸ Tel malzemesi…")},
+        {QStringLiteral("uyarı"), QStringLiteral("Kesiti çok damarlı kablo gibi yazılmış tel (3): W19, W22, W25 — "
+                                                 "telleri seçip 'Kablo oluştur' ile çok damarlı kablo yapın")},
     };
     EXPECT_EQ(bulgular, beklenen);
 }

@@ -90,11 +90,12 @@ TEST(OzellikPencere, KullaniciGibiDuzenleme) {
     AnaPencere& w = *p;
     dv::model::Proje& pr = w.proje();
     dv::katalog::Katalog kat;
-    kat.kayitlar = Deger::array({Deger{{"siparis_no", "3RT2015-1AP01"}, {"uretici", "ACME"},
+    const Deger kayitlar = Deger::array({Deger{{"siparis_no", "3RT2015-1AP01"}, {"uretici", "ACME"},
                                        {"tanim", "Kontaktör 7 A, 230 V AC"}, {"tur", "kontaktor"},
                                        {"degerler", Deger{{"ac3_akim", 7.0}, {"ac3_guc", 3.0}, {"ana_kontak", 3}}}},
                                  Deger{{"siparis_no", "LC1D09"}, {"uretici", "BETA"}, {"tanim", "Kontaktör 9 A"},
                                        {"tur", "kontaktor"}}});
+    for (const Deger& r : kayitlar) kat.ekle(r);
     w.katalog = kat;
     w.resize(1400, 860);
     w.show();

@@ -488,10 +488,11 @@ TEST(Ozellik, CihazKatalogSecimi) {
     auto p = pencere_test::pencere(std::move(k.p), false);
     Proje& pr = p->proje();
     dv::katalog::Katalog kat;
-    kat.kayitlar = Deger::array({Deger{{"siparis_no", "3RT2015"}, {"uretici", "ACME"}, {"tanim", "Kontaktör 7 A"},
+    const Deger kayitlar = Deger::array({Deger{{"siparis_no", "3RT2015"}, {"uretici", "ACME"}, {"tanim", "Kontaktör 7 A"},
                                        {"tur", "kontaktor"}, {"degerler", Deger{{"ac3_akim", 7.0}}}},
                                  Deger{{"siparis_no", "3RT2016"}, {"uretici", "ACME"}, {"tanim", ""},
                                        {"tur", "kontaktor"}}});
+    for (const Deger& r : kayitlar) kat.ekle(r);
     p->katalog = kat;
 
     // The window opens on the device's type, searching its order number.
@@ -528,9 +529,9 @@ TEST(Ozellik, CihazKatalogSecimi) {
     }
 
     // A record without description gives its order number as material.
-    EXPECT_TRUE(p->katalogdan_sec(q("-K2"), kat.kayitlar[1]));
+    EXPECT_TRUE(p->katalogdan_sec(q("-K2"), kayitlar[1]));
     EXPECT_EQ(uye(pr.cihazlar.at("-K2"), "malzeme"), q("3RT2016"));
-    EXPECT_FALSE(p->katalogdan_sec(QString(), kat.kayitlar[1]));
+    EXPECT_FALSE(p->katalogdan_sec(QString(), kayitlar[1]));
     EXPECT_EQ(pencere_test::durum_iletisi(*p), q("Yapılamadı: Cihazın tanıtması (BMK) boş olamaz"));
 
     // The device block shows the catalogue summary.

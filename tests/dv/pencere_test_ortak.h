@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -23,6 +24,12 @@ inline QApplication& uygulama() {
     static char* argv[] = {ad, nullptr};
     static QApplication* u = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The window opens the company catalogue on first need: never the
+        // user's own one, and no maker layer unless a test asks for it.
+        static QTemporaryDir katalog_klasoru;
+        if (qEnvironmentVariableIsEmpty("ZQ_DV_KATALOG"))
+            qputenv("ZQ_DV_KATALOG", katalog_klasoru.filePath(QStringLiteral("firma_katalogu.json")).toUtf8());
+        if (!qEnvironmentVariableIsSet("ZQ_DV_URETICI")) qputenv("ZQ_DV_URETICI", "");
         if (auto* var = qobject_cast<QApplication*>(QCoreApplication::instance())) return var;
         return static_cast<QApplication*>(new dv::kanca::Uygulama(argc, argv));
     }();
