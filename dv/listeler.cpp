@@ -1,5 +1,7 @@
 #include "dv/listeler.h"
 
+#include "dv/plc.h"
+
 #include "tesmar_ortak/sayi.h"
 
 #include <array>
@@ -30,15 +32,14 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Hortum", [](const model::Proje& p) { return kablo_listesi(p, QStringLiteral("hortum")); },
              "hortum_listesi");
         ekle("Atölye bağlantı", baglanti_listesi, "baglanti_listesi");
-        // The length take-off, PLC steps, drive sizing, air and hydraulic units
+        // The length take-off, drive sizing, air and hydraulic units
         // are not part of this version: their lists keep their header.
         ekle("Metraj", {}, "metraj_listesi",
              basliklar({"Kaynak", "Hedef", "Tür", "Kesit / çap", "Renk", "Uzunluk (m)", "Nasıl"}));
         ekle("Klemens", klemens_listesi, "klemens_listesi");
         ekle("Parça", malzeme_listesi, "parca_listesi");
         ekle("G/Ç", gc_listesi, "gc_listesi");
-        ekle("PLC adımları", {}, "plc_adimlari",
-             basliklar({"PLC", "Adım", "Ad", "Geçiş koşulu", "Sonraki", "Çıkışlar", "Süre aşımı"}));
+        ekle("PLC adımları", plc::adim_listesi, "plc_adimlari");
         ekle("Çapraz başvuru", capraz_listesi, "capraz_basvuru");
         ekle("Pano", pano_listesi, "pano_listesi");
         ekle("Pano kapağı", kapak_listesi, "pano_kapagi");

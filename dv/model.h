@@ -509,6 +509,17 @@ public:
     Deger tahrik_girdisi(const QString& bmk) const;  // null when none
     bool hidrolik_yaz(const QString& bmk, const Deger& girdi);
 
+    // ---- PLC tables ----
+    // Writes the given parts of PLC `bmk`'s table and the address layout, as
+    // one transaction "PLC adım tablosu"; a part left out stays. `adimlar`: a
+    // list of step entries (numbers as integers or texts, outputs as a list or
+    // one text); `adlar`: address → name. Conditions are stored in address
+    // form where they parse, else as typed.
+    void plc_yaz(const std::optional<QString>& bmk, const std::optional<Deger>& adimlar = std::nullopt,
+                 const std::optional<QString>& sifirlama = std::nullopt,
+                 const std::optional<Deger>& adlar = std::nullopt,
+                 const std::optional<QString>& adres_duzeni = std::nullopt);
+
     // ---- Supply, take-off, wire materials ----
     void besleme_yaz(const Alanlar& alanlar);
     void metraj_ayari(const Alanlar& ayarlar);

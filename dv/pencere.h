@@ -470,7 +470,14 @@ public:
     void pdf_aktar();
     void yazdir();
     void plc_ac();
-    void plc_aktar(const QString& bicim);
+    // Designation of the first selected PLC channel symbol, or none.
+    std::optional<QString> _secili_plc() const;
+    // One PLC's program as PLCopen XML ("xml") or Structured Text (any other
+    // format): the record {yol, plc, degisken, adim}, or none when refused or
+    // cancelled. With `yol` no dialog opens; a silent window asks nothing.
+    std::optional<Deger> plc_aktar(const std::optional<QString>& yol = std::nullopt,
+                                   const std::optional<QString>& bmk = std::nullopt,
+                                   const QString& bicim = QStringLiteral("xml"));
     // Without `yol` asks for the target; none when the dialog is cancelled.
     std::optional<dxf::Sayilar> dxf_aktar(const std::optional<QString>& yol = std::nullopt);
     // Workbook of all lists: list name → rows written, or none when cancelled
