@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QTabWidget>
+#include <QTableView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,6 +60,22 @@ TEST(PencerePlc, HataliTabloVePlcsizSema) {
     EXPECT_FALSE(p->plc_aktar(x).has_value());
     EXPECT_EQ(durum_iletisi(*p), QStringLiteral("PLC çıktısı yazılmadı — önce düzeltin:"));
     EXPECT_FALSE(QFile::exists(x));
+}
+
+// The steps list shows in its list tab and as a sheet of the workbook.
+TEST(PencerePlc, AdimListesiSekmedeVeKitapta) {
+    auto p = pencere(dv::ornek::ornek_proje());
+    ASSERT_EQ(p->tablolar[8].first, QStringLiteral("PLC adımları"));
+    p->sekmeler->setCurrentIndex(8);
+    QAbstractItemModel* m = p->tablolar[8].second->model();
+    ASSERT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(m->data(m->index(1, 5)).toString(), QStringLiteral("MotorKontaktoru_K1, Calisiyor_H1"));
+    EXPECT_EQ(m->data(m->index(4, 2)).toString(), QStringLiteral("Sıfırlama"));
+    QTemporaryDir dir;
+    const auto ozet = p->xlsx_aktar(dir.filePath(QStringLiteral("l.xlsx")));
+    ASSERT_TRUE(ozet.has_value());
+    EXPECT_NE(std::find(ozet->begin(), ozet->end(), std::pair<QString, std::int64_t>(QStringLiteral("PLC adımları"), 5)),
+              ozet->end());
 }
 
 }  // namespace
