@@ -67,6 +67,11 @@ class QWidget;
 namespace dv::listeler {
 class Capraz;
 }
+namespace dv::plc_pencere {
+class PlcPenceresi;
+struct PlcDegerleri;
+}  // namespace dv::plc_pencere
+
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
@@ -469,7 +474,12 @@ public:
     void ttn_aktar();
     void pdf_aktar();
     void yazdir();
-    void plc_ac();
+    // Opens the PLC window on the selected PLC and, when accepted, applies its
+    // values. A silent window builds it and returns it without running it.
+    plc_pencere::PlcPenceresi* plc_ac();
+    plc_pencere::PlcPenceresi* plc_penceresi(const std::optional<QString>& bmk = std::nullopt);
+    // Writes the PLC window's values as one undo step; none when the model refused one.
+    std::optional<bool> plc_uygula(const plc_pencere::PlcDegerleri& degerler);
     // Designation of the first selected PLC channel symbol, or none.
     std::optional<QString> _secili_plc() const;
     // One PLC's program as PLCopen XML ("xml") or Structured Text (any other

@@ -215,7 +215,6 @@ void AnaPencere::ttn_aktar() {
 }
 void AnaPencere::pdf_aktar() { _yapilamadi(QStringLiteral("PDF çıktısı bu sürümde henüz yok")); }
 void AnaPencere::yazdir() { _yapilamadi(QStringLiteral("yazdırma bu sürümde henüz yok")); }
-void AnaPencere::plc_ac() { _yapilamadi(QStringLiteral("PLC penceresi bu sürümde henüz yok")); }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
     QString yol;
     if (yol_) {

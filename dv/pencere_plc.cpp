@@ -1,10 +1,11 @@
-// PLC output command of the main window: one PLC's program as a PLCopen XML
-// project or a Structured Text file.
+// PLC commands of the main window: the PLC window and its apply step, and one
+// PLC's program as a PLCopen XML project or a Structured Text file.
 #include "dv/pencere.h"
 
 #include "dv/model_yer_ic.h"
 #include "dv/pencere_ogeler.h"
 #include "dv/plc.h"
+#include "dv/plc_pencere.h"
 #include "dv/urun.h"
 
 #include "tesmar_ortak/dosya.h"
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 
 #include <filesystem>
+#include <memory>
 
 namespace dv::pencere {
 
@@ -41,6 +43,35 @@ std::optional<QString> AnaPencere::_secili_plc() const {
         }
     }
     return std::nullopt;
+}
+
+plc_pencere::PlcPenceresi* AnaPencere::plc_penceresi(const std::optional<QString>& bmk) {
+    return new plc_pencere::PlcPenceresi(_proje, bmk, this);
+}
+
+plc_pencere::PlcPenceresi* AnaPencere::plc_ac() {
+    plc_pencere::PlcPenceresi* w = plc_penceresi(_secili_plc());
+    // A silent window never runs a modal dialog: the caller drives it.
+    if (sessiz) return w;
+    std::unique_ptr<plc_pencere::PlcPenceresi> sahip(w);
+    if (w->exec() == QDialog::Accepted) plc_uygula(w->degerler());
+    return nullptr;
+}
+
+std::optional<bool> AnaPencere::plc_uygula(const plc_pencere::PlcDegerleri& degerler) {
+    try {
+        plc_pencere::uygula(_proje, degerler);
+    } catch (const ModelHatasi& e) {
+        uyar(*this, QStringLiteral("PLC"), QStringLiteral("Yazılamadı: ") + QString::fromStdString(e.mesaj()));
+        return std::nullopt;
+    }
+    degisti();
+    int hata = 0;
+    for (const ag::Bulgu& b : plc::denetim(_proje)) hata += b.onem == QLatin1String(ag::HATA);
+    QString ileti = QStringLiteral("PLC adım tablosu yazıldı");
+    if (hata) ileti += QStringLiteral(" — ") + QString::number(hata) + QStringLiteral(" hata, Denetim sekmesine bakın");
+    statusBar()->showMessage(ileti, 8000);
+    return true;
 }
 
 std::optional<Deger> AnaPencere::plc_aktar(const std::optional<QString>& yol_, const std::optional<QString>& bmk_,

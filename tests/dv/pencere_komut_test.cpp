@@ -86,7 +86,6 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
         {"&Dosya", "Ortak parça listesi (HARVEL)…"}, {"&Dosya", "Test edilecek nesneler (ORTIQ)…"},
         {"&Katalog", "Firma kataloğu…"},
         {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
-        {"P&LC", "Değişkenler ve adım tablosu…"},
     };
     const auto surum = p->proje().surum;
     for (const auto& [menu, ad] : komutlar) {
