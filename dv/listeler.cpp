@@ -1,6 +1,7 @@
 #include "dv/listeler.h"
 
 #include "dv/plc.h"
+#include "dv/pnomatik.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -32,7 +33,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Hortum", [](const model::Proje& p) { return kablo_listesi(p, QStringLiteral("hortum")); },
              "hortum_listesi");
         ekle("Atölye bağlantı", baglanti_listesi, "baglanti_listesi");
-        // The length take-off, drive sizing, air and hydraulic units
+        // The length take-off, drive sizing and hydraulic units
         // are not part of this version: their lists keep their header.
         ekle("Metraj", {}, "metraj_listesi",
              basliklar({"Kaynak", "Hedef", "Tür", "Kesit / çap", "Renk", "Uzunluk (m)", "Nasıl"}));
@@ -46,9 +47,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Tahrik", {}, "tahrik_listesi",
              basliklar({"Tanıtma", "Mekanizma", "Redüktör", "Kademe", "Motor RMS torku (Nm)",
                         "Motor tepe torku (Nm)", "En büyük devir (d/d)", "Atalet oranı", "Sonuç", "Not"}));
-        ekle("Hava tüketimi", {}, "hava_tuketimi",
-             basliklar({"Tanıtma", "Silindir", "Çap / mil × strok (mm)", "Basınç (bar)", "Çevrim başına (Nl)",
-                        "Çevrim / dk", "Tüketim (Nl/dk)", "Not"}));
+        ekle("Hava tüketimi", pnomatik::hava_listesi, "hava_tuketimi");
         ekle("Hidrolik ünite", {}, "hidrolik_unite",
              basliklar({"Ünite", "Adım", "Silindir", "Yön", "Basınç (bar)", "Debi (L/dk)", "Süre (s)", "Güç (kW)",
                         "Not"}));
