@@ -1,5 +1,6 @@
 #include "dv/listeler.h"
 
+#include "dv/hidrolik.h"
 #include "dv/plc.h"
 #include "dv/pnomatik.h"
 
@@ -33,7 +34,7 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Hortum", [](const model::Proje& p) { return kablo_listesi(p, QStringLiteral("hortum")); },
              "hortum_listesi");
         ekle("Atölye bağlantı", baglanti_listesi, "baglanti_listesi");
-        // The length take-off, drive sizing and hydraulic units
+        // The length take-off and drive sizing
         // are not part of this version: their lists keep their header.
         ekle("Metraj", {}, "metraj_listesi",
              basliklar({"Kaynak", "Hedef", "Tür", "Kesit / çap", "Renk", "Uzunluk (m)", "Nasıl"}));
@@ -48,9 +49,7 @@ const std::vector<ListeTanimi>& LISTELER() {
              basliklar({"Tanıtma", "Mekanizma", "Redüktör", "Kademe", "Motor RMS torku (Nm)",
                         "Motor tepe torku (Nm)", "En büyük devir (d/d)", "Atalet oranı", "Sonuç", "Not"}));
         ekle("Hava tüketimi", pnomatik::hava_listesi, "hava_tuketimi");
-        ekle("Hidrolik ünite", {}, "hidrolik_unite",
-             basliklar({"Ünite", "Adım", "Silindir", "Yön", "Basınç (bar)", "Debi (L/dk)", "Süre (s)", "Güç (kW)",
-                        "Not"}));
+        ekle("Hidrolik ünite", hidrolik::liste, "hidrolik_unite");
         return t;
     }();
     return tablo;
