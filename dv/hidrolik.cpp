@@ -272,11 +272,18 @@ QStringList uniteler(const Proje& proje) {
 std::optional<Sonuc> proje_hesabi(const Proje& proje, const QString& pompa_bmk) {
     const Deger& girdi = uye(uye(proje.cihazlar, pompa_bmk.toUtf8().constData()), "hidrolik");
     if (girdi.is_null() || girdi.empty()) return std::nullopt;
-    Sonuc r = hesapla(girdi, olculer(proje));
+    return proje_hesabi(proje.cihazlar, olculer(proje), pompa_bmk);
+}
+
+std::optional<Sonuc> proje_hesabi(const Deger& cihazlar, const OlcuHaritasi& olc, const QString& pompa_bmk) {
+    const Deger& girdi = uye(uye(cihazlar, pompa_bmk.toUtf8().constData()), "hidrolik");
+    if (girdi.is_null() || girdi.empty()) return std::nullopt;
+    Sonuc r = hesapla(girdi, olc);
     Motor m;
     const Deger& pm = uye(girdi, "pompa_motoru");
     m.bmk = (pm.is_string() ? QString::fromStdString(pm.get<std::string>()) : QString()).trimmed();
-    const Deger& kayit = m.bmk.isEmpty() ? Deger() : uye(proje.cihazlar, m.bmk.toUtf8().constData());
+    static const Deger yok;
+    const Deger& kayit = m.bmk.isEmpty() ? yok : uye(cihazlar, m.bmk.toUtf8().constData());
     static const Deger bos = Deger::object();
     const Deger& degerler = listeler::ic::metin(kayit, "tur") == u"asenkron_motor" ? uye(kayit, "degerler") : bos;
     m.P_anma = _sayi(uye(degerler, "P_anma"));

@@ -87,6 +87,9 @@ double pompa_hacmi(double Qp, double n, double eta_v);
 QStringList uniteler(const Proje& proje);
 // None when the device has no hydraulic input.
 std::optional<Sonuc> proje_hesabi(const Proje& proje, const QString& pompa_bmk);
+// The same over a device map and cylinder dimensions of one's own (the
+// dialog's unsaved input under the pump's designation).
+std::optional<Sonuc> proje_hesabi(const Deger& cihazlar, const OlcuHaritasi& olculer, const QString& pompa_bmk);
 listeler::Liste liste(const Proje& proje);
 ag::Bulgular denetim(const Proje& proje);
 

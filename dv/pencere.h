@@ -67,6 +67,10 @@ class QWidget;
 namespace dv::listeler {
 class Capraz;
 }
+namespace dv::hidrolik_pencere {
+class HidrolikPenceresi;
+}  // namespace dv::hidrolik_pencere
+
 namespace dv::plc_pencere {
 class PlcPenceresi;
 struct PlcDegerleri;
@@ -444,7 +448,11 @@ public:
     // A catalogue window on the main window's catalogue, not shown yet.
     katalog_pencere::KatalogPenceresi* katalog_penceresi(bool sec = false, const std::optional<QString>& tur = std::nullopt);
     void tahrik_ac(const QString& bmk);
-    void hidrolik_ac(const QString& bmk);
+    // The hydraulic unit dialog of a pump device, run modally unless silent.
+    hidrolik_pencere::HidrolikPenceresi* hidrolik_ac(const QString& bmk);
+    // Stores (or with none removes) a pump's hydraulic input as one undo step;
+    // true on success, none when the model refused it.
+    std::optional<bool> hidrolik_yaz(const QString& bmk, const std::optional<Deger>& girdi);
 
     // ---- file, output and tool windows
     std::optional<std::int64_t> delik_plani_aktar(const std::optional<QString>& yol = std::nullopt,

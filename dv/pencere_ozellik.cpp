@@ -813,8 +813,5 @@ katalog_pencere::KatalogPenceresi* AnaPencere::katalog_penceresi(bool sec, const
 }
 
 void AnaPencere::tahrik_ac(const QString&) { _yapilamadi(QStringLiteral("tahrik hesabı bu sürümde henüz yok")); }
-void AnaPencere::hidrolik_ac(const QString&) {
-    _yapilamadi(QStringLiteral("hidrolik ünite hesabı bu sürümde henüz yok"));
-}
 
 }  // namespace dv::pencere

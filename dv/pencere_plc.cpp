@@ -1,7 +1,9 @@
-// PLC commands of the main window: the PLC window and its apply step, and one
-// PLC's program as a PLCopen XML project or a Structured Text file.
+// PLC and hydraulic commands of the main window: the PLC window and its apply
+// step, one PLC's program as PLCopen XML or Structured Text, and the hydraulic
+// unit dialog with its store operation.
 #include "dv/pencere.h"
 
+#include "dv/hidrolik_pencere.h"
 #include "dv/model_yer_ic.h"
 #include "dv/pencere_ogeler.h"
 #include "dv/plc.h"
@@ -134,6 +136,24 @@ std::optional<Deger> AnaPencere::plc_aktar(const std::optional<QString>& yol_, c
     if (xml) ileti += QStringLiteral(" — ") + plc::GOREV_NOTU();
     statusBar()->showMessage(ileti, 15000);
     return sonuc;
+}
+
+hidrolik_pencere::HidrolikPenceresi* AnaPencere::hidrolik_ac(const QString& bmk) {
+    auto* w = new hidrolik_pencere::HidrolikPenceresi(this, bmk, sessiz);
+    // A silent window never runs a modal dialog: the caller drives it.
+    if (sessiz) return w;
+    std::unique_ptr<hidrolik_pencere::HidrolikPenceresi> sahip(w);
+    w->exec();
+    return nullptr;
+}
+
+std::optional<bool> AnaPencere::hidrolik_yaz(const QString& bmk, const std::optional<Deger>& girdi) {
+    if (!_dene([&] { _proje.hidrolik_yaz(bmk, girdi.value_or(Deger())); })) return std::nullopt;
+    degisti();
+    statusBar()->showMessage(bmk + QStringLiteral(": hidrolik ünite ") +
+                                 (girdi ? QStringLiteral("kaydedildi") : QStringLiteral("silindi")),
+                             6000);
+    return true;
 }
 
 }  // namespace dv::pencere
