@@ -134,6 +134,13 @@ HavaHesabi hesap(const Proje& proje) {
         if (r.eksik.isEmpty()) r.cevrim_hacmi = cevrim_hacmi(*r.cap, *r.strok, r.mil_capi.value_or(0.0), r.cift, r.basinc);
         r.cevrim_dk = sayi_degeri(hava, "cevrim_dk");
         if (r.cevrim_hacmi && r.cevrim_dk && *r.cevrim_dk != 0) r.tuketim = *r.cevrim_hacmi * *r.cevrim_dk;
+        // Values too large for a finite figure never reach the list.
+        if (r.cevrim_hacmi && !std::isfinite(*r.cevrim_hacmi)) r.cevrim_hacmi.reset();
+        if (r.tuketim && !std::isfinite(*r.tuketim)) {
+            r.tuketim.reset();
+            r.sonsuz = true;
+        }
+        if (!r.cevrim_hacmi && r.eksik.isEmpty()) r.sonsuz = true;
         if (r.tuketim && *r.tuketim != 0) h.toplam += *r.tuketim;
         h.satirlar.push_back(std::move(r));
     }
@@ -158,6 +165,7 @@ listeler::Liste hava_listesi(const Proje& proje) {
         if (!r.eksik.isEmpty())
             not_ << r.eksik.join(QStringLiteral(", ")) + s(" yok — katalogdan malzeme seçin ya da özelliklerde girin");
         if (r.eksik_mil) not_ << s("mil çapı yok (0 sayıldı, tüketim biraz fazla)");
+        if (r.sonsuz) not_ << s("ölçüler ya da çevrim / dk hesaplanamayacak kadar büyük");
         if (r.cevrim_hacmi && (!r.cevrim_dk || *r.cevrim_dk == 0)) not_ << s("çevrim / dk girilmedi");
         if (!r.basinc_girildi) not_ << s("basınç varsayılan ") + sayi(BASINC_VARSAYILAN) + QStringLiteral(" bar");
         if (!r.kaynak.isEmpty()) not_ << s("ölçü: ") + r.kaynak;

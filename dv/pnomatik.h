@@ -54,6 +54,7 @@ struct TuketimSatiri {
     QStringList eksik;
     bool eksik_mil = false;
     QString kaynak;
+    bool sonsuz = false;  // the figures would not be finite: left empty
 };
 
 struct HavaHesabi {

@@ -88,6 +88,11 @@ TEST(Pnomatik, HavaTuketimiOrnegi) {
     y.p.cihazlar["-1A2"]["hava"] = {{"basinc", 8}};
     EXPECT_EQ(metinler(pn::hava_listesi(y.p))[1].mid(3),
               L({"8", "1,331", "", "", "çevrim / dk girilmedi; ölçü: katalog"}));
+    // Figures that would not be finite are left out, never written as inf.
+    y.p.cihazlar["-1A2"]["hava"] = {{"basinc", 8}, {"cevrim_dk", 1.5e308}};
+    const QStringList buyuk = metinler(pn::hava_listesi(y.p))[1];
+    EXPECT_EQ(buyuk.value(6), q(""));
+    EXPECT_EQ(buyuk.value(7), q("ölçüler ya da çevrim / dk hesaplanamayacak kadar büyük; ölçü: katalog"));
     Yapi bos;
     bos.sembol(1, "TANK", "-0Z1", 1);
     bos.sembol(2, "SILINDIR", "-1A1", 2);
