@@ -24,16 +24,10 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString metin(const Deger& d) {
-    if (d.is_string()) return QString::fromStdString(d.get<std::string>());
-    if (d.is_null()) return {};
-    return model::metin_bicimi(d);
-}
-
 // A stored time or force as the cell shows it: three decimals at most,
 // decimal comma; a text that is no number stays as stored.
 QString hucre_metni(const Deger& d) {
-    QString t = metin(d);
+    QString t = model::metin_ya_da_bos(d);
     if (t.isEmpty()) return t;
     bool tamam = false;
     const double x = QString(t).replace(u',', u'.').trimmed().toDouble(&tamam);
@@ -91,15 +85,15 @@ HidrolikPenceresi::HidrolikPenceresi(pencere::AnaPencere* ana_, const QString& b
     auto* form = new QFormLayout(kutu);
     kaydir->setWidget(kutu);
     kutu_->addWidget(kaydir, 1);
-    bekleme = new QLineEdit(metin(listeler::ic::uye(girdi, "bekleme")));
+    bekleme = new QLineEdit(model::metin_ya_da_bos(listeler::ic::uye(girdi, "bekleme")));
     bekleme->setPlaceholderText(s("boş: 0"));
     form->addRow(s("Çevrim sonu bekleme [s]"), bekleme);
-    motor = new QLineEdit(metin(listeler::ic::uye(girdi, "pompa_motoru")));
+    motor = new QLineEdit(model::metin_ya_da_bos(listeler::ic::uye(girdi, "pompa_motoru")));
     motor->setPlaceholderText(s("ör. -M2 (katalogda asenkron motor)"));
     form->addRow(s("Pompa motoru (tanıtma)"), motor);
     const Deger& ayarlar = listeler::ic::uye(girdi, "ayarlar");
     for (const hidrolik::Ayar& a : hidrolik::AYARLAR()) {
-        auto* e = new QLineEdit(metin(listeler::ic::uye(ayarlar, a.anahtar)));
+        auto* e = new QLineEdit(model::metin_ya_da_bos(listeler::ic::uye(ayarlar, a.anahtar)));
         e->setPlaceholderText(s("boş: ") + pnomatik::sayi(a.varsayilan));
         form->addRow(*a.birim ? s(a.etiket) + s(" [") + s(a.birim) + u']' : s(a.etiket), e);
         ayar.emplace_back(a.anahtar, e);

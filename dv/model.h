@@ -162,6 +162,8 @@ bool sonlu(const Deger& d);
 // Text form of a value as the model stores typed-in values (Python str()):
 // texts as they are, 50 → "50", 12.5 → "12.5", true → "True", null → "None".
 QString metin_bicimi(const Deger& d);
+// The same for display: a missing (null) value is the empty text.
+inline QString metin_ya_da_bos(const Deger& d) { return d.is_null() ? QString() : metin_bicimi(d); }
 // Python truthiness of a value.
 bool dogru_mu(const Deger& d);
 // Text member of a record; the empty text when it is missing or not a text.

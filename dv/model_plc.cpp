@@ -14,12 +14,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString deger_yazisi(const Deger& d) {
-    if (d.is_string()) return QString::fromStdString(d.get<std::string>());
-    if (d.is_null()) return {};
-    return metin_bicimi(d);
-}
-
 [[noreturn]] void sayi_degil(const QString& neden) {
     throw ModelHatasi((s("Adım no, sonraki adım ve süre sayı olmalı (") + neden + u')').toStdString());
 }
@@ -38,7 +32,7 @@ std::int64_t tam_oku(const Deger& d, const char* alan) {
         const qlonglong n = t.trimmed().toLongLong(&tamam);
         if (tam.match(t).hasMatch() && tamam) return n;
     }
-    sayi_degil(QString::fromLatin1(alan) + s(": “") + deger_yazisi(d) + s("” tam sayı değil"));
+    sayi_degil(QString::fromLatin1(alan) + s(": “") + metin_ya_da_bos(d) + s("” tam sayı değil"));
 }
 
 double sure_oku(const Deger& d) {
@@ -52,7 +46,7 @@ double sure_oku(const Deger& d) {
         x = tesmar_ortak::sayi::python_float(t.toStdString());
     }
     // A stored timeout must be a finite number (no infinity, no not-a-number).
-    if (!x || !std::isfinite(*x)) sayi_degil(s("süre: “") + deger_yazisi(d) + s("” sayı değil"));
+    if (!x || !std::isfinite(*x)) sayi_degil(s("süre: “") + metin_ya_da_bos(d) + s("” sayı değil"));
     return *x == 0.0 ? 0.0 : *x;
 }
 
@@ -82,7 +76,7 @@ void Proje::plc_yaz(const std::optional<QString>& bmk, const std::optional<Deger
             Deger yeni = Deger::object();
             if (adlar->is_object())
                 for (const auto& [adres, ad] : adlar->items()) {
-                    const QString t = deger_yazisi(ad).trimmed();
+                    const QString t = metin_ya_da_bos(ad).trimmed();
                     if (!t.isEmpty()) yeni[adres] = t.toStdString();
                 }
             tablo["adlar"] = std::move(yeni);
@@ -92,7 +86,7 @@ void Proje::plc_yaz(const std::optional<QString>& bmk, const std::optional<Deger
         // Previous names first, new ones after: a later record wins, so both resolve.
         for (plc::Degisken& d : plc::degiskenler(*this, *bmk)) cozucu.push_back(std::move(d));
         auto sakla = [&](const Deger& metin) -> std::string {
-            const std::optional<QString> t = metin.is_null() ? std::nullopt : std::optional(deger_yazisi(metin));
+            const std::optional<QString> t = metin.is_null() ? std::nullopt : std::optional(metin_ya_da_bos(metin));
             try {
                 return plc::kosul_coz(t, cozucu).adresli.toStdString();
             } catch (const plc::PlcHatasi&) {
@@ -127,7 +121,7 @@ void Proje::plc_yaz(const std::optional<QString>& bmk, const std::optional<Deger
                     }
                     Deger adim = Deger::object();
                     adim["no"] = no;
-                    adim["ad"] = deger_yazisi(uye("ad")).trimmed().toStdString();
+                    adim["ad"] = metin_ya_da_bos(uye("ad")).trimmed().toStdString();
                     adim["kosul"] = sakla(uye("kosul").is_null() ? Deger("") : uye("kosul"));
                     adim["sonraki"] = sonraki;
                     adim["cikislar"] = std::move(cikislar);

@@ -120,7 +120,7 @@ ag::Bulgular plc_denetimi(const Proje& proje, const QString& bmk, const Degisken
         const Deger& cikislar = listeler::ic::uye(adim, "cikislar");
         if (cikislar.is_array())
             for (const Deger& c : cikislar) {
-                const QString m = c.is_string() ? QString::fromStdString(c.get<std::string>()) : deger_metni(c);
+                const QString m = model::metin_ya_da_bos(c);
                 const Degisken* d = bul(m);
                 if (!d || d->kanal != u"Q")
                     ekle(ag::HATA, adim_yeri + QStringLiteral(": ") + m + s(" bu PLC'nin açık / kapalı çıkışı değil"));
@@ -274,7 +274,7 @@ QString st_programi(const Proje& proje, const QString& bmk, const Degiskenler* d
         const Deger& cikislar = listeler::ic::uye(adim, "cikislar");
         if (!cikislar.is_array()) continue;
         for (const Deger& c : cikislar) {
-            const Degisken* d = bul(c.is_string() ? QString::fromStdString(c.get<std::string>()) : deger_metni(c));
+            const Degisken* d = bul(model::metin_ya_da_bos(c));
             if (d && d->kanal == u"Q") adimlari[d->adres] << no;
         }
     }
@@ -472,7 +472,7 @@ listeler::Liste adim_listesi(const Proje& proje) {
             const Deger& cikislar = listeler::ic::uye(adim, "cikislar");
             if (cikislar.is_array())
                 for (const Deger& c : cikislar) {
-                    const QString m = c.is_string() ? QString::fromStdString(c.get<std::string>()) : deger_metni(c);
+                    const QString m = model::metin_ya_da_bos(c);
                     cikis << adi.value(m, m);
                 }
             const double sure = sure_oku(adim).value_or(0.0);

@@ -1,5 +1,6 @@
 #include "dv/plc_pencere.h"
 
+#include "dv/listeler_ic.h"
 #include "dv/plc.h"
 #include "tesmar_ortak/sayi.h"
 
@@ -23,18 +24,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString metin_bicimi(const Deger& d) {
-    if (d.is_string()) return QString::fromStdString(d.get<std::string>());
-    if (d.is_null()) return {};
-    return model::metin_bicimi(d);
-}
-
-const Deger& uye(const Deger& kayit, const char* anahtar) {
-    static const Deger yok;
-    if (!kayit.is_object()) return yok;
-    const auto i = kayit.find(anahtar);
-    return i == kayit.end() ? yok : *i;
-}
+using listeler::ic::uye;
 
 // Timeout cell: "0" for none, else %g with a decimal comma; a text that is
 // no number is shown as typed.
@@ -76,7 +66,7 @@ const QString& YARDIM() {
 }
 
 QTableWidgetItem* _hucre(const Deger& metin, bool duzenlenir) {
-    auto* h = new QTableWidgetItem(metin_bicimi(metin));
+    auto* h = new QTableWidgetItem(model::metin_ya_da_bos(metin));
     if (!duzenlenir) h->setFlags(h->flags() & ~Qt::ItemIsEditable);
     return h;
 }
@@ -221,14 +211,14 @@ PlcKaydi PlcPenceresi::_modelden(const QString& b) const {
         const Deger& c = uye(adim, "cikislar");
         if (c.is_array())
             for (const Deger& x : c) {
-                const QString m = metin_bicimi(x);
+                const QString m = model::metin_ya_da_bos(x);
                 cikis << adi.value(m, m);
             }
         const Deger& sure = uye(adim, "sure");
         Deger y = Deger::object();
         y["no"] = uye(adim, "no");
         y["ad"] = uye(adim, "ad");
-        y["kosul"] = plc::adla_goster(metin_bicimi(uye(adim, "kosul")), dgs).value_or(QString()).toStdString();
+        y["kosul"] = plc::adla_goster(model::metin_ya_da_bos(uye(adim, "kosul")), dgs).value_or(QString()).toStdString();
         y["sonraki"] = uye(adim, "sonraki");
         y["cikislar"] = cikis.join(QStringLiteral(", ")).toStdString();
         y["sure"] = sure.is_null() ? Deger(0) : sure;
