@@ -1,6 +1,9 @@
 #include "dv/listeler.h"
 
+#include "dv/hidrolik.h"
 #include "dv/metraj.h"
+#include "dv/plc.h"
+#include "dv/pnomatik.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -36,18 +39,13 @@ const std::vector<ListeTanimi>& LISTELER() {
         ekle("Klemens", klemens_listesi, "klemens_listesi");
         ekle("Parça", malzeme_listesi, "parca_listesi");
         ekle("G/Ç", gc_listesi, "gc_listesi");
-        ekle("PLC adımları", {}, "plc_adimlari",
-             basliklar({"PLC", "Adım", "Ad", "Geçiş koşulu", "Sonraki", "Çıkışlar", "Süre aşımı"}));
+        ekle("PLC adımları", plc::adim_listesi, "plc_adimlari");
         ekle("Çapraz başvuru", capraz_listesi, "capraz_basvuru");
         ekle("Pano", pano_listesi, "pano_listesi");
         ekle("Pano kapağı", kapak_listesi, "pano_kapagi");
         ekle("Tahrik", tahrik_listesi, "tahrik_listesi");
-        ekle("Hava tüketimi", {}, "hava_tuketimi",
-             basliklar({"Tanıtma", "Silindir", "Çap / mil × strok (mm)", "Basınç (bar)", "Çevrim başına (Nl)",
-                        "Çevrim / dk", "Tüketim (Nl/dk)", "Not"}));
-        ekle("Hidrolik ünite", {}, "hidrolik_unite",
-             basliklar({"Ünite", "Adım", "Silindir", "Yön", "Basınç (bar)", "Debi (L/dk)", "Süre (s)", "Güç (kW)",
-                        "Not"}));
+        ekle("Hava tüketimi", pnomatik::hava_listesi, "hava_tuketimi");
+        ekle("Hidrolik ünite", hidrolik::liste, "hidrolik_unite");
         return t;
     }();
     return tablo;

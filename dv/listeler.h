@@ -178,10 +178,10 @@ struct Kanal {
     QString sayfa_sutun;
 };
 std::vector<Kanal> gc_kanallari(const model::Proje& proje);
-// IEC direct address of a schematic address in the PLC address layout
-// ("sozcuk": analog byte numbers halved, "bayt": kept). Letters of the address
-// may be of either case; the result is written in capitals. The empty text
-// when the address does not fit its kind or has no address in the layout.
+// IEC direct address of a schematic address in the PLC address layout, the
+// one the PLC programs write ("sozcuk": analog byte numbers halved, "bayt":
+// kept). The empty text when the address does not fit its kind (letters in
+// capitals) or has no address in the layout.
 QString iec_adresi(const QString& kanal, const QString& adres, const QString& duzen = QStringLiteral("sozcuk"));
 // End text → description of the symbol that owns the terminal.
 QHash<QString, QString> _islev_aciklamasi(const model::Proje& proje);

@@ -3,6 +3,7 @@
 
 #include "dv/ag.h"
 #include "dv/listeler_ic.h"
+#include "dv/plc.h"
 
 #include <QRegularExpression>
 
@@ -20,19 +21,6 @@ int yon_sirasi(const QString& kanal) {
     return int(KANALLAR.size());
 }
 
-// Decimal digits without leading zeros ("0" for zero), halved.
-QString yarim(const QString& rakam) {
-    QString s;
-    int elde = 0;
-    for (QChar c : rakam) {
-        const int d = elde * 10 + c.digitValue();
-        s += QChar(u'0' + d / 2);
-        elde = d % 2;
-    }
-    while (s.size() > 1 && s[0] == u'0') s.remove(0, 1);
-    return s.isEmpty() ? QStringLiteral("0") : s;
-}
-
 }  // namespace
 
 QString GC_YONU(const QString& kanal) {
@@ -46,24 +34,7 @@ QString GC_YONU(const QString& kanal) {
 }
 
 QString iec_adresi(const QString& kanal, const QString& adres, const QString& duzen) {
-    static const QRegularExpression bit(QStringLiteral("^([IQ])([0-9]+)\\.([0-7])$"));
-    static const QRegularExpression soz(QStringLiteral("^(IW|QW)([0-9]+)$"));
-    // Letter case of the schematic address does not matter; the result is in capitals.
-    const QString a = adres.toUpper();
-    if (kanal.size() == 1) {
-        const QRegularExpressionMatch m = bit.match(a);
-        if (!m.hasMatch() || m.captured(1) != kanal) return {};
-        return u'%' + kanal + u'X' + m.captured(2) + u'.' + m.captured(3);
-    }
-    const QRegularExpressionMatch m = soz.match(a);
-    if (!m.hasMatch() || m.captured(1) != kanal) return {};
-    QString n = m.captured(2);
-    while (n.size() > 1 && n[0] == u'0') n.remove(0, 1);
-    if (duzen == u"sozcuk") {
-        if (n.back().digitValue() % 2) return {};  // an odd byte has no word address
-        n = yarim(n);
-    }
-    return u'%' + kanal + n;
+    return plc::iec_adresi(kanal, adres, duzen).value_or(QString());
 }
 
 QHash<QString, QString> _islev_aciklamasi(const model::Proje& proje) {
@@ -120,11 +91,18 @@ Liste gc_listesi(const model::Proje& proje) {
     l.baslik = {QStringLiteral("Adres"),   QStringLiteral("IEC adresi"), QStringLiteral("Yön"),
                 QStringLiteral("Tanıtma"), QStringLiteral("Uç"),         QStringLiteral("Açıklama"),
                 QStringLiteral("Sayfa.sütun"), QStringLiteral("PLC"),    QStringLiteral("Değişken")};
-    // Variable names come from the PLC programs, which this version does not
-    // have yet: the column stays empty.
-    for (const Kanal& k : gc_kanallari(proje))
+    const std::vector<Kanal> kanallar = gc_kanallari(proje);
+    // Variable names of every PLC, by (PLC, address); a later variable wins.
+    QHash<std::pair<QString, QString>, QString> adlar;
+    QSet<QString> plcler;
+    for (const Kanal& k : kanallar) {
+        if (plcler.contains(k.plc)) continue;
+        plcler.insert(k.plc);
+        for (const plc::Degisken& d : plc::degiskenler(proje, k.plc, &kanallar)) adlar.insert({k.plc, d.adres}, d.ad);
+    }
+    for (const Kanal& k : kanallar)
         l.satirlar.push_back(Satir{k.adres, iec_adresi(k.kanal, k.adres, proje.plc_adres_duzeni), GC_YONU(k.kanal),
-                                   k.cihaz, k.uc, k.aciklama, k.sayfa_sutun, k.plc, QString()});
+                                   k.cihaz, k.uc, k.aciklama, k.sayfa_sutun, k.plc, adlar.value({k.plc, k.adres})});
     return l;
 }
 

@@ -163,6 +163,8 @@ bool sonlu(const Deger& d);
 // Text form of a value as the model stores typed-in values (Python str()):
 // texts as they are, 50 → "50", 12.5 → "12.5", true → "True", null → "None".
 QString metin_bicimi(const Deger& d);
+// The same for display: a missing (null) value is the empty text.
+inline QString metin_ya_da_bos(const Deger& d) { return d.is_null() ? QString() : metin_bicimi(d); }
 // Python truthiness of a value.
 bool dogru_mu(const Deger& d);
 // Text member of a record; the empty text when it is missing or not a text.
@@ -557,6 +559,17 @@ public:
     bool tahrik_yaz(const QString& bmk, const Deger& tahrik);
     Deger tahrik_girdisi(const QString& bmk) const;  // null when none
     bool hidrolik_yaz(const QString& bmk, const Deger& girdi);
+
+    // ---- PLC tables ----
+    // Writes the given parts of PLC `bmk`'s table and the address layout, as
+    // one transaction "PLC adım tablosu"; a part left out stays. `adimlar`: a
+    // list of step entries (numbers as integers or texts, outputs as a list or
+    // one text); `adlar`: address → name. Conditions are stored in address
+    // form where they parse, else as typed.
+    void plc_yaz(const std::optional<QString>& bmk, const std::optional<Deger>& adimlar = std::nullopt,
+                 const std::optional<QString>& sifirlama = std::nullopt,
+                 const std::optional<Deger>& adlar = std::nullopt,
+                 const std::optional<QString>& adres_duzeni = std::nullopt);
 
     // ---- Supply, take-off, wire materials ----
     void besleme_yaz(const Alanlar& alanlar);

@@ -12,8 +12,7 @@ namespace {
 
 Deger q(const QString& s) { return Deger(s.toStdString()); }
 
-// The PLC table as its writer stores it (steps normalised: numbers as integers,
-// times as reals, outputs as lists).
+// The sample step table, written as the PLC window writes it.
 void plc_tablosu(Proje& p, const QString& bmk) {
     struct Adim {
         int no;
@@ -21,34 +20,22 @@ void plc_tablosu(Proje& p, const QString& bmk) {
         const char* kosul;
         int sonraki;
         std::vector<const char*> cikislar;
-        std::optional<double> sure;
+        double sure;
     };
     const std::vector<Adim> adimlar{
-        {10, "Başlat bekleniyor", "I0.0 AND I0.1", 20, {}, std::nullopt},
+        {10, "Başlat bekleniyor", "I0.0 AND I0.1", 20, {}, 0.0},
         {20, "Motor yol alıyor", "I0.4", 30, {"Q0.0", "Q0.2"}, 5.0},
         {30, "Silindir ileri", "I0.3", 40, {"Q0.0", "Q0.1", "Q0.2"}, 5.0},
         {40, "Silindir geri", "I0.2", 30, {"Q0.0", "Q0.2"}, 5.0},
     };
-    p.islem(QStringLiteral("PLC adım tablosu"), [&] {
-        Deger liste = Deger::array();
-        for (const Adim& a : adimlar) {
-            Deger c = Deger::array();
-            for (const char* k : a.cikislar) c.push_back(k);
-            Deger adim = Deger::object();
-            adim["no"] = a.no;
-            adim["ad"] = a.ad;
-            adim["kosul"] = a.kosul;
-            adim["sonraki"] = a.sonraki;
-            adim["cikislar"] = std::move(c);
-            if (a.sure) adim["sure"] = *a.sure;
-            liste.push_back(std::move(adim));
-        }
-        Deger tablo = Deger::object();
-        tablo["adimlar"] = std::move(liste);
-        tablo["sifirlama"] = "NOT I0.1";
-        tablo["adlar"] = Deger::object();
-        p.plc[bmk.toStdString()] = std::move(tablo);
-    });
+    Deger liste = Deger::array();
+    for (const Adim& a : adimlar) {
+        Deger c = Deger::array();
+        for (const char* k : a.cikislar) c.push_back(k);
+        liste.push_back(Deger{{"no", a.no},         {"ad", a.ad},    {"kosul", a.kosul},
+                              {"sonraki", a.sonraki}, {"cikislar", c}, {"sure", a.sure}});
+    }
+    p.plc_yaz(bmk, liste, QStringLiteral("NOT I0.1"));
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ namespace dv::tahrik_pencere {
 class TahrikPenceresi;
 }
 
+namespace dv::hidrolik_pencere {
+class HidrolikPenceresi;
+}  // namespace dv::hidrolik_pencere
+
+namespace dv::plc_pencere {
+class PlcPenceresi;
+struct PlcDegerleri;
+}  // namespace dv::plc_pencere
+
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
@@ -456,7 +465,11 @@ public:
     // Stores (or with null deletes) the drive input in one undo step; none
     // when the project refused it.
     std::optional<bool> tahrik_yaz(const QString& bmk, const Deger& girdi);
-    void hidrolik_ac(const QString& bmk);
+    // The hydraulic unit dialog of a pump device, run modally unless silent.
+    hidrolik_pencere::HidrolikPenceresi* hidrolik_ac(const QString& bmk);
+    // Stores (or with none removes) a pump's hydraulic input as one undo step;
+    // true on success, none when the model refused it.
+    std::optional<bool> hidrolik_yaz(const QString& bmk, const std::optional<Deger>& girdi);
 
     // ---- file, output and tool windows
     std::optional<std::int64_t> delik_plani_aktar(const std::optional<QString>& yol = std::nullopt,
@@ -514,8 +527,20 @@ public:
     std::optional<::dv::yazdir::Ozet> _cikti(const std::variant<QString, QPagedPaintDevice*>& hedef,
                                            const ::dv::yazdir::CiktiSecenekleri& secenekler);
     static QString _atlanan_metni(const ::dv::yazdir::Ozet& bilgi);
-    void plc_ac();
-    void plc_aktar(const QString& bicim);
+    // Opens the PLC window on the selected PLC and, when accepted, applies its
+    // values. A silent window builds it and returns it without running it.
+    plc_pencere::PlcPenceresi* plc_ac();
+    plc_pencere::PlcPenceresi* plc_penceresi(const std::optional<QString>& bmk = std::nullopt);
+    // Writes the PLC window's values as one undo step; none when the model refused one.
+    std::optional<bool> plc_uygula(const plc_pencere::PlcDegerleri& degerler);
+    // Designation of the first selected PLC channel symbol, or none.
+    std::optional<QString> _secili_plc() const;
+    // One PLC's program as PLCopen XML ("xml") or Structured Text (any other
+    // format): the record {yol, plc, degisken, adim}, or none when refused or
+    // cancelled. With `yol` no dialog opens; a silent window asks nothing.
+    std::optional<Deger> plc_aktar(const std::optional<QString>& yol = std::nullopt,
+                                   const std::optional<QString>& bmk = std::nullopt,
+                                   const QString& bicim = QStringLiteral("xml"));
     // Without `yol` asks for the target; none when the dialog is cancelled.
     std::optional<dxf::Sayilar> dxf_aktar(const std::optional<QString>& yol = std::nullopt);
     // Workbook of all lists: list name → rows written, or none when cancelled

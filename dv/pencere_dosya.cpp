@@ -63,8 +63,6 @@ void AnaPencere::tel_malzemesi_ac() {
     _yapilamadi(QStringLiteral("tel malzemesi ve metraj penceresi bu sürümde henüz yok"));
 }
 void AnaPencere::tml_aktar() { _yapilamadi(QStringLiteral("ortak parça listesi bu sürümde henüz yazılamıyor")); }
-void AnaPencere::plc_ac() { _yapilamadi(QStringLiteral("PLC penceresi bu sürümde henüz yok")); }
-void AnaPencere::plc_aktar(const QString&) { _yapilamadi(QStringLiteral("PLC çıktısı bu sürümde henüz yok")); }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
     QString yol;
     if (yol_) {

@@ -109,8 +109,8 @@ void AnaPencere::_menuler() {
     QMenu* plc = m("P&LC");
     eylem(plc, s("Değişkenler ve adım tablosu…"), [this] { plc_ac(); }, "Ctrl+Shift+L");
     plc->addSeparator();
-    eylem(plc, s("PLCopen XML'e aktar…"), [this] { plc_aktar(QStringLiteral("xml")); });
-    eylem(plc, s("ST dosyası kaydet…"), [this] { plc_aktar(QStringLiteral("st")); });
+    eylem(plc, s("PLCopen XML'e aktar…"), [this] { plc_aktar(std::nullopt, std::nullopt, QStringLiteral("xml")); });
+    eylem(plc, s("ST dosyası kaydet…"), [this] { plc_aktar(std::nullopt, std::nullopt, QStringLiteral("st")); });
 }
 
 }  // namespace dv::pencere

@@ -856,8 +856,5 @@ std::optional<bool> AnaPencere::tahrik_yaz(const QString& bmk, const Deger& gird
                              6000);
     return true;
 }
-void AnaPencere::hidrolik_ac(const QString&) {
-    _yapilamadi(QStringLiteral("hidrolik ünite hesabı bu sürümde henüz yok"));
-}
 
 }  // namespace dv::pencere

@@ -211,10 +211,11 @@ TEST(GcListesi, KanallarSiraVeAciklama) {
     const auto m = metinler(l);
     ASSERT_EQ(m.size(), 5u);
     // Bit 9 and bit 10 are no bit addresses: no IEC address.
-    EXPECT_EQ(m[0], L({"I0.9", "", "giriş", "B1", "B1:13", "Başlat", "1.2", "-A2", ""}));
-    EXPECT_EQ(m[1], L({"I0.10", "", "giriş", "", "", "", "1.1", "-A2", ""}));
-    EXPECT_EQ(m[2], L({"Q0.1", "%QX0.1", "çıkış", "X1", "X1:2", "", "1.1", "-A2", ""}));
-    EXPECT_EQ(m[3], L({"IW64", "%IW32", "analog giriş", "", "", "", "1.3", "-A2", ""}));
+    // The last column holds the PLC variable names.
+    EXPECT_EQ(m[0], L({"I0.9", "", "giriş", "B1", "B1:13", "Başlat", "1.2", "-A2", "Baslat_B1"}));
+    EXPECT_EQ(m[1], L({"I0.10", "", "giriş", "", "", "", "1.1", "-A2", "I0_10"}));
+    EXPECT_EQ(m[2], L({"Q0.1", "%QX0.1", "çıkış", "X1", "X1:2", "", "1.1", "-A2", "X1_Q0_1"}));
+    EXPECT_EQ(m[3], L({"IW64", "%IW32", "analog giriş", "", "", "", "1.3", "-A2", "IW64"}));
     EXPECT_EQ(m[4].value(7), q("-A10"));
     y.p.plc_adres_duzeni = q("bayt");
     EXPECT_EQ(metinler(dv::listeler::gc_listesi(y.p))[3].value(1), q("%IW64"));
@@ -231,8 +232,8 @@ TEST(GcListesi, IecAdresi) {
         {"I", "I0.0", "%IX0.0", "%IX0.0"},  {"Q", "Q1.7", "%QX1.7", "%QX1.7"}, {"I", "I00.3", "%IX00.3", "%IX00.3"},
         {"IW", "IW64", "%IW32", "%IW64"},   {"IW", "IW064", "%IW32", "%IW64"}, {"QW", "QW66", "%QW33", "%QW66"},
         {"IW", "IW65", "", "%IW65"},        {"IW", "IW0", "%IW0", "%IW0"},      {"QW", "QW2", "%QW1", "%QW2"},
-        {"I", "I0.8", "", ""},              {"I", "i1.5", "%IX1.5", "%IX1.5"},  {"I", "Q0.0", "", ""},
-        {"I", "", "", ""},                  {"I", "IX0.0", "", ""},             {"IW", "iw2", "%IW1", "%IW2"},
+        {"I", "I0.8", "", ""},              {"I", "i1.5", "", ""},  {"I", "Q0.0", "", ""},
+        {"I", "", "", ""},                  {"I", "IX0.0", "", ""},             {"IW", "iw2", "", ""},
     };
     for (const Durum& d : durumlar) {
         EXPECT_EQ(dv::listeler::iec_adresi(q(d.kanal), q(d.adres), q("sozcuk")), q(d.sozcuk)) << d.adres;

@@ -125,7 +125,7 @@ TEST(OrnekProje, TellerCihazlarPlc) {
     EXPECT_EQ(p.cihazlar["-0Z1"]["malzeme"], "Şartlandırıcı 1/4\" 6 bar");
     EXPECT_EQ(p.cihazlar["-1A1"]["malzeme"], "Çift etkili silindir Ø32 × 100");
     EXPECT_EQ(p.plc.dump(),
-              R"({"-A1":{"adimlar":[{"no":10,"ad":"Başlat bekleniyor","kosul":"I0.0 AND I0.1","sonraki":20,"cikislar":[]},)"
+              R"({"-A1":{"adimlar":[{"no":10,"ad":"Başlat bekleniyor","kosul":"I0.0 AND I0.1","sonraki":20,"cikislar":[],"sure":0.0},)"
               R"({"no":20,"ad":"Motor yol alıyor","kosul":"I0.4","sonraki":30,"cikislar":["Q0.0","Q0.2"],"sure":5.0},)"
               R"({"no":30,"ad":"Silindir ileri","kosul":"I0.3","sonraki":40,"cikislar":["Q0.0","Q0.1","Q0.2"],"sure":5.0},)"
               R"({"no":40,"ad":"Silindir geri","kosul":"I0.2","sonraki":30,"cikislar":["Q0.0","Q0.2"],"sure":5.0}],)"

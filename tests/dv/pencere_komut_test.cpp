@@ -84,8 +84,6 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
         {"&Dosya", "Ortak parça listesi (HARVEL)…"},
         {"&Katalog", "Firma kataloğu…"},
         {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
-        {"P&LC", "Değişkenler ve adım tablosu…"}, {"P&LC", "PLCopen XML'e aktar…"},
-        {"P&LC", "ST dosyası kaydet…"},
     };
     const auto surum = p->proje().surum;
     for (const auto& [menu, ad] : komutlar) {
