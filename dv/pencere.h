@@ -510,7 +510,9 @@ public:
     // The folder of a suggested file, created when missing (the created folder, or none).
     static std::optional<QString> _oneri_klasoru(const QString& yol);
     static void _bos_klasoru_sil(const std::optional<QString>& klasor);
-    void tml_aktar();
+    // Parts-list file; its summary, or none when cancelled or refused.
+    std::optional<Deger> tml_aktar(const std::optional<QString>& yol = std::nullopt);
+    Deger _tml_yaz(const QString& yol);
     // Test-objects file; its summary, or none when cancelled or refused.
     std::optional<Deger> ttn_aktar(const std::optional<QString>& yol = std::nullopt);
     Deger _ttn_yaz(const QString& yol);

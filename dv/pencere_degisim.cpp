@@ -3,6 +3,7 @@
 #include "dv/pencere.h"
 
 #include "dv/gunluk.h"
+#include "dv/tml.h"
 #include "dv/ttn.h"
 
 #include <QFileDialog>
@@ -64,6 +65,37 @@ std::optional<Deger> AnaPencere::ttn_aktar(const std::optional<QString>& yol_) {
     if (const auto u = d["uyari"].get<std::int64_t>()) metin += QStringLiteral(" — %1 uyarı (ayrıntı dosyada)").arg(u);
     statusBar()->showMessage(metin, 10000);
     gunluk::bilgi(QStringLiteral("Test edilecek nesneler"), yol + QStringLiteral(" · ") + ozet_metni(d));
+    return d;
+}
+
+Deger AnaPencere::_tml_yaz(const QString& yol) {
+    try {
+        return tml::yaz(_proje, yol);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw ModelHatasi("Dosya yazılamadı: " + e.code().message());
+    }
+}
+
+std::optional<Deger> AnaPencere::tml_aktar(const std::optional<QString>& yol_) {
+    QString yol;
+    if (yol_) {
+        yol = *yol_;
+    } else {
+        yol = QFileDialog::getSaveFileName(this, QStringLiteral("Ortak parça listesi (tml-1)"),
+                                           oneri(_proje, QStringLiteral("parca_listesi"), QStringLiteral(".tml.json")),
+                                           QStringLiteral("Ortak parça listesi (*.tml.json *.json)"));
+        if (yol.isEmpty()) return std::nullopt;
+    }
+    const auto o = _dene([&] { return _tml_yaz(yol); });
+    if (!o) return std::nullopt;
+    const Deger& d = *o;
+    QString metin = QStringLiteral("Ortak parça listesi yazıldı: %1 kalem, %2 satır")
+                        .arg(d["kalem"].get<std::int64_t>())
+                        .arg(d["satir"].get<std::int64_t>());
+    if (const auto u = d["uyari"].get<std::int64_t>())
+        metin += QStringLiteral(" — %1 eksik (atanmamış malzeme / uzunluk; ayrıntı dosyada)").arg(u);
+    statusBar()->showMessage(metin, 10000);
+    gunluk::bilgi(QStringLiteral("Ortak parça listesi"), yol + QStringLiteral(" · ") + ozet_metni(d));
     return d;
 }
 

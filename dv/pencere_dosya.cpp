@@ -62,7 +62,6 @@ void AnaPencere::sicil_ac() { _yapilamadi(QStringLiteral("üretici sicili bu sü
 void AnaPencere::tel_malzemesi_ac() {
     _yapilamadi(QStringLiteral("tel malzemesi ve metraj penceresi bu sürümde henüz yok"));
 }
-void AnaPencere::tml_aktar() { _yapilamadi(QStringLiteral("ortak parça listesi bu sürümde henüz yazılamıyor")); }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
     QString yol;
     if (yol_) {

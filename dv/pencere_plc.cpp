@@ -22,16 +22,6 @@
 
 namespace dv::pencere {
 
-namespace {
-
-// The first line in the status bar and, unless silent, a warning box.
-void uyar(AnaPencere& p, const QString& baslik, const QString& ileti) {
-    p.statusBar()->showMessage(ileti.section(u'\n', 0, 0), 8000);
-    if (!p.sessiz) QMessageBox::warning(&p, baslik, ileti);
-}
-
-}  // namespace
-
 std::optional<QString> AnaPencere::_secili_plc() const {
     for (QGraphicsItem* o : sahne->selectedItems()) {
         if (o->type() != TIP_SEMBOL) continue;
@@ -64,7 +54,7 @@ std::optional<bool> AnaPencere::plc_uygula(const plc_pencere::PlcDegerleri& dege
     try {
         plc_pencere::uygula(_proje, degerler);
     } catch (const ModelHatasi& e) {
-        uyar(*this, QStringLiteral("PLC"), QStringLiteral("Yazılamadı: ") + QString::fromStdString(e.mesaj()));
+        _uyar(QStringLiteral("PLC"), QStringLiteral("Yazılamadı: ") + QString::fromStdString(e.mesaj()));
         return std::nullopt;
     }
     degisti();
@@ -81,7 +71,7 @@ std::optional<Deger> AnaPencere::plc_aktar(const std::optional<QString>& yol_, c
     const QString baslik = QStringLiteral("PLC çıktısı");
     const QStringList plcler = plc::plc_tanitmalari(_proje);
     if (plcler.isEmpty()) {
-        uyar(*this, baslik, QStringLiteral("Şemada PLC yok: önce PLC girişi / çıkışı sembolü yerleştirin."));
+        _uyar(baslik, QStringLiteral("Şemada PLC yok: önce PLC girişi / çıkışı sembolü yerleştirin."));
         return std::nullopt;
     }
     QString bmk;
@@ -102,7 +92,7 @@ std::optional<Deger> AnaPencere::plc_aktar(const std::optional<QString>& yol_, c
     try {
         metin = xml ? plc::plcopen_xml(_proje, bmk) : plc::st_dosyasi(_proje, bmk);
     } catch (const plc::PlcHatasi& e) {
-        uyar(*this, baslik, QString::fromStdString(e.mesaj()));
+        _uyar(baslik, QString::fromStdString(e.mesaj()));
         return std::nullopt;
     }
     const QString uzanti = xml ? QStringLiteral(".xml") : QStringLiteral(".st");

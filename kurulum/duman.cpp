@@ -3,6 +3,7 @@
 #include "dv/baslat.h"
 #include "dv/dxf.h"
 #include "dv/kapak.h"
+#include "dv/katalog.h"
 #include "dv/listeler.h"
 #include "dv/model.h"
 #include "dv/ornek.h"
@@ -192,7 +193,9 @@ int duman(const QString& rapor_yolu) {
                              sayi(pencere.delik_plani_aktar(yol("k_ic.dxf"), no, true))});
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[5]), [&]() -> Deger {
-        basarisiz(QStringLiteral("PLC çıktısı bu derlemede yok"));
+        const auto o = pencere.plc_aktar(yol("p.xml"));
+        if (!o) basarisiz(QStringLiteral("PLC çıktısı yazılamadı: ") + pencere.statusBar()->currentMessage());
+        return (*o)["degisken"];
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[6]), [&]() -> Deger {
         proje().kaydet(yol("p.tdpr"));
@@ -272,10 +275,30 @@ int duman(const QString& rapor_yolu) {
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[10]), [&]() -> Deger { return dv::ttn::yaz(proje(), yol("p.ttn.json")); });
     adim(rapor, QString::fromUtf8(ADIMLAR[11]), [&]() -> Deger {
-        basarisiz(QStringLiteral("firma kataloğu bu derlemede yok"));
+        dv::katalog::Katalog k(yol("katalog.json"));
+        k.ekle(dv::katalog::yeni_kayit(QStringLiteral("FİRMA"), QStringLiteral("DENEME-1"), QStringLiteral("genel"),
+                                       QStringLiteral("duman")));
+        k.kaydet();
+        return static_cast<std::int64_t>(dv::katalog::Katalog::ac(yol("katalog.json")).kayitlar.size());
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[12]), [&]() -> Deger {
-        basarisiz(QStringLiteral("üretici kataloğu bu derlemede yok"));
+        const auto u = dv::katalog::uretici_kataloglari();
+        const bool fiyatli = std::any_of(u.kayitlar.begin(), u.kayitlar.end(), [](const auto& o) {
+            return o.kayit->contains("fiyat") && !(*o.kayit)["fiyat"].is_null();
+        });
+        if (!u.uyarilar.isEmpty() || u.kayitlar.size() < 898 || fiyatli) {
+            QStringList ilk;
+            for (const QString& w : u.uyarilar.mid(0, 3)) ilk << u'\'' + w + u'\'';
+            basarisiz(QStringLiteral("üretici kataloğu eksik: %1 kayıt, uyarı [").arg(u.kayitlar.size()) +
+                      ilk.join(QStringLiteral(", ")) + u']');
+        }
+        QStringList etiketler;
+        for (const QString& e : u.etiketler)
+            if (!etiketler.contains(e)) etiketler << e;
+        std::sort(etiketler.begin(), etiketler.end());
+        Deger e = Deger::array();
+        for (const QString& x : etiketler) e.push_back(s8(x));
+        return Deger{{"kayit", static_cast<std::int64_t>(u.kayitlar.size())}, {"etiket", std::move(e)}};
     });
     adim(rapor, QString::fromUtf8(ADIMLAR[13]), [&]() -> Deger {
         // The program links everything it uses: a scientific runtime found in

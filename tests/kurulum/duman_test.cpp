@@ -88,7 +88,9 @@ TEST(Duman, ProgramRaporuYazar) {
     const Deger r = tesmar_ortak::json::oku(QString::fromUtf8(s.rapor).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
     ASSERT_EQ(r["adimlar"].size(), 14u);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(r["adimlar"][i]["ad"], ADIMLAR[i]);
-    EXPECT_EQ(s.kod, r["tamam"].get<bool>() ? 0 : 1);
+    for (const Deger& a : r["adimlar"]) EXPECT_EQ(a["tamam"], true) << a.dump();
+    EXPECT_EQ(r["tamam"], true);
+    EXPECT_EQ(s.kod, 0);
     EXPECT_LE(r["ice_aktarma_ms"].get<std::int64_t>(), r["baslangictan_ms"].get<std::int64_t>());
     EXPECT_LE(r["baslangictan_ms"].get<std::int64_t>(), r["toplam_ms"].get<std::int64_t>());
     EXPECT_EQ(adim_kaydi(r, "ORTIQ test edilecek nesneler (ttn-1)")["tamam"], true);
@@ -125,7 +127,10 @@ TEST(Duman, BozulanAltSistemAdiminiDusurur) {
         QFile scipy(tmp.filePath(QStringLiteral("scipy")));
         ASSERT_TRUE(scipy.open(QIODevice::WriteOnly));
     }
-    const Sonuc s = calistir(tmp, exe, tmp.filePath(QStringLiteral("r.json")));
+    // And an empty maker-catalogue folder: step 13 fails too.
+    QDir(tmp.path()).mkpath(QStringLiteral("bos_uretici"));
+    const Sonuc s = calistir(tmp, exe, tmp.filePath(QStringLiteral("r.json")),
+                             {QStringLiteral("ZQ_DV_URETICI=") + tmp.filePath(QStringLiteral("bos_uretici"))});
     EXPECT_EQ(s.kod, 1);
     const Deger r = tesmar_ortak::json::oku(QString::fromUtf8(s.rapor).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
     const Deger bir = adim_kaydi(r, "Türkçe Qt çevirisi");
@@ -133,5 +138,8 @@ TEST(Duman, BozulanAltSistemAdiminiDusurur) {
     EXPECT_TRUE(bir["hata"].get<std::string>().ends_with("qtbase_tr.qm yok"));
     const Deger son = adim_kaydi(r, "inceltilmiş paket (scipy yok)");
     EXPECT_TRUE(son["hata"].get<std::string>().ends_with("scipy pakette (inceltme tutmadı)"));
+    const Deger uretici = adim_kaydi(r, "üretici kataloğu (ENTES)");
+    EXPECT_TRUE(uretici["hata"].get<std::string>().ends_with("üretici kataloğu eksik: 0 kayıt, uyarı []"));
+    EXPECT_EQ(adim_kaydi(r, "PLCopen XML")["tamam"], true);  // the other steps still run
     EXPECT_EQ(r["adimlar"].size(), 14u);
 }
