@@ -15,6 +15,13 @@ namespace {
 constexpr double PI = std::numbers::pi;
 const Degerler bos;
 
+// Holds a point where it stands.
+void sabitle(Eskiz& e, const std::string& p) {
+    KisitSecenek s;
+    s.konum = std::vector<double>{e.noktalar.at(p)[0], e.noktalar.at(p)[1]};
+    e.kisit_ekle("sabit", {p}, s);
+}
+
 void yakin(const Nokta& a, const Nokta& b, double tol = 1e-9) {
     EXPECT_NEAR(a[0], b[0], tol);
     EXPECT_NEAR(a[1], b[1], tol);
@@ -97,7 +104,7 @@ TEST(EskizRadyus, OrnekKoseVeCozum) {
     Eskiz c = e;
     for (auto& k : c.kisitlar)
         if (k.tur == "yaricap") k.param = Param{3.0};
-    c.kisit_ekle("sabit", {"N1"});
+    sabitle(c, "N1");
     const CozumSonucu s = coz(c, bos);
     ASSERT_TRUE(s.basari) << s.ileti;
     EXPECT_NEAR(c.yay_bilgisi("Y16").r, 3.0, 1e-7);
@@ -181,7 +188,7 @@ TEST(EskizPah, OrnekRetlerVeCozum) {
     yakin(e.noktalar.at("N7"), {0, 3});
     EXPECT_TRUE(kisit_var(e, "nokta_cizgide", {"N1", "C4"}));
     EXPECT_TRUE(kisit_var(e, "nokta_cizgide", {"N1", "C5"}));
-    e.kisit_ekle("sabit", {"N1"});
+    sabitle(e, "N1");
     const CozumSonucu r = coz(e, {{"P", 4.0}});
     ASSERT_TRUE(r.basari) << r.ileti;
     const Nokta n1 = e.noktalar.at("N1");
