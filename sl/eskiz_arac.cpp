@@ -2,6 +2,7 @@
 // their intersections, trim and extend with their clean-up, and the node and
 // edge tables they share with the chain tools.
 #include "sl/eskiz.h"
+#include "sl/eskiz_ic.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -13,40 +14,11 @@
 
 namespace sl::eskiz {
 
+using namespace ic;
+
 namespace {
 
-constexpr double IKI_PI = 2.0 * std::numbers::pi;
-
-double tmod(double a, double b) {
-    double r = std::fmod(a, b);
-    if (r != 0.0) {
-        if ((r < 0) != (b < 0)) r += b;
-    } else {
-        r = std::copysign(0.0, b);
-    }
-    return r;
-}
-
-double uzaklik(const Nokta& a, const Nokta& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
-
-// Numbers in messages show with a decimal comma.
-std::string virgulle(std::string s) {
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
 std::string kucuk(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
-
-KisitSecenek param_ile(const std::optional<Param>& p) {
-    KisitSecenek s;
-    s.param = p;
-    return s;
-}
-
-const Nokta& kesisim_noktasi_al(const Kesisim& k, Nokta& tampon) {
-    tampon = {std::get<2>(k), std::get<3>(k)};
-    return tampon;
-}
 
 }  // namespace
 
@@ -511,7 +483,7 @@ BudamaSonucu budama(Eskiz& eskiz, const std::string& oge, const Nokta& tik) {
             acilar.pop_back();
         if (acilar.empty()) return silindi(eskiz, oge);
         if (acilar.size() == 1) throw EskizAracHatasi("Çemberi budamak için en az iki kesişim gerekli");
-        const double aq = tmod(std::atan2(tik[1] - ek.merkez[1], tik[0] - ek.merkez[0]), IKI_PI);
+        const double aq = tesmar_ortak::sayi::mod(std::atan2(tik[1] - ek.merkez[1], tik[0] - ek.merkez[0]), IKI_PI);
         std::size_t i = 0;
         for (std::size_t j = 0; j < acilar.size(); ++j)
             if (std::get<0>(acilar[j]) > aq) {
@@ -533,25 +505,19 @@ BudamaSonucu budama(Eskiz& eskiz, const std::string& oge, const Nokta& tik) {
         const double acik = yb.a1 - yb.a0;
         std::vector<Kesisim> icte;
         for (const auto& k : ek.liste) {
-            const double f = tmod(std::get<0>(k) - yb.a0, IKI_PI);
+            const double f = tesmar_ortak::sayi::mod(std::get<0>(k) - yb.a0, IKI_PI);
             if (TP < f && f < acik - TP) icte.emplace_back(f, std::get<1>(k), std::get<2>(k), std::get<3>(k));
         }
         std::sort(icte.begin(), icte.end());
-        const double sq = tmod(std::atan2(tik[1] - ek.merkez[1], tik[0] - ek.merkez[0]) - yb.a0, IKI_PI);
+        const double sq = tesmar_ortak::sayi::mod(std::atan2(tik[1] - ek.merkez[1], tik[0] - ek.merkez[0]) - yb.a0, IKI_PI);
         const auto [once, sonra] = iki_yan(icte, sq);
         if (!once && !sonra) return silindi(eskiz, oge);
-        if (!once) {
-            const std::string eski = eskiz.yaylar.at(oge).bas;
-            const std::string u = kesende_nokta(eskiz, *sonra);
-            eskiz.yaylar.at(oge).bas = u;
-            yetim_nokta_sil(eskiz, eski);
-            gereksiz_kisitlari_sil(eskiz);
-            return {"kisaldi", std::nullopt, {}};
-        }
-        if (!sonra) {
-            const std::string eski = eskiz.yaylar.at(oge).son;
-            const std::string u = kesende_nokta(eskiz, *once);
-            eskiz.yaylar.at(oge).son = u;
+        if (!once || !sonra) {
+            // Shortened: the end on the side without a cut moves to the cut.
+            const Yay& y = eskiz.yaylar.at(oge);
+            const std::string eski = once ? y.son : y.bas;
+            const std::string u = kesende_nokta(eskiz, once ? *once : *sonra);
+            (once ? eskiz.yaylar.at(oge).son : eskiz.yaylar.at(oge).bas) = u;
             yetim_nokta_sil(eskiz, eski);
             gereksiz_kisitlari_sil(eskiz);
             return {"kisaldi", std::nullopt, {}};
@@ -605,7 +571,7 @@ UzatmaSonucu uzatma(Eskiz& eskiz, const std::string& oge, const Nokta& tik) {
         std::vector<Kesisim> aday;
         for (const auto& k : egride_kesisimler(eskiz, oge).liste) {
             const double aci = std::get<0>(k);
-            const double fark = tmod(sondan ? aci - yb.a1 : yb.a0 - aci, IKI_PI);
+            const double fark = tesmar_ortak::sayi::mod(sondan ? aci - yb.a1 : yb.a0 - aci, IKI_PI);
             if (1e-7 < fark && fark < bos - 1e-7) aday.emplace_back(fark, std::get<1>(k), std::get<2>(k), std::get<3>(k));
         }
         if (aday.empty()) throw EskizAracHatasi(YOK);
@@ -614,8 +580,7 @@ UzatmaSonucu uzatma(Eskiz& eskiz, const std::string& oge, const Nokta& tik) {
         throw EskizAracHatasi("Yalnız çizgi ve yay uzatılır");
     }
     const std::string kesen = std::get<1>(*secilen);
-    Nokta X;
-    kesisim_noktasi_al(*secilen, X);
+    const Nokta X = {std::get<2>(*secilen), std::get<3>(*secilen)};
     eskiz.noktalar.ata(uc, X);
     if (auto ortak = uc_noktasi(eskiz, kesen, X))
         eskiz.birlestir(uc, *ortak);

@@ -2,6 +2,9 @@
 // parameter of a point on them, their exact and numeric intersections, and
 // the spline through points.
 #include "sl/eskiz.h"
+#include "sl/eskiz_ic.h"
+
+#include "tesmar_ortak/sayi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,22 +12,9 @@
 
 namespace sl::eskiz {
 
+using namespace ic;
+
 namespace {
-
-constexpr double IKI_PI = 2.0 * std::numbers::pi;
-
-// Floor remainder (sign of the divisor); zero stays +0.
-double tmod(double a, double b) {
-    double r = std::fmod(a, b);
-    if (r != 0.0) {
-        if ((r < 0) != (b < 0)) r += b;
-    } else {
-        r = std::copysign(0.0, b);
-    }
-    return r;
-}
-
-double uzaklik(const Nokta& a, const Nokta& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
 
 Ornek ornekle(const Ilkel& p, int n) {
     Ornek s;
@@ -188,13 +178,13 @@ std::optional<double> b_param(const Ilkel& p, const Nokta& X) {
         if (!(p.ea > 0.0) || !(p.eb > 0.0)) return std::nullopt;
         const double dx = X[0] - p.m[0], dy = X[1] - p.m[1];
         const double xl = dx * p.ec + dy * p.es, yl = -dx * p.es + dy * p.ec;
-        const double u = tmod(std::atan2(yl / p.eb, xl / p.ea), IKI_PI) / IKI_PI;
+        const double u = tesmar_ortak::sayi::mod(std::atan2(yl / p.eb, xl / p.ea), IKI_PI) / IKI_PI;
         if (uzaklik(b_nokta(p, u), X) < 1e-6) return u;
         return std::nullopt;
     }
     if (p.tur == "s") return s_param(p, X);
     if (std::abs(uzaklik(X, p.m) - p.r) > 1e-6) return std::nullopt;
-    const double s = tmod(std::atan2(X[1] - p.m[1], X[0] - p.m[0]) - p.a0, IKI_PI);
+    const double s = tesmar_ortak::sayi::mod(std::atan2(X[1] - p.m[1], X[0] - p.m[0]) - p.a0, IKI_PI);
     const double acik = p.a1 - p.a0;
     if (p.tur == "m") return s / acik;
     if (s > acik + 1e-9) {
@@ -283,8 +273,8 @@ std::vector<Nokta> b_kesisim_sayisal(const Ilkel& p, const Ilkel& q) {
                 u -= du;
                 v -= dv;
             }
-            if (p_kapali) u = tmod(u, 1.0);
-            if (q_kapali) v = tmod(v, 1.0);
+            if (p_kapali) u = tesmar_ortak::sayi::mod(u, 1.0);
+            if (q_kapali) v = tesmar_ortak::sayi::mod(v, 1.0);
             if (!(-1e-9 <= u && u <= 1.000000001 && -1e-9 <= v && v <= 1.000000001)) continue;
             const Nokta X = b_nokta(p, std::min(1.0, std::max(u, 0.0)));
             const Nokta Y = b_nokta(q, std::min(1.0, std::max(v, 0.0)));

@@ -2,6 +2,7 @@
 // slot, the regular polygon, the ellipse from three points and the spline
 // through points.
 #include "sl/eskiz.h"
+#include "sl/eskiz_ic.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -11,22 +12,9 @@
 
 namespace sl::eskiz {
 
+using namespace ic;
+
 namespace {
-
-constexpr double IKI_PI = 2.0 * std::numbers::pi;
-
-double uzaklik(const Nokta& a, const Nokta& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
-
-std::string virgulle(std::string s) {
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
-KisitSecenek param_ile(const std::optional<Param>& p) {
-    KisitSecenek s;
-    s.param = p;
-    return s;
-}
 
 const char* const OFSET_SECIM = "Ofset için çizgi, yay ya da çember seçin (yardımcı öğenin ofseti alınmaz)";
 

@@ -2,6 +2,8 @@
 // leave the sketch untouched, and a solve after each tool.
 #include "sl/eskiz.h"
 
+#include "eskiz_arac_ortak.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,39 +11,12 @@
 #include <numbers>
 
 using namespace sl::eskiz;
+using namespace eskiz_arac_test;
 
 namespace {
 
 constexpr double PI = std::numbers::pi;
 const Degerler bos;
-
-// Holds a point where it stands.
-void sabitle(Eskiz& e, const std::string& p) {
-    KisitSecenek s;
-    s.konum = std::vector<double>{e.noktalar.at(p)[0], e.noktalar.at(p)[1]};
-    e.kisit_ekle("sabit", {p}, s);
-}
-
-void yakin(const Nokta& a, const Nokta& b, double tol = 1e-9) {
-    EXPECT_NEAR(a[0], b[0], tol);
-    EXPECT_NEAR(a[1], b[1], tol);
-}
-
-std::string mesaj(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EskizAracHatasi& h) {
-        return h.what();
-    }
-    return "(hata yok)";
-}
-
-// Refused calls change nothing.
-void degismez(Eskiz& e, const std::function<void(Eskiz&)>& f, const std::string& beklenen) {
-    const auto once = e.sozluk();
-    EXPECT_EQ(mesaj([&] { f(e); }), beklenen);
-    EXPECT_EQ(e.sozluk(), once);
-}
 
 bool kisit_var(const Eskiz& e, const std::string& tur, const std::vector<std::string>& ogeler) {
     for (const auto& k : e.kisitlar)

@@ -2,6 +2,8 @@
 // examples, refusals that leave the sketch untouched, and a solve after.
 #include "sl/eskiz.h"
 
+#include "eskiz_arac_ortak.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,35 +11,12 @@
 #include <numbers>
 
 using namespace sl::eskiz;
+using namespace eskiz_arac_test;
 
 namespace {
 
 constexpr double PI = std::numbers::pi;
 const Degerler bos;
-
-// Holds a point where it stands.
-void sabitle(Eskiz& e, const std::string& p) {
-    KisitSecenek s;
-    s.konum = std::vector<double>{e.noktalar.at(p)[0], e.noktalar.at(p)[1]};
-    e.kisit_ekle("sabit", {p}, s);
-}
-
-void yakin(const Nokta& a, const Nokta& b, double tol = 1e-9) {
-    EXPECT_NEAR(a[0], b[0], tol);
-    EXPECT_NEAR(a[1], b[1], tol);
-}
-
-void degismez(Eskiz& e, const std::function<void(Eskiz&)>& f, const std::string& beklenen) {
-    const auto once = e.sozluk();
-    std::string m = "(hata yok)";
-    try {
-        f(e);
-    } catch (const EskizAracHatasi& h) {
-        m = h.what();
-    }
-    EXPECT_EQ(m, beklenen);
-    EXPECT_EQ(e.sozluk(), once);
-}
 
 std::vector<std::string> turler(const Eskiz& e, std::size_t bas = 0) {
     std::vector<std::string> s;
