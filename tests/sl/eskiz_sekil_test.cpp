@@ -230,6 +230,8 @@ TEST(EskizElips, UcNoktadan) {
     EXPECT_DOUBLE_EQ(e.elipsler.at("E2").b, 6.0);
     elips_ciz(e, "O", {6, 0}, {2, 10});  // axes swap
     yakin(e.noktalar.at("N3"), {0, 8});
+    const CozumSonucu c = coz(e, bos);
+    EXPECT_TRUE(c.basari) << c.ileti;
     degismez(e, [](Eskiz& s) { elips_ciz(s, "YOK", {1, 0}, {0, 1}); }, "Elipsin merkezi bulunamadı");
     degismez(e, [](Eskiz& s) { elips_ciz(s, "O", {0, 0}, {0, 1}); }, "Büyük eksenin ucu merkezle aynı yerde");
     degismez(e, [](Eskiz& s) { elips_ciz(s, "O", {10, 0}, {20, 0}); },
@@ -258,4 +260,6 @@ TEST(EskizSplineGecen, OrnekVeRetler) {
              "Spline'da art arda iki nokta aynı yerde");
     degismez(e, [](Eskiz& x) { spline_gecen(x, {{0, 0}, {1, 1}, {2, 0}}, {}, 0); }, "Spline derecesi en az 1 olmalı");
     EXPECT_NO_THROW(spline_gecen(e, {{0, 0}, {1, 0}, {2, 0}, {1, 0}, {3, 0}}));
+    const CozumSonucu c = coz(e, bos);
+    EXPECT_TRUE(c.basari) << c.ileti;
 }
