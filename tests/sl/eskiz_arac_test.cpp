@@ -343,3 +343,46 @@ TEST(EskizUzatma, SinirlarVeRetler) {
     k.cember_ekle("N1", 3);
     degismez(k, [&](Eskiz& s) { uzatma(s, k.cemberler.adlar()[0], {9, 0}); }, "Yalnız çizgi ve yay uzatılır");
 }
+
+TEST(EskizBudamaDestek, UcNoktasiTemizlikVeSerbestUc) {
+    Eskiz e("d");
+    const std::string L = cizgi(e, {0, 0}, {10, 0});
+    const std::string K = cizgi(e, {0, 5}, {10, 5});
+    EXPECT_EQ(uc_noktasi(e, L, {10, 0.5e-7}), std::optional<std::string>("N2"));
+    EXPECT_FALSE(uc_noktasi(e, L, {10, 1e-7}));
+    // A new end off the cutter's ends: a point tied onto it.
+    const std::string X = kesende_nokta(e, Kesisim{0.5, L, 5.0, 0.0});
+    EXPECT_TRUE(kisit_var(e, "nokta_cizgide", {X, L}));
+    EXPECT_EQ(kesende_nokta(e, Kesisim{0.0, L, 0.0, 0.0}), "N1");
+    const std::string m = e.nokta_ekle(20, 0);
+    const std::string M = e.cember_ekle(m, 2);
+    const std::string Y = e.yay_ekle(m, e.nokta_ekle(23, 0), e.nokta_ekle(20, 3));
+    e.kisit_ekle("nokta_egride", {m, Y});              // centre on its own arc: kept
+    e.kisit_ekle("nokta_egride", {"N1", L});           // an end of that line: removed
+    e.kisit_ekle("nokta_cizgide", {e.cizgiler.at(K)[0], K});  // an end of K: removed
+    e.kisit_ekle("nokta_egride", {X, M});              // a circle has no ends: kept
+    EXPECT_EQ(gereksiz_kisitlari_sil(e), 2);
+    EXPECT_TRUE(kisit_var(e, "nokta_egride", {m, Y}));
+    // Orphans: the origin, construction points and used points stay.
+    const std::string yalniz = e.nokta_ekle(1, 1), yardimci_n = e.nokta_ekle(2, 2);
+    e.yardimci.insert(yardimci_n);
+    e.kisit_ekle("cakisik", {yalniz, "O"});
+    for (const auto& p : {std::string("O"), yardimci_n, m, std::string("YOK")}) yetim_nokta_sil(e, p);
+    EXPECT_TRUE(e.noktalar.icerir(yardimci_n) && e.noktalar.icerir(m));
+    yetim_nokta_sil(e, yalniz);
+    EXPECT_FALSE(e.noktalar.icerir(yalniz));
+    EXPECT_FALSE(kisit_var(e, "cakisik", {yalniz, "O"}));
+    // Only a dimension of the item alone drops.
+    e.kisit_ekle("uzunluk", {K}, {Param{10.0}});
+    e.kisit_ekle("mesafe", {K, L}, {Param{5.0}});
+    EXPECT_EQ(olcu_dusur(e, K, {"uzunluk"}), (std::vector<std::string>{K + ": uzunluk ölçüsü kalktı (öğenin boyu değişti)"}));
+    EXPECT_TRUE(kisit_var(e, "mesafe", {K, L}));
+    EXPECT_TRUE(olcu_dusur(e, K, {"uzunluk"}).empty());
+    // Free ends: used by one item only, never the origin.
+    EXPECT_TRUE(uc_serbest_mi(e, L, "N2"));
+    EXPECT_FALSE(uc_serbest_mi(e, Y, m));  // centre of a circle and of an arc
+    const std::string P = cizgi(e, {10, 0}, {10, -3});
+    e.birlestir(e.cizgiler.at(P)[0], "N2");
+    EXPECT_FALSE(uc_serbest_mi(e, L, "N2"));
+    EXPECT_FALSE(uc_serbest_mi(e, L, "O"));
+}
