@@ -263,3 +263,34 @@ TEST(EskizSplineGecen, OrnekVeRetler) {
     const CozumSonucu c = coz(e, bos);
     EXPECT_TRUE(c.basari) << c.ileti;
 }
+
+TEST(EskizOfset, AcikZincirYayVeDuzDevam) {
+    // Two lines continuing straight on: the joint moves along the common normal.
+    Eskiz e("d");
+    const std::string a = e.nokta_ekle(0, 0), b = e.nokta_ekle(5, 0), c = e.nokta_ekle(10, 0);
+    const std::string L1 = e.cizgi_ekle(a, b);
+    e.cizgi_ekle(b, c);
+    OfsetSonucu r = ofset(e, L1, Param{1.0}, 1.0, {2, -3});
+    ASSERT_EQ(r.ogeler.size(), 4u);
+    yakin(e.noktalar.at(e.cizgiler.at(r.ogeler[0])[1]), {5, -1});
+    auto t = turler(e);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "teget_uc"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "nokta_cizgi"), 1);
+    EXPECT_TRUE(coz(e, bos).basari);
+
+    // A single arc away from its centre: a concentric copy and links through the centre.
+    Eskiz y("y");
+    const std::string m = y.nokta_ekle(0, 0), p = y.nokta_ekle(3, 0), q = y.nokta_ekle(0, 3);
+    const std::string Y = y.yay_ekle(m, p, q);
+    r = ofset(y, Y, Param{1.0}, 1.0, {5, 5});
+    ASSERT_EQ(r.ogeler.size(), 3u);
+    EXPECT_NEAR(y.yay_bilgisi(r.ogeler[0]).r, 4.0, 1e-12);
+    EXPECT_EQ(y.yaylar.at(r.ogeler[0]).merkez, m);
+    EXPECT_EQ(turler(y), (std::vector<std::string>{"egri_mesafe", "nokta_cizgide", "nokta_cizgide"}));
+    sabitle(y, m);
+    for (auto& k : y.kisitlar)
+        if (k.tur == "egri_mesafe") k.param = Param{2.0};
+    const CozumSonucu c2 = coz(y, bos);
+    ASSERT_TRUE(c2.basari) << c2.ileti;
+    EXPECT_NEAR(y.yay_bilgisi(r.ogeler[0]).r, y.yay_bilgisi(Y).r + 2.0, 1e-7);
+}
