@@ -39,8 +39,12 @@ double sayi(const Deger& d, double yoksa = 0.0) { return d.is_number() ? d.get<d
 // A stored length: a number other than zero.
 bool uzunluk_var(const Deger& d) { return d.is_number() && d.get<double>() != 0; }
 
-bool sembol_ucu(const Deger& ref) { return ref.is_array() && !ref.empty() && ref[0] == "S"; }
-bool nokta_ucu(const Deger& ref) { return ref.is_array() && !ref.empty() && ref[0] == "N"; }
+// Kind letter of a terminal reference ("S" symbol terminal, "N" connection point).
+bool ref_turu(const Deger& ref, const char* tur) {
+    return ref.is_array() && !ref.empty() && ref[0].is_string() && ref[0].get_ref<const std::string&>() == tur;
+}
+bool sembol_ucu(const Deger& ref) { return ref_turu(ref, "S"); }
+bool nokta_ucu(const Deger& ref) { return ref_turu(ref, "N"); }
 
 bool gecis_ucu(const Proje& proje, const Deger& ref) {
     if (!sembol_ucu(ref) || ref.size() < 2) return false;
@@ -71,8 +75,16 @@ Imza imza(const Proje& p) {
     return {p.seri.n, p.surum};
 }
 
+// A terminal reference as the take-off uses it: its end text and kind.
+struct Uc {
+    QString metin;
+    bool sembol = false, nokta = false, gecis = false;
+};
+
 // What the take-off reads of a wire, from one pass over its members.
 struct Tel {
+    const Uc* ua = nullptr;  // its ends, once resolved
+    const Uc* ub = nullptr;
     const Deger* a = nullptr;
     const Deger* b = nullptr;
     const Deger* uzunluk = nullptr;
@@ -216,10 +228,6 @@ std::shared_ptr<const Sonuc> hesapla(const Proje& proje) {
     };
 
     // End texts of the terminals met, each worked out once.
-    struct Uc {
-        QString metin;
-        bool sembol = false, nokta = false, gecis = false;
-    };
     // By symbol id, then terminal key (a symbol has few terminals); whether
     // the symbol is a pass-through one is looked up once per symbol.
     struct SembolUclari {
@@ -229,7 +237,7 @@ std::shared_ptr<const Sonuc> hesapla(const Proje& proje) {
     std::unordered_map<std::int64_t, SembolUclari> uc_bellek;
     std::unordered_map<std::string, Uc> diger_uclar;
     auto uc = [&](const Deger& ref) -> const Uc& {
-        if (ref.is_array() && ref.size() == 3 && ref[0] == "S" && ref[1].is_number_integer() && ref[2].is_string()) {
+        if (ref.size() == 3 && sembol_ucu(ref) && ref[1].is_number_integer() && ref[2].is_string()) {
             SembolUclari& s_ = uc_bellek[ref[1].get<std::int64_t>()];
             const std::string& anahtar = ref[2].get_ref<const std::string&>();
             for (const auto& [k, u] : s_.uclar)
@@ -258,14 +266,14 @@ std::shared_ptr<const Sonuc> hesapla(const Proje& proje) {
             if (!t.damar) teller.push_back(&t);
         if (teller.empty()) continue;
         bool noktali = false, gecisli = false;
-        for (const Tel& t : hepsi)
-            for (const Deger* ref : {t.a, t.b}) {
-                const Uc& u = uc(*ref);
-                noktali = noktali || u.nokta;
-                gecisli = gecisli || u.gecis;
-            }
+        for (Tel& t : hepsi) {
+            t.ua = &uc(*t.a);
+            t.ub = &uc(*t.b);
+            noktali = noktali || t.ua->nokta || t.ub->nokta;
+            gecisli = gecisli || t.ua->gecis || t.ub->gecis;
+        }
         if (!noktali && !gecisli) {
-            for (const Tel* t : teller) ekle(uc(*t->a).metin, uc(*t->b).metin, *t, {t});
+            for (const Tel* t : teller) ekle(t->ua->metin, t->ub->metin, *t, {t});
             continue;
         }
         // The most frequent material; the one met first wins a tie.
@@ -286,11 +294,11 @@ std::shared_ptr<const Sonuc> hesapla(const Proje& proje) {
             }
         QSet<QString> kablo_ciftleri;
         for (const Tel& t : hepsi)
-            if (t.damar) kablo_ciftleri.insert(cift(uc(*t.a).metin, uc(*t.b).metin));
+            if (t.damar) kablo_ciftleri.insert(cift(t.ua->metin, t.ub->metin));
         QHash<QString, std::vector<const Tel*>> dokunan;
         for (const Tel* t : teller)
-            for (const Deger* ref : {t->a, t->b})
-                if (const Uc& u = uc(*ref); u.sembol) dokunan[u.metin].push_back(t);
+            for (const Uc* u : {t->ua, t->ub})
+                if (u->sembol) dokunan[u->metin].push_back(t);
         std::vector<QString> sira;
         for (const QString& u : net->uclar)
             if (uclar().bul(u)) sira.push_back(u);

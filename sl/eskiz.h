@@ -13,11 +13,14 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -356,5 +359,164 @@ std::vector<std::string> kenar_donustur(Eskiz& eskiz, const std::vector<Kenar>& 
                                         const std::vector<int>& siralar);
 std::vector<std::string> donusum_tazele(Eskiz& eskiz, const std::vector<Kenar>& kenarlar,
                                         const Degerler* degerler = nullptr, int adim = 8);
+
+// --- curve mathematics: region primitives, parameters, intersections -------------
+
+// Sample list: (u, point) pairs in rising u, both ends included.
+using Ornek = std::vector<std::pair<double, Nokta>>;
+
+// One region primitive: a whole non-construction line ("c"), arc ("y"),
+// circle ("m"), ellipse ("e") or spline ("s") with its geometry copied out of
+// the sketch. A curve over u in [0, 1]; "m" and "e" are closed.
+struct Ilkel {
+    std::string tur;
+    std::string ad;
+    Nokta a{}, b{};           // "c"
+    Nokta m{};                // "y", "m", "e"
+    double r = 0.0;           // "y", "m"
+    double a0 = 0.0, a1 = 0.0;
+    double ea = 0.0, eb = 0.0, ec = 1.0, es = 0.0;  // "e"
+    std::vector<Nokta> P;     // "s"
+    int d = 0;
+    std::vector<double> U;
+    std::shared_ptr<const Ornek> orn;  // "e", "s": shared, never copied
+};
+
+std::vector<Ilkel> b_ilkeller(const Eskiz& eskiz);
+Nokta b_nokta(const Ilkel& p, double u);
+std::shared_ptr<const Ornek> b_orn(const Ilkel& p);
+// Parameter of X on a spline record within pay, or nullopt.
+std::optional<double> s_param(const Ilkel& p, const Nokta& X, double pay = 1e-6);
+// Parameter of X on any record, or nullopt.
+std::optional<double> b_param(const Ilkel& p, const Nokta& X);
+// Candidate crossing points of two records (carriers for lines and circles).
+std::vector<Nokta> b_kesisim(const Ilkel& p, const Ilkel& q);
+std::vector<Nokta> b_kesisim_sayisal(const Ilkel& p, const Ilkel& q);
+// Points common to two full circles: none or exactly two.
+std::vector<Nokta> cember_cember(const Nokta& m1, double r1, const Nokta& m2, double r2);
+// Poles of the clamped uniform spline through Q at the Greville abscissae;
+// the first and last poles are the first and last points bit for bit.
+std::vector<Nokta> gecen_kutuplar(const std::vector<Nokta>& Q, int p = 3);
+
+// --- sketch tools: fillet, chamfer, trim, extend ---------------------------------
+
+inline constexpr double TP = 1e-9;
+
+struct Kose {
+    std::string L1, P1, A, L2, P2, B;
+};
+struct KoseOlcusu {
+    Nokta p, u1, u2;
+    double d1, d2, th;
+};
+// A cutter: a line ("c": a, b) or a circle/arc ("e": m, r, a0, a1).
+struct Kesen {
+    std::string ad, tur;
+    Nokta a{}, b{};
+    double r = 0.0, a0 = 0.0, a1 = 0.0;
+};
+// (position or angle, cutter name, point); sorted as whole records.
+using Kesisim = std::tuple<double, std::string, double, double>;
+
+std::map<std::string, std::string> temsilciler(const Eskiz& eskiz);
+SiraliHarita<std::pair<std::string, std::string>> kenarlar(const Eskiz& eskiz,
+                                                           const std::map<std::string, std::string>* temsil = nullptr);
+double alan_isaretli(const std::vector<Nokta>& cokgen);
+bool icinde(const Nokta& p, const std::vector<Nokta>& cokgen);
+
+Kose kose(const Eskiz& eskiz, const std::string& P);
+KoseOlcusu kose_olculeri(const Eskiz& eskiz, const std::string& P1, const std::string& A, const std::string& B);
+std::vector<std::string> kose_kisalt(Eskiz& eskiz, const std::string& L, const std::string& Pi, const std::string& T,
+                                     const std::string& uzak, const std::string& sanal);
+void sanal_kose(Eskiz& eskiz, const std::string& P1, const std::string& P2, const std::string& L1,
+                const std::string& L2);
+
+struct RadyusSonucu {
+    std::string yay, sanal_kose;
+    std::vector<std::string> bildirim;
+};
+RadyusSonucu radyus_ekle(Eskiz& eskiz, const std::string& P, const std::optional<Param>& yaricap, double R_mm);
+
+struct PahSonucu {
+    std::string cizgi, sanal_kose;
+    std::vector<std::string> bildirim;
+};
+// Without mesafe2 both sides take mesafe1 and d1_mm (a d2_mm given then is ignored).
+PahSonucu pah_ekle(Eskiz& eskiz, const std::string& P, const std::optional<Param>& mesafe1, double d1_mm,
+                   const std::optional<Param>& mesafe2 = std::nullopt,
+                   double d2_mm = std::numeric_limits<double>::quiet_NaN());
+
+std::optional<std::string> uc_noktasi(const Eskiz& eskiz, const std::string& kesen, const Nokta& X,
+                                      double pay = 1e-7);
+std::string kesende_nokta(Eskiz& eskiz, const Kesisim& kesisim);
+int gereksiz_kisitlari_sil(Eskiz& eskiz);
+void yetim_nokta_sil(Eskiz& eskiz, const std::string& p);
+std::vector<std::string> olcu_dusur(Eskiz& eskiz, const std::string& oge, const std::set<std::string>& turler);
+bool uc_serbest_mi(const Eskiz& eskiz, const std::string& oge, const std::string& uc);
+void egri_desteklenmez(const Eskiz& eskiz, const std::string& oge, const std::string& islem);
+
+std::vector<Kesen> egriler(const Eskiz& eskiz, const std::string& haric);
+std::vector<double> dogru_cember_t(const Nokta& a, const Nokta& b, const Nokta& m, double r);
+bool acida(double a, double a0, double a1);
+std::vector<Kesisim> cizgide_kesisimler(const Eskiz& eskiz, const std::string& L, bool sonsuz = false);
+struct EgriKesisimleri {
+    std::vector<Kesisim> liste;
+    Nokta merkez;
+    double r;
+};
+EgriKesisimleri egride_kesisimler(const Eskiz& eskiz, const std::string& k);
+
+struct BudamaSonucu {
+    std::string sonuc;                 // "silindi", "kisaldi", "bolundu", "yay"
+    std::optional<std::string> yeni;   // with "bolundu" only
+    std::vector<std::string> bildirim;
+};
+BudamaSonucu budama(Eskiz& eskiz, const std::string& oge, const Nokta& tik);
+
+struct UzatmaSonucu {
+    std::string sinir;
+    std::vector<std::string> bildirim;
+};
+UzatmaSonucu uzatma(Eskiz& eskiz, const std::string& oge, const Nokta& tik);
+
+// --- sketch tools: chains, offset, shapes --------------------------------------------
+
+using YonluKenar = std::pair<std::string, bool>;  // (item, ters)
+struct Zincir {
+    std::vector<YonluKenar> sira;
+    bool kapali = false;
+};
+Zincir zincir(const Eskiz& eskiz, const std::string& oge);
+std::pair<std::string, std::string> yon_uclari(const Eskiz& eskiz, const std::string& k, bool ters);
+Nokta sol_normal(const Eskiz& eskiz, const std::string& k, bool ters, const Nokta& q);
+std::vector<Nokta> zincir_noktalari(const Eskiz& eskiz, const std::vector<YonluKenar>& sira);
+
+struct OfsetSonucu {
+    std::vector<std::string> ogeler;
+    std::vector<std::string> bildirim;
+};
+// Makes all its checks before its first change.
+OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Param>& mesafe, double d_mm,
+                  const Nokta& yan);
+
+struct KanalSonucu {
+    std::string eksen;
+    std::vector<std::string> yaylar, cizgiler;
+};
+KanalSonucu kanal_ekle(Eskiz& eskiz, const std::string& m1, const std::string& m2,
+                       const std::optional<Param>& genislik, double gen_mm);
+
+struct CokgenSonucu {
+    std::string cember;
+    std::vector<std::string> koseler, cizgiler;
+};
+CokgenSonucu cokgen_ekle(Eskiz& eskiz, const std::string& merkez, const Nokta& kose_, int n,
+                         const std::optional<Param>& cap = std::nullopt);
+
+std::string elips_ciz(Eskiz& eskiz, const std::string& merkez, const Nokta& eksen_ucu, const Nokta& uc);
+
+std::string spline_gecen(Eskiz& eskiz, const std::vector<Nokta>& noktalar,
+                         const std::pair<std::optional<std::string>, std::optional<std::string>>& uclar = {},
+                         int derece = 3);
 
 }  // namespace sl::eskiz
