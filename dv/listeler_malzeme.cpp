@@ -3,6 +3,7 @@
 #include "dv/listeler.h"
 
 #include "dv/listeler_ic.h"
+#include "dv/metraj.h"
 
 #include "tesmar_ortak/hesap/kayis.h"
 #include "tesmar_ortak/hesap/zincir.h"
@@ -190,32 +191,6 @@ std::vector<KademeKalemi> kademe_kalemleri(const model::Proje& proje) {
 
 namespace {
 
-// Metres rounded up to the next tenth; m × 10 first to six decimals so that
-// noise just above a tenth does not add another.
-double yukari(double m) { return std::ceil(tesmar_ortak::sayi::yuvarla(m * 10, 6)) / 10; }
-
-// The length summary the parts list reads. The length take-off is not part of
-// this version: the cables carry their entered lengths with the cut
-// allowance, and no wire or hose combination has metres yet.
-model::Deger uzunluk_ozeti(const model::Proje& proje) {
-    const model::Deger& pay = uye(proje.metraj, "kesim_payi");
-    const double kesim = pay.is_number() ? pay.get<double>() : 10.0;
-    const double carpan = 1 + kesim / 100;
-    model::Deger kablolar = model::Deger::object();
-    std::int64_t eksik = 0;
-    if (proje.kablolar.is_object())
-        for (const auto& [bmk, k] : proje.kablolar.items()) {
-            const std::optional<double> u = _oran(uye(k, "uzunluk"));
-            model::Deger e = model::Deger::object();
-            e["uzunluk"] = u ? model::Deger(*u) : model::Deger();
-            e["toplam"] = u && *u != 0 ? model::Deger(yukari(*u * carpan)) : model::Deger();
-            if (!u) ++eksik;
-            kablolar[bmk] = std::move(e);
-        }
-    return model::Deger{{"teller", model::Deger::object()}, {"kablolar", std::move(kablolar)}, {"eksik", 0},
-                        {"kablo_eksik", eksik}, {"kesim_payi", kesim}};
-}
-
 // Groups by a key of texts, in order of their first item.
 template <class Ek>
 struct Gruplar {
@@ -310,7 +285,7 @@ Liste malzeme_listesi(const model::Proje& proje) {
     // Multi-core cables and single-core wires: their metres come from the
     // length take-off, which this version does not have yet; the cables are
     // listed with the lengths entered on them.
-    const model::Deger metraj = uzunluk_ozeti(proje);
+    const model::Deger metraj = metraj::ozet(proje);
     const model::Deger& kablo_ozeti = uye(metraj, "kablolar");
     Gruplar<Bos> kablolar;
     if (proje.kablolar.is_object())
