@@ -218,3 +218,73 @@ TEST(GeometriKose, RadyusVePah) {
     EXPECT_EQ(uzak, (Nokta{0, 0}));
     EXPECT_EQ(_kol({4, 0}, {0, 0}, {10, 0}, {4, 0}).second, (Nokta{10, 0}));
 }
+
+TEST(GeometriKesisim, SorguCizgisininKesisimleri) {
+    using Onbellek = sl::iki_boyut::cizici::Onbellek;
+    auto tek = [](const std::function<void(sl::dxf::Duzen&)>& ekle, bool sonsuz = false, int64_t haric = 99) {
+        Belge b;
+        ekle(b.doc->model());
+        Onbellek o(b);
+        return parca_kesisimleri({0, 0}, {10, 0}, o, haric, sonsuz);
+    };
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({5, -5}, {5, 5}); }), (V{0.5}));
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({5, 0}, {5, 5}); }), (V{0.5}));
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({10, -1}, {10, 1}); }), (V{1.0}));
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({20, -1}, {20, 1}); }), V{});
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({20, -1}, {20, 1}); }, true), (V{2.0}));
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({2, 0}, {8, 0}); }), V{});
+    const V c = tek([](auto& m) { m.cember_ekle({5, 0}, 2); });
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_NEAR(c[0], 0.3, 1e-12);
+    EXPECT_NEAR(c[1], 0.7, 1e-12);
+    const V t = tek([](auto& m) { m.cember_ekle({5, 2}, 2); });
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NEAR(t[0], 0.5, 1e-9);
+    const V y = tek([](auto& m) { m.yay_ekle({5, 0}, 2, 90, 270); });
+    ASSERT_EQ(y.size(), 1u);
+    EXPECT_NEAR(y[0], 0.3, 1e-12);
+    EXPECT_EQ(tek([](auto& m) {
+                  m.cizgi_ekle({5, -5}, {5, 5});
+                  m.cizgi_ekle({4, -1}, {6, 1});
+              }),
+              (V{0.5}));
+    EXPECT_EQ(tek([](auto& m) { m.cizgi_ekle({5, -5}, {5, 5}); }, false, 0), V{});
+    Belge bos;
+    Onbellek o(bos);
+    EXPECT_EQ(parca_kesisimleri({0, 0}, {10, 0}, o, 99), V{});
+    EXPECT_EQ(parca_kesisimleri({3, 3}, {3, 3}, o, 99), V{});
+}
+
+TEST(GeometriBudama, DogruKesisimiOtelemeVeYay) {
+    yakin(*dogru_kesisimi({0, 0}, {1, 0}, {5, -1}, {5, 1}), {5, 0});
+    yakin(*dogru_kesisimi({0, 0}, {1, 1}, {10, 0}, {11, -1}), {5, 5});
+    EXPECT_FALSE(dogru_kesisimi({0, 0}, {1, 0}, {0, 1}, {1, 1}));
+    EXPECT_FALSE(dogru_kesisimi({0, 0}, {1, 0}, {2, 0}, {3, 0}));
+    EXPECT_FALSE(dogru_kesisimi({0, 0}, {0, 0}, {5, -1}, {5, 1}));
+
+    auto otele = [](double d, Nokta q) { return otele_cizgi({0, 0}, {10, 0}, d, q); };
+    const std::pair<Nokta, Nokta> ust{{0, 2}, {10, 2}}, alt{{0, -2}, {10, -2}};
+    EXPECT_EQ(otele(2, {5, 3}), ust);
+    EXPECT_EQ(otele(2, {5, -3}), alt);
+    EXPECT_EQ(otele(2, {5, 0}), alt);
+    EXPECT_EQ(otele(-2, {5, 3}), alt);
+    EXPECT_EQ(ileti([] { otele_cizgi({1, 1}, {1, 1}, 2, {0, 0}); }), "Sıfır boylu çizgi");
+
+    using P = Parcalar;
+    const std::vector<std::tuple<double, double, V, double, BudamaSonucu>> yaylar{
+        {0, 90, {30, 60}, 45, P{{0, 30}, {60, 90}}},
+        {0, 90, {30, 60}, 10, P{{30, 90}}},
+        {0, 90, {30, 60}, 80, P{{0, 60}}},
+        {0, 90, {}, 45, Sil{}},
+        {0, 90, {0, 90}, 45, Sil{}},
+        {0, 90, {120}, 45, Sil{}},
+        {0, 90, {30}, 30, P{}},
+        {0, 90, {30}, 200, P{{0, 30}}},
+        {350, 20, {5}, 0, P{{365, 380}}},
+        {350, 20, {5}, 10, P{{350, 365}}},
+        {30, 30, {30, 120}, 60, P{{120, 390}}},
+        {0, 360, {90, 270}, 180, P{{0, 90}, {270, 360}}},
+    };
+    for (const auto& [a0, a1, kesisim, tik, beklenen] : yaylar)
+        EXPECT_EQ(buda_yay(a0, a1, kesisim, tik), beklenen) << a0 << "→" << a1 << " tık " << tik;
+}
