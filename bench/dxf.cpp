@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf_ornek.h"
 #include "sl/dxf/belge.h"
 
 extern char** environ;
@@ -57,34 +58,7 @@ const fs::path& ornek_dosya(int adet) {
     static std::map<int, fs::path> dosyalar;
     if (auto it = dosyalar.find(adet); it != dosyalar.end()) return it->second;
     const fs::path p = klasor() / ("ornek_" + std::to_string(adet) + ".dxf");
-    {
-        auto b = Belge::yeni();
-        b->katmanlar().ekle("KABLO", {{"color", int64_t{5}}});
-        b->uygulama_ekle("ZQ_DRV");
-        auto& blok = b->blok_olustur("SEMBOL");
-        blok.cizgi_ekle({0, 0}, {5, 0});
-        blok.cember_ekle({2.5, 0}, 1);
-        blok.attdef_ekle("BMK", {0, -2}, "-K1");
-        auto& msp = b->model();
-        for (int i = 0; i < adet; ++i) {
-            const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
-            switch (i % 8) {
-            case 0: msp.cizgi_ekle({x, y}, {x + 5, y + 3}, {{"layer", std::string("KABLO")}}); break;
-            case 1: msp.cember_ekle({x, y}, 2.5); break;
-            case 2: msp.yay_ekle({x, y}, 3, 10, 200); break;
-            case 3: msp.lwpolyline_ekle({{x, y, 0, 0, 0}, {x + 4, y, 0, 0, 0.5}, {x + 4, y + 4, 0, 0, 0}}, true); break;
-            case 4: msp.yazi_ekle("Kablo -W" + std::to_string(i), {{"insert", Vek3{x, y}}, {"height", 2.5}}); break;
-            case 5: {
-                auto& l = msp.cizgi_ekle({x, y}, {x, y + 5});
-                l.xdata_ata("ZQ_DRV", {{1000, std::string("NO=" + std::to_string(i))}, {1000, std::string("KESIT=1,5")}});
-                break;
-            }
-            case 6: msp.nokta_ekle({x, y}); break;
-            default: msp.blok_ref_ekle("SEMBOL", {x, y}, {{"rotation", 90.0}}); break;
-            }
-        }
-        b->kaydet(p);
-    }
+    ornek_yaz(p, adet);
     malloc_trim(0);
     return dosyalar.emplace(adet, p).first->second;
 }
