@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "sl/dxf/yol.h"
+#include "sl/eskiz_profil.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
 #include "sl/iki_boyut/yakin.h"
@@ -570,18 +571,7 @@ Cokgen _cokgen(const std::vector<Kenar>& kenarlar) {
     return c;
 }
 
-bool _icinde(const Cokgen& c, const Nokta& p) {
-    const size_t n = c.size();
-    bool ic = false;
-    for (size_t i = 0; i < n; ++i) {
-        const Nokta& a = c[i];
-        const Nokta& b = c[(i + 1) % n];
-        if ((a[1] > p[1]) == (b[1] > p[1])) continue;  // horizontal sides never count
-        const double xk = a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]);
-        if (p[0] < xk) ic = !ic;
-    }
-    return ic;
-}
+bool _icinde(const Cokgen& c, const Nokta& p) { return eskiz::_icinde(p, c); }
 
 // ---------------------------------------------------------------- areas
 std::pair<std::vector<std::vector<Kenar>>, std::set<int64_t>> _adalar(const Cizge& cizge,
