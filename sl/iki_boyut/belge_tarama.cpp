@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
 
 #include "sl/iki_boyut/belge.h"
+#include "sl/iki_boyut/cizici.h"
+#include "sl/iki_boyut/sinir.h"
 
 namespace sl::iki_boyut::belge {
 
@@ -269,10 +272,32 @@ void Belge::_iliskileri_guncelle(Islem& i) {
     }
 }
 
-std::optional<std::vector<YolKaydi>> Belge::_iliski_yollari(const Iliski&) {
-    // The boundary search that rebuilds the loops from the boundary entities is
-    // not part of the document yet: the paths stay as the operation left them.
-    return std::nullopt;
+std::optional<std::vector<YolKaydi>> Belge::_iliski_yollari(const Iliski& iliski) {
+    std::unique_ptr<cizici::Onbellek> ob;  // built once, for the first pick-point group
+    std::vector<YolKaydi> yollar;
+    auto yol_ekle = [&yollar](const std::vector<sinir::Kenar>& ks) {
+        YolKaydi y;
+        for (const auto& n : sinir::noktalar(ks, true)) y.noktalar.push_back({n[0], n[1], n[2]});
+        yollar.push_back(std::move(y));
+    };
+    for (const auto& g : iliski) {
+        if (g.kip == "nokta") {
+            if (!ob) ob = std::make_unique<cizici::Onbellek>(*this);
+            // The stored pick point plays no part: the area comes from the boundary entities alone.
+            const auto [dis, adalar] = sinir::iliskili_alan(*ob, *this, g.dis, g.ada);
+            yol_ekle(dis);
+            for (const auto& a : adalar) yol_ekle(a);
+        } else {
+            auto [donguler, olmayan] = sinir::oge_donguleri(*this, g.dis);
+            if (!olmayan.empty() || donguler.empty()) throw sinir::SinirHatasi("sınır öğesi kapalı değil");
+            std::vector<double> alanlar;
+            for (const auto& d : donguler) alanlar.push_back(sinir::alan(d));
+            for (size_t k : dongu_sirasi(alanlar)) yol_ekle(donguler[k]);
+        }
+    }
+    if (yollar.empty()) throw sinir::SinirHatasi("sınır öğeleri artık kapalı bir alan oluşturmuyor");
+    yollar.front().bayrak = 1;
+    return yollar;
 }
 
 }  // namespace sl::iki_boyut::belge

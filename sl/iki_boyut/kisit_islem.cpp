@@ -9,12 +9,11 @@
 #include <QChar>
 #include <QString>
 
-#include <nanoflann.hpp>
-
 #include "sl/ifade.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/girdi.h"
 #include "sl/iki_boyut/kisit.h"
+#include "sl/iki_boyut/yakin.h"
 #include "tesmar_ortak/sayi.h"
 
 namespace sl::iki_boyut::kisit {
@@ -347,44 +346,7 @@ std::pair<int, int> kopyala(Belge& b, Islem& i, const std::map<std::string, std:
 }
 
 // ---------------------------------------------------------------- inference
-namespace {
-
-struct NoktaBulutu {
-    std::vector<Nokta> p;
-    size_t kdtree_get_point_count() const { return p.size(); }
-    double kdtree_get_pt(size_t i, size_t d) const { return p[i][d]; }
-    template <class B>
-    bool kdtree_get_bbox(B&) const {
-        return false;
-    }
-};
-using KdAgac =
-    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, NoktaBulutu>, NoktaBulutu, 2, size_t>;
-
-// Every pair (a < b) of rows at most r apart, sorted.
-std::vector<std::pair<size_t, size_t>> yakin_ciftler(const std::vector<Nokta>& xy, double r) {
-    NoktaBulutu bulut{xy};
-    KdAgac agac(2, bulut, nanoflann::KDTreeSingleIndexAdaptorParams(10));
-    agac.buildIndex();
-    // The index keeps squared distances below its radius: ask a little wider, then keep exactly <= r.
-    const double r2 = r * r, sor = r2 * (1 + 1e-9) + 1e-300;
-    std::vector<std::pair<size_t, size_t>> s;
-    std::vector<std::pair<size_t, double>> bulunan;
-    for (size_t a = 0; a < xy.size(); ++a) {
-        bulunan.clear();
-        agac.radiusSearch(xy[a].data(), sor, bulunan, nanoflann::SearchParams());
-        for (const auto& x : bulunan) {
-            const size_t c = x.first;
-            if (c <= a) continue;
-            const double dx = xy[a][0] - xy[c][0], dy = xy[a][1] - xy[c][1];
-            if (dx * dx + dy * dy <= r2) s.emplace_back(a, c);
-        }
-    }
-    std::sort(s.begin(), s.end());
-    return s;
-}
-
-}  // namespace
+using yakin::yakin_ciftler;
 
 std::vector<std::pair<std::string, int>> otomatik(Belge& b, const std::vector<std::string>& kulplar, double aci_tol) {
     std::vector<std::string> ogeler;
