@@ -11,6 +11,7 @@
 #include "sl/dxf/belge.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/sayfa_duzeni.h"
+#include "sl/iki_boyut/yazdir.h"
 #include "yardimci.h"
 
 using namespace sl::iki_boyut::sayfa_duzeni;
@@ -261,4 +262,123 @@ TEST(SayfaDuzeni, IkiPencereliSayfaCizilir) {
     }
     EXPECT_NEAR(bilgi.kucultme, 210.0 / 297.0, 1e-12);
     EXPECT_NEAR(bilgi.olcek, 210.0 / 297.0, 1e-12);
+}
+
+TEST(SayfaDuzeni, PencereUyarilariVeGorunmeyenPencere) {
+    // Our own document: a viewport seen from the side, one whose clipping
+    // boundary names no entity, one switched off, and one off the paper.
+    belge_test::uygulama();
+    Belge b;
+    b.msp().cizgi_ekle({0, 0}, {100, 100});
+    auto& lay = b.doc->duzen_olustur("Yan");
+    auto* n = lay.duzen_nesnesi();
+    n->ata({{"paper_width", 420.0}, {"paper_height", 297.0}});
+    auto vp = [&](double x, const sl::dxf::Ozellikler& oz) {
+        auto v = sl::dxf::Varlik::yeni("VIEWPORT", {{"center", Vek3(x, 100)}, {"width", 80.0}, {"height", 80.0},
+                                                    {"view_center_point", Vek3(50, 50)}, {"view_height", 160.0},
+                                                    {"status", int64_t{1}}});
+        v->ata(oz);
+        lay.varlik_ekle(v);
+    };
+    vp(-1000, {{"id", int64_t{1}}});  // the main viewport, never printed
+    vp(100, {{"view_direction_vector", Vek3(1, 0, 1)}});
+    vp(200, {{"flags", int64_t{65536}}, {"clipping_boundary_handle", std::string("FFFF")}});
+    vp(300, {{"flags", int64_t{0x20000}}});
+    vp(5000, {});
+    const Hazirlik h(b, "Yan");
+    ASSERT_EQ(h.pencereler.size(), 3u);
+    EXPECT_EQ(h.uyarilar, (std::vector<std::string>{"3B bakışlı görünüm penceresi üstten basıldı",
+                                                   "Görünüm penceresinin kırpma sınırı okunamadı — dikdörtgen basıldı"}));
+    EXPECT_EQ(h.pencereler[1].kirpma.size(), 4u);
+
+    // Only the viewport far off the paper: nothing drawn through it, and the
+    // model space is never converted.
+    Hazirlik uzak(b, "Yan");
+    uzak.pencereler.erase(uzak.pencereler.begin(), uzak.pencereler.begin() + 2);
+    QImage im(420, 297, QImage::Format_RGB32);
+    Onbellekler harita;
+    CizimBilgisi bilgi;
+    {
+        QPainter r(&im);
+        bilgi = ciz(r, uzak, {420, 297}, 1.0, {420, 297}, true, 0.25, true, &harita);
+    }
+    EXPECT_EQ(bilgi.pencere, 0);
+    EXPECT_FALSE(harita.count("model"));
+    {
+        QPainter r(&im);
+        bilgi = ciz(r, h, {420, 297}, 1.0, {420, 297}, true, 0.25, true, &harita);
+    }
+    EXPECT_EQ(bilgi.pencere, 2);
+    EXPECT_EQ(bilgi.uyari, "3B bakışlı görünüm penceresi üstten basıldı; "
+                           "Görünüm penceresinin kırpma sınırı okunamadı — dikdörtgen basıldı");
+}
+
+// ---------------------------------------------------------------- printing layouts
+namespace yz = sl::iki_boyut::yazdir;
+
+namespace {
+
+std::string yz_hata(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const yz::YazdirHatasi& h) {
+        return h.what();
+    }
+    return "<hata yok>";
+}
+
+std::string cikti(const std::string& komut) {
+    std::string r;
+    if (FILE* p = popen(komut.c_str(), "r")) {
+        char t[512];
+        while (fgets(t, sizeof t, p)) r += t;
+        pclose(p);
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST(SayfaDuzeni, DuzenleriPdfeYazdirma) {
+    EZDXF_GEREK();
+    belge_test::uygulama();
+    auto b = Belge::ac(duzen_cizimi().string());
+    const fs::path k = belge_test::yeni_klasor("duzen_yazdir");
+    const fs::path pdf = k / "duzenler.pdf";
+    const QString hedef = QString::fromStdString(pdf.string());
+
+    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {}, {.kagit = "A5"}); }), "Bilinmeyen kâğıt: A5");
+    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {}); }), "Basılacak sayfa düzeni seçilmedi");
+    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, std::vector<std::string>(201, "Yok")); }),
+              "En çok 200 sayfa basılır (201 sayfa istendi)");
+    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {"Pafta", "Model"}); }), "“Model” adlı sayfa düzeni yok");
+    EXPECT_FALSE(fs::exists(pdf));
+
+    // Each layout on its own paper: A3 landscape, then A4 portrait.
+    const auto bilgi = yz::yazdir_duzenler(*b, hedef, {"Pafta", "Detay", "Pafta"}, {.dpi = 300});
+    EXPECT_EQ(bilgi.sayfa_sayisi, 3);
+    EXPECT_EQ(bilgi.kagit, "ISO A3");
+    EXPECT_TRUE(bilgi.yatay);
+    EXPECT_EQ(bilgi.ilk.kagit_mm, (yz::Olcu{420, 297}));
+    EXPECT_EQ(bilgi.sayfalar[1].kagit_mm, (yz::Olcu{210, 297}));
+    EXPECT_EQ(bilgi.sayfalar[0].pencere, 2);
+    EXPECT_EQ(bilgi.sayfalar[1].olcek_metni, "1:1");
+    EXPECT_EQ(bilgi.uyari, "");
+    EXPECT_EQ(bilgi.pdf, hedef);
+    EXPECT_NE(cikti("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1 && echo TAMAM").find("TAMAM"),
+              std::string::npos);
+    const std::string boylar = cikti("pdfinfo -f 1 -l 3 '" + pdf.string() + "' | grep 'size:'");
+    EXPECT_NE(boylar.find("Page    1 size:  1191 x 842 pts"), std::string::npos) << boylar;
+    EXPECT_NE(boylar.find("Page    2 size:  595 x 842 pts"), std::string::npos) << boylar;
+    EXPECT_NE(cikti("pdftotext -f 1 -l 1 '" + pdf.string() + "' -").find("PAFTA BASLIGI"), std::string::npos);
+    if (const char* d = std::getenv("TD_CIZIM_KLASORU"))
+        std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + d + "/duzenler'").c_str());
+
+    // One standard paper in each layout's orientation.
+    const auto a4 = yz::yazdir_duzenler(*b, hedef, {"Pafta", "Detay"}, {.kagit = "A4", .dpi = 150});
+    EXPECT_EQ(a4.sayfalar[0].kagit_mm, (yz::Olcu{297, 210}));
+    EXPECT_EQ(a4.sayfalar[0].kagit_adi, "A4 yatay");
+    EXPECT_EQ(a4.sayfalar[1].kagit_adi, "A4 dikey");
+    EXPECT_NEAR(a4.sayfalar[0].kucultme, 210.0 / 297.0, 1e-12);
+    EXPECT_EQ(a4.kagit, "A4 yatay");
 }
