@@ -254,6 +254,40 @@ std::vector<std::string> icerikli_duzenler(dxf::Belge& doc) {
 }
 
 // ---------------------------------------------------------------- drawing
+std::optional<cizici::CizSayilari> pencere_ciz(QPainter& ressam, const std::function<cizici::Onbellek&()>& model,
+                                               const Pencere& p, const std::function<QPointF(double, double)>& kagittan,
+                                               double S, const QRectF& basilan, const cizici::CizAyar& ayar) {
+    QPolygonF kose;
+    for (const auto& q : p.kirpma) kose << kagittan(q[0], q[1]);
+    const QRectF gorunen = kose.boundingRect().intersected(basilan);
+    if (gorunen.isEmpty()) return std::nullopt;
+    cizici::Onbellek& mob = model();
+    ressam.save();
+    QPainterPath yol;
+    yol.addPolygon(kose);
+    yol.closeSubpath();
+    ressam.setClipPath(yol, Qt::IntersectClip);
+    const QPointF c = kagittan(p.merkez[0], p.merkez[1]);
+    QTransform yerel;
+    yerel.translate(c.x(), c.y());
+    yerel.rotate(-p.aci);
+    const QTransform ters = yerel.inverted();
+    // Only the visible part of the viewport (plus 2 pixels) is asked of the painter.
+    const QRectF yk = ters.mapRect(gorunen).adjusted(-2, -2, 2, 2);
+    const double So = p.olcek * S;
+    const cizici::Gorunum g{{p.model_merkez[0] + (yk.left() + yk.right()) / 2 / So,
+                             p.model_merkez[1] - (yk.top() + yk.bottom()) / 2 / So},
+                            So,
+                            yk.width(),
+                            yk.height()};
+    ressam.setTransform(QTransform::fromTranslate(yk.left(), yk.top()) * yerel, true);
+    cizici::CizAyar ay = ayar;
+    ay.gizli_katmanlar = p.gizli;
+    const auto n = cizici::ciz(ressam, mob, g, ay);
+    ressam.restore();
+    return n;
+}
+
 CizimBilgisi ciz(QPainter& ressam, const Hazirlik& h, std::pair<double, double> sayfa_px, double px_mm,
                  std::pair<double, double> kagit_mm, bool tek_renk, double kalem_mm, bool kalinlik_dosyadan,
                  Onbellekler* onbellekler) {
@@ -305,34 +339,12 @@ CizimBilgisi ciz(QPainter& ressam, const Hazirlik& h, std::pair<double, double> 
     const QRectF basilan = ressam.clipBoundingRect();
     int cizilen_pencere = 0;
     for (const Pencere& p : h.pencereler) {
-        QPolygonF kose;
-        for (const auto& q : p.kirpma) kose << kagittan(q[0], q[1]);
-        const QRectF gorunen = kose.boundingRect().intersected(basilan);
-        if (gorunen.isEmpty()) continue;
+        const auto n = pencere_ciz(
+            ressam, [&]() -> cizici::Onbellek& { return model_onbellegi(*h.belge, harita); }, p, kagittan, S, basilan,
+            ortak);
+        if (!n) continue;
         ++cizilen_pencere;
-        cizici::Onbellek& mob = model_onbellegi(*h.belge, harita);
-        ressam.save();
-        QPainterPath yol;
-        yol.addPolygon(kose);
-        yol.closeSubpath();
-        ressam.setClipPath(yol, Qt::IntersectClip);
-        const QPointF c = kagittan(p.merkez[0], p.merkez[1]);
-        QTransform yerel;
-        yerel.translate(c.x(), c.y());
-        yerel.rotate(-p.aci);
-        const QTransform ters = yerel.inverted();
-        const QRectF yk = ters.mapRect(gorunen).adjusted(-2, -2, 2, 2);
-        const double So = p.olcek * S;
-        cizici::Gorunum g{{p.model_merkez[0] + (yk.left() + yk.right()) / 2 / So,
-                           p.model_merkez[1] - (yk.top() + yk.bottom()) / 2 / So},
-                          So,
-                          yk.width(),
-                          yk.height()};
-        ressam.setTransform(QTransform::fromTranslate(yk.left(), yk.top()) * yerel, true);
-        cizici::CizAyar ay = ortak;
-        ay.gizli_katmanlar = p.gizli;
-        ekle(cizici::ciz(ressam, mob, g, ay));
-        ressam.restore();
+        ekle(*n);
     }
     {
         cizici::Gorunum g{{(Ws / 2 - a.koken[0]) / a.s, (Hs / 2 - a.koken[1]) / a.s}, S, sayfa_px.first,

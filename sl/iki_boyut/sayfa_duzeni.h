@@ -9,7 +9,11 @@
 // page is painted in device pixels from its top-left corner, y down.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
+
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,6 +114,14 @@ struct CizimBilgisi {
     cizici::CizSayilari cizilen;
     std::string uyari;
 };
+
+// Model space through one viewport: `kagittan` maps a paper-space point to a
+// device pixel, `S` is device pixels per paper-space unit, `basilan` the
+// device rectangle that can be painted. The model cache is asked for only
+// when part of the viewport is visible; none when nothing of it is.
+std::optional<cizici::CizSayilari> pencere_ciz(QPainter& ressam, const std::function<cizici::Onbellek&()>& model,
+                                               const Pencere& p, const std::function<QPointF(double, double)>& kagittan,
+                                               double S, const QRectF& basilan, const cizici::CizAyar& ayar);
 
 CizimBilgisi ciz(QPainter& ressam, const Hazirlik& h, std::pair<double, double> sayfa_px, double px_mm,
                  std::pair<double, double> kagit_mm, bool tek_renk = true, double kalem_mm = 0.25,
