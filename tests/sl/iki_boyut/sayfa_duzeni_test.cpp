@@ -13,6 +13,7 @@
 #include "sl/iki_boyut/sayfa_duzeni.h"
 #include "sl/iki_boyut/yazdir.h"
 #include "yardimci.h"
+#include "yazdir_yardimci.h"
 
 using namespace sl::iki_boyut::sayfa_duzeni;
 using sl::dxf::Deger;
@@ -316,28 +317,7 @@ TEST(SayfaDuzeni, PencereUyarilariVeGorunmeyenPencere) {
 // ---------------------------------------------------------------- printing layouts
 namespace yz = sl::iki_boyut::yazdir;
 
-namespace {
-
-std::string yz_hata(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const yz::YazdirHatasi& h) {
-        return h.what();
-    }
-    return "<hata yok>";
-}
-
-std::string cikti(const std::string& komut) {
-    std::string r;
-    if (FILE* p = popen(komut.c_str(), "r")) {
-        char t[512];
-        while (fgets(t, sizeof t, p)) r += t;
-        pclose(p);
-    }
-    return r;
-}
-
-}  // namespace
+using yazdir_test::komut_ciktisi;
 
 TEST(SayfaDuzeni, DuzenleriPdfeYazdirma) {
     EZDXF_GEREK();
@@ -347,11 +327,11 @@ TEST(SayfaDuzeni, DuzenleriPdfeYazdirma) {
     const fs::path pdf = k / "duzenler.pdf";
     const QString hedef = QString::fromStdString(pdf.string());
 
-    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {}, {.kagit = "A5"}); }), "Bilinmeyen kâğıt: A5");
-    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {}); }), "Basılacak sayfa düzeni seçilmedi");
-    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, std::vector<std::string>(201, "Yok")); }),
+    EXPECT_EQ(yazdir_test::hata([&] { yz::yazdir_duzenler(*b, hedef, {}, {.kagit = "A5"}); }), "Bilinmeyen kâğıt: A5");
+    EXPECT_EQ(yazdir_test::hata([&] { yz::yazdir_duzenler(*b, hedef, {}); }), "Basılacak sayfa düzeni seçilmedi");
+    EXPECT_EQ(yazdir_test::hata([&] { yz::yazdir_duzenler(*b, hedef, std::vector<std::string>(201, "Yok")); }),
               "En çok 200 sayfa basılır (201 sayfa istendi)");
-    EXPECT_EQ(yz_hata([&] { yz::yazdir_duzenler(*b, hedef, {"Pafta", "Model"}); }), "“Model” adlı sayfa düzeni yok");
+    EXPECT_EQ(yazdir_test::hata([&] { yz::yazdir_duzenler(*b, hedef, {"Pafta", "Model"}); }), "“Model” adlı sayfa düzeni yok");
     EXPECT_FALSE(fs::exists(pdf));
 
     // Each layout on its own paper: A3 landscape, then A4 portrait.
@@ -365,12 +345,12 @@ TEST(SayfaDuzeni, DuzenleriPdfeYazdirma) {
     EXPECT_EQ(bilgi.sayfalar[1].olcek_metni, "1:1");
     EXPECT_EQ(bilgi.uyari, "");
     EXPECT_EQ(bilgi.pdf, hedef);
-    EXPECT_NE(cikti("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1 && echo TAMAM").find("TAMAM"),
+    EXPECT_NE(komut_ciktisi("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1 && echo TAMAM").find("TAMAM"),
               std::string::npos);
-    const std::string boylar = cikti("pdfinfo -f 1 -l 3 '" + pdf.string() + "' | grep 'size:'");
+    const std::string boylar = komut_ciktisi("pdfinfo -f 1 -l 3 '" + pdf.string() + "' | grep 'size:'");
     EXPECT_NE(boylar.find("Page    1 size:  1191 x 842 pts"), std::string::npos) << boylar;
     EXPECT_NE(boylar.find("Page    2 size:  595 x 842 pts"), std::string::npos) << boylar;
-    EXPECT_NE(cikti("pdftotext -f 1 -l 1 '" + pdf.string() + "' -").find("PAFTA BASLIGI"), std::string::npos);
+    EXPECT_NE(komut_ciktisi("pdftotext -f 1 -l 1 '" + pdf.string() + "' -").find("PAFTA BASLIGI"), std::string::npos);
     if (const char* d = std::getenv("TD_CIZIM_KLASORU"))
         std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + d + "/duzenler'").c_str());
 

@@ -15,6 +15,7 @@
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/yazdir.h"
 #include "yardimci.h"
+#include "yazdir_yardimci.h"
 
 using namespace sl::iki_boyut::yazdir;
 using sl::iki_boyut::belge::Belge;
@@ -23,24 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string hata(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const YazdirHatasi& h) {
-        return h.what();
-    }
-    return "<hata yok>";
-}
-
-std::string komut_ciktisi(const std::string& komut) {
-    std::string r;
-    if (FILE* p = popen(komut.c_str(), "r")) {
-        char t[512];
-        while (fgets(t, sizeof t, p)) r += t;
-        pclose(p);
-    }
-    return r;
-}
+using yazdir_test::hata;
+using yazdir_test::komut_ciktisi;
 
 void kutu_yakin(const std::array<double, 4>& a, const std::array<double, 4>& b) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 1e-9) << i;
