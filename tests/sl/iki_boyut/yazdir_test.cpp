@@ -331,3 +331,29 @@ TEST(Yazdir, CagiraninAygiti) {
     kutu_yakin(bilgi.ilk.kutu, {10, 10, 190, 272});
     EXPECT_GT(tampon.data().size(), 500);
 }
+
+TEST(Yazdir, TekSayfaAltYaziVeAntetAdi) {
+    belge_test::uygulama();
+    auto b = cizim();
+    Onbellek ob(*b);
+    const fs::path k = belge_test::yeni_klasor("yazdir_tek");
+    const QString pdf = QString::fromStdString((k / "tek.pdf").string());
+    const QString tarih = QDate::currentDate().toString("dd.MM.yyyy");
+    auto t = yazdir(ob, pdf, {.olcek = 0.5, .dpi = 100});
+    EXPECT_EQ(t.sayfa_sayisi, 1);
+    EXPECT_EQ(t.ilk.alt_yazi, "ölçek 1:2 · A3 yatay · " + tarih + " · TESMAR SELVIN");
+    EXPECT_EQ(t.kagit, "A3");
+    EXPECT_EQ(t.kagit_mm, (Olcu{420, 297}));
+    // The title block's name is the file name without its last extension; a
+    // caller's paper field is replaced.
+    t = yazdir(ob, pdf,
+               {.dpi = 100, .dosya_adi = "proje/mil.v2.dxf",
+                .antet = AntetBilgisi{{"kagit", "B5"}, {"tarih", ""}, {"cizen", "AK"}}});
+    EXPECT_EQ(t.ilk.antet->at("ad"), "proje/mil.v2");
+    EXPECT_EQ(t.ilk.antet->at("kagit"), "A3 yatay");
+    EXPECT_EQ(t.ilk.antet->at("tarih"), tarih);
+    EXPECT_EQ(t.ilk.alt_yazi, "");
+    EXPECT_NE(komut_ciktisi("pdftotext '" + pdf.toStdString() + "' -").find("AK"), std::string::npos);
+    EXPECT_NE(komut_ciktisi("pdfinfo '" + pdf.toStdString() + "'").find("Title:           proje/mil.v2.dxf"),
+              std::string::npos);
+}
