@@ -14,6 +14,7 @@
 #include "sl/dxf/etiket.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
+#include "sl/iki_boyut/sayfa_duzeni.h"
 #include "tesmar_ortak/sayi.h"
 #include "yardimci.h"
 
@@ -69,29 +70,28 @@ double ortusme(const std::vector<char>& a, const std::vector<char>& b, int r) {
     return n == 0 ? 1.0 : static_cast<double>(iyi) / static_cast<double>(n);
 }
 
-// The model space through each viewport of a paper layout that is on, as the
-// layout printing paints it: clipped to the viewport's rectangle.
+// The model space through each viewport of a paper layout that is printed,
+// painted by the layout printing over the screen view of the paper space.
 // Returns the viewports' rectangles on the device.
 std::vector<QRectF> pencereleri_ciz(QPainter& r, Belge& b, const sl::dxf::Duzen& kagit, const Gorunum& g) {
+    namespace sd = sl::iki_boyut::sayfa_duzeni;
     std::vector<QRectF> kutular;
-    Onbellek model(b);
-    const auto ana = ana_pencere(kagit);
-    const bool durum = durumlu(kagit);
-    for (const auto& vp : kagit.gorunum_pencereleri()) {
-        if (sl::dxf::kulp_metni(vp->kulp()) == ana.value_or("") || !pencere_acik(*vp, durum)) continue;
-        const sl::dxf::Vek3 m = vp->nokta("center");
-        const double w = oz_sayi(*vp, "width", 1), h = oz_sayi(*vp, "height", 1);
-        const auto [px, py] = g.ekrana(m.x - w / 2, m.y + h / 2);
-        const sl::dxf::Vek3 vc = vp->nokta("view_center_point");
-        Gorunum ic{{vc.x, vc.y}, g.olcek * h / oz_sayi(*vp, "view_height", h), w * g.olcek, h * g.olcek};
-        r.save();
-        r.translate(px, py);
-        r.setClipRect(QRectF(0, 0, ic.en, ic.boy));
-        CizAyar a;
-        a.zemin = false;
-        ciz(r, model, ic, a);
-        r.restore();
-        kutular.emplace_back(px, py, ic.en, ic.boy);
+    std::unique_ptr<Onbellek> model;
+    std::vector<std::string> uyarilar;
+    const auto ekrana = [&](double x, double y) {
+        const auto [px, py] = g.ekrana(x, y);
+        return QPointF(px, py);
+    };
+    CizAyar a;
+    a.zemin = false;
+    for (const auto& p : sd::pencereler(kagit, uyarilar)) {
+        const auto n = sd::pencere_ciz(
+            r, [&]() -> Onbellek& { return model ? *model : *(model = std::make_unique<Onbellek>(b)); }, p, ekrana,
+            g.olcek, QRectF(0, 0, g.en, g.boy), a);
+        if (!n) continue;
+        QPolygonF kose;
+        for (const auto& q : p.kirpma) kose << ekrana(q[0], q[1]);
+        kutular.push_back(kose.boundingRect());
     }
     return kutular;
 }
