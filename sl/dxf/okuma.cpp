@@ -160,6 +160,9 @@ private:
     bool utf8_ = false;
     std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
     std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
+    EtiketListesi gecici_;        // tags of the entity being read
+    uint64_t en_buyuk_kulp_ = 0;  // largest handle entered in the database
+    bool db_silindi_ = false;     // and whether some left it again
     std::unordered_map<std::string, long> satirlar_;
     std::string onarilan_;            // the text with mended line ends
     // Handles recovery dropped → the entry that stands for them now.
@@ -231,8 +234,12 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
 VarlikPtr Yukleyici::varlik_oku() {
     const std::string_view tur = kirp(t_.deger);
     auto v = std::make_shared<Varlik>(std::string(tur));
+    const bool kulp_ister = tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF";
     const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
-    auto& et = v->etiketler_duzenle();
+    // Tags gather in a reused list and are copied once, at their exact size:
+    // no growing of each entity's own arrays.
+    auto& et = gecici_;
+    et.temizle();
     bool isaret = false, kulp_var = false, sahip_var = false, veri = false;
     int grup = 0;
     size_t grup_basi = 0;
@@ -295,7 +302,9 @@ VarlikPtr Yukleyici::varlik_oku() {
         deger_ekle(et, t);
         ilerle();
     }
+    v->etiketler_duzenle() = et;
     if (grup != 0) {
+        auto& et = v->etiketler_duzenle();
         // A group that never closes: its opening tag goes, its tags stay.
         hata("102 grubu kapanmıyor.", grup_satiri);
         et.sil(grup_basi);
@@ -320,8 +329,7 @@ VarlikPtr Yukleyici::varlik_oku() {
         hata("'" + v->tur() + "' varlığının '" + ad + "' noktasında x ya da y koordinatı eksik.", satir0);
         duzeltme("Eksik koordinat 0 olarak eklendi ('" + v->tur() + "', '" + ad + "').", satir0);
     }
-    if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
-        kulpsuz_.emplace_back(v, satir0);
+    if (v->kulp() == 0 && kulp_ister) kulpsuz_.emplace_back(v, satir0);
     return v;
 }
 
@@ -337,6 +345,7 @@ void Yukleyici::kaydet(const VarlikPtr& v, long satir) {
         return;
     }
     db.emplace(v->kulp(), v);
+    en_buyuk_kulp_ = std::max(en_buyuk_kulp_, v->kulp());
 }
 
 void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view bitis) {
@@ -481,6 +490,7 @@ void Yukleyici::tablolari_oku() {
                 duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
                 if (g->kulp()) kulp_haritasi_[g->kulp()] = tablo->bul(girdi_adi)->kulp();
                 b_->db_().erase(g->kulp());
+                db_silindi_ = true;
                 std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
                 continue;
             }
@@ -531,6 +541,7 @@ void Yukleyici::bloklari_oku() {
             duzeltme("Blok kaldırıldı.", satir);
             b_->yok_et(*blok);
             for (auto& v : d->varliklar()) b_->yok_et(*v);
+            db_silindi_ = true;
             continue;
         }
         b_->bloklar_duzenle_().push_back(std::move(d));
@@ -601,6 +612,9 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     utf8_ = surum_ >= R2007;
     kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
     b_ = std::unique_ptr<Belge>(new Belge());
+    // Room for every handle at once (an entity takes some 60 bytes of text at
+    // least), so the table never grows while it fills.
+    b_->db_().reserve(veri_.size() / 64 + 16);
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
     for (const auto& m : bildirim_) duzeltme(m, 1);
@@ -698,8 +712,11 @@ bool Yukleyici::r2000_gerekli() const {
 void Yukleyici::tamamla() {
     Belge& b = *b_;
     // Handles: $HANDSEED, then one for each entity that had none.
-    uint64_t en_buyuk = 0;
-    for (auto& [k, v] : b.db_()) en_buyuk = std::max(en_buyuk, k);
+    uint64_t en_buyuk = en_buyuk_kulp_;
+    if (db_silindi_) {
+        en_buyuk = 0;
+        for (auto& [k, v] : b.db_()) en_buyuk = std::max(en_buyuk, k);
+    }
     uint64_t tohum = 1;
     if (auto h = b.baslik().al("$HANDSEED"))
         if (auto s = std::get_if<std::string>(&*h))
