@@ -1,7 +1,12 @@
 // Reading pipeline: tag stream → (recovery) → typed loader → document.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <unordered_set>
 
 #include "sl/dxf/belge.h"
@@ -29,13 +34,85 @@ std::string kisalt(std::string_view s) {
     return r;
 }
 
+// The bytes of a file in memory of their own, given back to the system page
+// by page once the reader has gone past them: the peak of a read is then the
+// document, not the document and the whole file.
+class DosyaTamponu {
+public:
+    explicit DosyaTamponu(const std::filesystem::path& yol);
+    ~DosyaTamponu() {
+        if (p_) munmap(p_, kapasite_);
+    }
+    DosyaTamponu(const DosyaTamponu&) = delete;
+    DosyaTamponu& operator=(const DosyaTamponu&) = delete;
+    std::string_view veri() const { return {p_, boy_}; }
+    // Gives back the whole pages before `kadar`; they read as zeros afterwards.
+    void birak(const char* kadar) {
+        static const size_t sayfa = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        if (kadar <= p_) return;
+        const size_t son = std::min(static_cast<size_t>(kadar - p_), boy_) / sayfa * sayfa;
+        if (son <= birakilan_) return;
+        madvise(p_ + birakilan_, son - birakilan_, MADV_DONTNEED);
+        birakilan_ = son;
+    }
+
+private:
+    char* p_ = nullptr;
+    size_t boy_ = 0, kapasite_ = 0, birakilan_ = 0;
+};
+
+DosyaTamponu::DosyaTamponu(const std::filesystem::path& yol) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(yol, ec))
+        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
+    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_size < 0) {
+        ::close(fd);
+        throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+    }
+    kapasite_ = static_cast<size_t>(st.st_size);
+    if (kapasite_ > 0) {
+        void* m = mmap(nullptr, kapasite_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) {
+            ::close(fd);
+            throw DxfOkumaHatasi("Dosya için bellek ayrılamadı: " + yol.string());
+        }
+        p_ = static_cast<char*>(m);
+    }
+    // A file that shrinks meanwhile is read as far as it goes.
+    while (boy_ < kapasite_) {
+        const ssize_t n = ::read(fd, p_ + boy_, kapasite_ - boy_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+        }
+        if (n == 0) break;
+        boy_ += static_cast<size_t>(n);
+    }
+    ::close(fd);
+}
+
 // Reads (code, value) line pairs. The recovering mode skips a bad code line
 // and goes on with the next line; strict mode throws.
 class EtiketAkisi {
 public:
     EtiketAkisi(std::string_view v, Denetim* d) : p_(v.data()), son_(v.data() + v.size()), d_(d) {}
 
+    // The stream gives back the file's pages it has gone well past (every
+    // view the reader holds lies within the last few tags).
+    void birakici_ata(DosyaTamponu* t) {
+        birakici_ = t;
+        esik_ = p_ + BIRAKMA_ADIMI;
+    }
+
     bool sonraki(Ham& t) {
+        if (birakici_ && p_ >= esik_) {
+            birakici_->birak(p_ - BIRAKMA_PAYI);
+            esik_ = p_ + BIRAKMA_ADIMI;
+        }
         while (true) {
             std::string_view kod_s, deger;
             if (!satir_al(kod_s)) return false;
@@ -80,10 +157,13 @@ private:
         return true;
     }
 
+    static constexpr size_t BIRAKMA_ADIMI = 2 << 20, BIRAKMA_PAYI = 1 << 20;
     const char* p_;
     const char* son_;
     long satir_ = 0;
     Denetim* d_;
+    DosyaTamponu* birakici_ = nullptr;
+    const char* esik_ = nullptr;
 };
 
 // Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
@@ -114,7 +194,8 @@ void on_tarama(std::string_view veri, std::string& surum, std::string& kod_sayfa
 
 class Yukleyici {
 public:
-    Yukleyici(std::string_view veri, Denetim* d) : veri_(veri), akis_(veri, d), d_(d) {}
+    Yukleyici(std::string_view veri, Denetim* d, DosyaTamponu* tampon = nullptr)
+        : veri_(veri), akis_(veri, d), d_(d), tampon_(tampon) {}
 
     std::unique_ptr<Belge> yukle();
 
@@ -152,6 +233,7 @@ private:
     std::string_view veri_;
     EtiketAkisi akis_;
     Denetim* d_;
+    DosyaTamponu* tampon_;  // the file's own buffer, when reading a file
     Ham t_;
     bool var_ = false;
     std::unique_ptr<Belge> b_;
@@ -587,6 +669,7 @@ void Yukleyici::on_onar() {
         bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
     }
     akis_ = EtiketAkisi(veri_, d_);
+    if (tampon_ && onarilan_.empty()) akis_.birakici_ata(tampon_);
 }
 
 std::unique_ptr<Belge> Yukleyici::yukle() {
@@ -917,23 +1000,6 @@ void Yukleyici::isaretcileri_onar() {
     if (sayi) duzeltme(std::to_string(sayi) + " işaretçi yeniden kurulan girdilere bağlandı.");
 }
 
-std::string dosya_oku(const std::filesystem::path& yol) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(yol, ec))
-        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
-    std::ifstream f(yol, std::ios::binary);
-    if (!f) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
-    std::string s;
-    f.seekg(0, std::ios::end);
-    const auto boy = f.tellg();
-    if (boy < 0) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
-    s.resize(static_cast<size_t>(boy));
-    f.seekg(0);
-    f.read(s.data(), static_cast<std::streamsize>(s.size()));
-    if (!f) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
-    return s;
-}
-
 }  // namespace
 
 std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
@@ -944,26 +1010,32 @@ std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
 }
 
 std::unique_ptr<Belge> Belge::oku(const std::filesystem::path& yol) {
-    const std::string s = dosya_oku(yol);
-    auto b = metinden(s);
+    DosyaTamponu t(yol);
+    if (t.veri().empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
+    Yukleyici y(t.veri(), nullptr, &t);
+    auto b = y.yukle();
     b->dosya_adi_ = yol;
     return b;
 }
 
-KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) {
+namespace {
+KurtarmaSonucu kurtar_(std::string_view veri, DosyaTamponu* tampon) {
     if (veri.empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
     KurtarmaSonucu r;
-    Yukleyici y(veri, &r.denetim);
+    Yukleyici y(veri, &r.denetim, tampon);
     r.belge = y.yukle();
     Denetim ek = r.belge->denetle();
     for (auto& h : ek.hatalar) r.denetim.hatalar.push_back(std::move(h));
     for (auto& f : ek.duzeltmeler) r.denetim.duzeltmeler.push_back(std::move(f));
     return r;
 }
+}  // namespace
+
+KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) { return kurtar_(veri, nullptr); }
 
 KurtarmaSonucu Belge::kurtar(const std::filesystem::path& yol) {
-    const std::string s = dosya_oku(yol);
-    auto r = kurtar_metinden(s);
+    DosyaTamponu t(yol);
+    auto r = kurtar_(t.veri(), &t);
     r.belge->dosya_adi_ = yol;
     return r;
 }
