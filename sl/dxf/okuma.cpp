@@ -166,6 +166,23 @@ private:
     const char* esik_ = nullptr;
 };
 
+// A real in its usual form (minus, digits, point, digits; at most 64
+// characters, so never out of range), which sayi_oku surely takes: checked
+// without converting it.
+bool sade_ondalik(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 64) return false;
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    if (i == 0) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.' || ++i == s.size()) return false;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    return i == s.size();
+}
+
 // Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
 bool ascii(std::string_view s) {
     for (char c : s)
@@ -258,7 +275,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
     std::string_view d = t.deger;
     switch (kod_tipi(t.kod)) {
     case KodTipi::Ondalik:
-        if (!sayi_oku(d)) {
+        if (!sade_ondalik(d) && !sayi_oku(d)) {
             if (tam_oku(d)) break;
             hata("'" + kisalt(d) + "' bir sayı değil (grup kodu " + std::to_string(t.kod) + ").", t.satir);
             // Keep what looks like a number at the start, else zero.
