@@ -898,8 +898,8 @@ void Yukleyici::tamamla() {
                     if (v->sahip() != 0 && d_) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
                     v->sahip_ata_(k->kulp());
                 }
-                for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
-                if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+                for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
+                if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
             }
         }
         // Records without a block definition get an empty one.
@@ -947,8 +947,8 @@ void Yukleyici::tamamla() {
             v->sahip_ata_(hedef->blok_kaydi());
         }
         if (surum_ > R12) {
-            for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
-            if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+            for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
+            if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }
         hedef->varliklar_duzenle_().push_back(v);
     }
