@@ -280,11 +280,11 @@ Varlik& Duzen::varlik_ekle(VarlikPtr v) {
     // Only an entity already bound to the document can be in a layout.
     if (!v->sanal() && icerir(*v)) return *v;
     if (v->sanal()) belge_->bagla_(v);
-    for (auto& a : v->alt_duzenle_()) {
+    for (auto& a : v->alt()) {
         if (a->sanal()) belge_->bagla_(a);
         a->sahip_ata_(v->kulp());
     }
-    if (auto& s = v->seqend_duzenle_()) {
+    if (auto& s = v->seqend()) {
         if (s->sanal()) belge_->bagla_(s);
         s->sahip_ata_(v->kulp());
     }
@@ -689,8 +689,8 @@ void Belge::bagla_(const VarlikPtr& v) {
 
 void Belge::yok_et(Varlik& v) {
     VarlikPtr tut = v.shared_from_this();
-    for (auto& a : v.alt_duzenle_()) yok_et(*a);
-    if (v.seqend_duzenle_()) yok_et(*v.seqend_duzenle_());
+    for (auto& a : v.alt()) yok_et(*a);
+    if (v.seqend()) yok_et(*v.seqend());
     auto it = vt_.find(v.kulp());
     if (it != vt_.end() && it->second.get() == &v) vt_.erase(it);
     v.oldur_();

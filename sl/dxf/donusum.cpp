@@ -116,7 +116,7 @@ void geometri_donustur(Varlik& v, const Matris44& m) {
 }  // namespace
 
 std::string Varlik::geometri_blogu() const {
-    if (tur_ != "DIMENSION" && tur_ != "ARC_DIMENSION" && tur_ != "LARGE_RADIAL_DIMENSION") return {};
+    if (tur() != "DIMENSION" && tur() != "ARC_DIMENSION" && tur() != "LARGE_RADIAL_DIMENSION") return {};
     // The block name is the 2 of the common dimension data, also on the types kept as raw tags.
     const size_t xd = xdata_basi_();
     size_t bas = 0;
@@ -138,14 +138,14 @@ std::string Varlik::geometri_blogu() const {
 VarlikDurumu Varlik::durum() const {
     VarlikDurumu d;
     d.parcalar.push_back({nullptr, et_});
-    for (const auto& a : alt_) d.parcalar.push_back({a, a->et_});
-    d.alt_sayisi = alt_.size();
+    for (const auto& a : alt()) d.parcalar.push_back({a, a->et_});
+    d.alt_sayisi = alt().size();
     d.blok = geometri_blogu();
     if (!d.blok.empty() && belge_)
         if (Duzen* b = belge_->blok(d.blok))
             for (const auto& v : b->varliklar()) {
                 d.parcalar.push_back({v, v->et_});
-                for (const auto& a : v->alt_) d.parcalar.push_back({a, a->et_});
+                for (const auto& a : v->alt()) d.parcalar.push_back({a, a->et_});
             }
     return d;
 }
@@ -176,7 +176,7 @@ void Varlik::donustur(const Matris44& m) {
 }
 
 void Varlik::donustur_(const Matris44& m) {
-    const std::string& t = tur_;
+    const std::string& t = tur();
     if (t == "LINE") {
         wcs_nokta(*this, "start", m);
         wcs_nokta(*this, "end", m);
@@ -252,7 +252,7 @@ void Varlik::donustur_(const Matris44& m) {
         uzanim_ata(*this, o.uz);
         if (var_mi("column_spacing")) ata("column_spacing", sayi("column_spacing") * lx);
         if (var_mi("row_spacing")) ata("row_spacing", sayi("row_spacing") * ly);
-        for (auto& a : alt_) a->donustur(m);
+        for (auto& a : alt()) a->donustur(m);
     } else if (t == "ELLIPSE") {
         const Vek3 z = uzanim(*this), buyuk = nokta("major_axis");
         const Vek3 kucuk = z.birim().capraz(buyuk) * sayi("ratio");
@@ -296,12 +296,12 @@ void Varlik::donustur_(const Matris44& m) {
     } else if (t == "POLYLINE") {
         const bool uc = (tam("flags") & (8 | 16 | 64)) != 0;
         if (uc) {
-            for (auto& k : alt_) wcs_nokta(*k, "location", m);
+            for (auto& k : alt()) wcs_nokta(*k, "location", m);
         } else {
             OcsDonusum o(uzanim(*this), m);
             if (!o.duzlemde_esit()) reddet(*this, "düzlemde eşit olmayan ölçek.");
             const double z = nokta("elevation").z;
-            for (auto& k : alt_) {
+            for (auto& k : alt()) {
                 Vek3 p = k->nokta("location");
                 p.z = z;
                 const Vek3 y = o.nokta(p);
@@ -378,7 +378,7 @@ bool yukari_cevir(Varlik& v) {
         if (v.var_mi("elevation")) v.ata("elevation", -v.sayi("elevation"));
     } else if (t == "POLYLINE") {
         if ((v.tam("flags") & (8 | 16 | 64)) != 0) return false;
-        for (auto& k : v.alt_duzenle_()) {
+        for (auto& k : v.alt()) {
             const Vek3 p = k->nokta("location");
             k->ata("location", Vek3{-p.x, p.y, p.z});
             if (k->var_mi("bulge")) k->ata("bulge", -k->sayi("bulge"));
@@ -460,7 +460,7 @@ double ham_sayi(const EtiketListesi& et, size_t i) { return sayi_oku(et.deger(i)
 // reference gives them; a matrix their geometry cannot follow is refused
 // before any tag is written.
 void Varlik::ham_donustur_(const Matris44& m) {
-    const std::string& t = tur_;
+    const std::string& t = tur();
     const size_t xd = xdata_basi_();
     const bool oteleme = salt_oteleme(m);
     // Turn about z with one scale in the plane and z kept: angles add, sizes scale.

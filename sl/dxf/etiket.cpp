@@ -259,11 +259,13 @@ bool nokta_kodu_mu(int k) {
 
 // ---------------------------------------------------------------- tag list
 void EtiketListesi::ekle(int kod, std::string_view deger) {
+    isaretle_(kod);
     e_.push_back({kod, static_cast<uint32_t>(havuz_.size()), static_cast<uint32_t>(deger.size())});
     havuz_.append(deger);
 }
 
 void EtiketListesi::araya(size_t i, int kod, std::string_view deger) {
+    isaretle_(kod);
     const Etiket e{kod, static_cast<uint32_t>(havuz_.size()), static_cast<uint32_t>(deger.size())};
     havuz_.append(deger);
     e_.insert(e_.begin() + static_cast<std::ptrdiff_t>(i), e);
@@ -290,6 +292,7 @@ void EtiketListesi::sil(size_t i, size_t n) {
 }
 
 size_t EtiketListesi::bul(int kod, size_t bas, size_t son) const {
+    if (!olabilir(kod)) return npos;
     son = std::min(son, e_.size());
     for (size_t i = bas; i < son; ++i)
         if (e_[i].kod == kod) return i;
@@ -352,6 +355,21 @@ std::optional<double> sayi_oku(std::string_view s) {
 
 std::optional<int64_t> tam_oku(std::string_view s) {
     s = kirp(s);
+    // The usual form (a sign and up to 18 digits) without from_chars.
+    if (!s.empty()) {
+        const bool eksi = s.front() == '-';
+        const size_t bas = eksi || s.front() == '+' ? 1 : 0;
+        if (s.size() > bas && s.size() - bas <= 18) {
+            int64_t x = 0;
+            size_t i = bas;
+            for (; i < s.size(); ++i) {
+                const unsigned r = static_cast<unsigned>(s[i] - '0');
+                if (r > 9) break;
+                x = x * 10 + r;
+            }
+            if (i == s.size()) return eksi ? -x : x;
+        }
+    }
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     int64_t x = 0;

@@ -34,15 +34,24 @@ public:
     void ekle(int kod, std::string_view deger);
     void araya(size_t i, int kod, std::string_view deger);
     void degistir(size_t i, std::string_view deger);
-    void kod_degistir(size_t i, int kod) { e_[i].kod = kod; }
+    void kod_degistir(size_t i, int kod) {
+        e_[i].kod = kod;
+        isaretle_(kod);
+    }
     void sil(size_t i, size_t n = 1);
-    void temizle() { e_.clear(); havuz_.clear(); }
+    void temizle() {
+        e_.clear();
+        havuz_.clear();
+        kodlar_ = 0;
+    }
     void ayir(size_t etiket, size_t karakter) { e_.reserve(etiket); havuz_.reserve(karakter); }
     // First index >= bas with this code, or npos.
     size_t bul(int kod, size_t bas = 0, size_t son = SIZE_MAX) const;
     // Drops pool text no tag refers to any more (after many edits).
     void sikistir();
     size_t bellek() const { return e_.capacity() * sizeof(Etiket) + havuz_.capacity(); }
+    // False when no tag has this code (true may also mean "perhaps").
+    bool olabilir(int kod) const { return kodlar_ & bit_(kod); }
     static constexpr size_t npos = SIZE_MAX;
 
 private:
@@ -52,9 +61,15 @@ private:
         if (havuz_.size() > 1024 && cop_ * 2 > havuz_.size()) sikistir();
     }
 
+    // One bit for each code added (codes share bits; removing leaves them
+    // set): a search for a code no tag has ends without a walk.
+    static uint64_t bit_(int kod) { return uint64_t{1} << ((static_cast<unsigned>(kod) ^ (static_cast<unsigned>(kod) >> 6)) & 63); }
+    void isaretle_(int kod) { kodlar_ |= bit_(kod); }
+
     std::vector<Etiket> e_;
     std::string havuz_;
     size_t cop_ = 0;
+    uint64_t kodlar_ = 0;
 };
 
 // A free-standing tag with its own text (XDATA, XRECORD content, header values).

@@ -1,7 +1,12 @@
 // Reading pipeline: tag stream → (recovery) → typed loader → document.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <unordered_set>
 
 #include "sl/dxf/belge.h"
@@ -29,13 +34,85 @@ std::string kisalt(std::string_view s) {
     return r;
 }
 
+// The bytes of a file in memory of their own, given back to the system page
+// by page once the reader has gone past them: the peak of a read is then the
+// document, not the document and the whole file.
+class DosyaTamponu {
+public:
+    explicit DosyaTamponu(const std::filesystem::path& yol);
+    ~DosyaTamponu() {
+        if (p_) munmap(p_, kapasite_);
+    }
+    DosyaTamponu(const DosyaTamponu&) = delete;
+    DosyaTamponu& operator=(const DosyaTamponu&) = delete;
+    std::string_view veri() const { return {p_, boy_}; }
+    // Gives back the whole pages before `kadar`; they read as zeros afterwards.
+    void birak(const char* kadar) {
+        static const size_t sayfa = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        if (kadar <= p_) return;
+        const size_t son = std::min(static_cast<size_t>(kadar - p_), boy_) / sayfa * sayfa;
+        if (son <= birakilan_) return;
+        madvise(p_ + birakilan_, son - birakilan_, MADV_DONTNEED);
+        birakilan_ = son;
+    }
+
+private:
+    char* p_ = nullptr;
+    size_t boy_ = 0, kapasite_ = 0, birakilan_ = 0;
+};
+
+DosyaTamponu::DosyaTamponu(const std::filesystem::path& yol) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(yol, ec))
+        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
+    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_size < 0) {
+        ::close(fd);
+        throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+    }
+    kapasite_ = static_cast<size_t>(st.st_size);
+    if (kapasite_ > 0) {
+        void* m = mmap(nullptr, kapasite_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) {
+            ::close(fd);
+            throw DxfOkumaHatasi("Dosya için bellek ayrılamadı: " + yol.string());
+        }
+        p_ = static_cast<char*>(m);
+    }
+    // A file that shrinks meanwhile is read as far as it goes.
+    while (boy_ < kapasite_) {
+        const ssize_t n = ::read(fd, p_ + boy_, kapasite_ - boy_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+        }
+        if (n == 0) break;
+        boy_ += static_cast<size_t>(n);
+    }
+    ::close(fd);
+}
+
 // Reads (code, value) line pairs. The recovering mode skips a bad code line
 // and goes on with the next line; strict mode throws.
 class EtiketAkisi {
 public:
     EtiketAkisi(std::string_view v, Denetim* d) : p_(v.data()), son_(v.data() + v.size()), d_(d) {}
 
+    // The stream gives back the file's pages it has gone well past (every
+    // view the reader holds lies within the last few tags).
+    void birakici_ata(DosyaTamponu* t) {
+        birakici_ = t;
+        esik_ = p_ + BIRAKMA_ADIMI;
+    }
+
     bool sonraki(Ham& t) {
+        if (birakici_ && p_ >= esik_) {
+            birakici_->birak(p_ - BIRAKMA_PAYI);
+            esik_ = p_ + BIRAKMA_ADIMI;
+        }
         while (true) {
             std::string_view kod_s, deger;
             if (!satir_al(kod_s)) return false;
@@ -80,11 +157,31 @@ private:
         return true;
     }
 
+    static constexpr size_t BIRAKMA_ADIMI = 2 << 20, BIRAKMA_PAYI = 1 << 20;
     const char* p_;
     const char* son_;
     long satir_ = 0;
     Denetim* d_;
+    DosyaTamponu* birakici_ = nullptr;
+    const char* esik_ = nullptr;
 };
+
+// A real in its usual form (minus, digits, point, digits; at most 64
+// characters, so never out of range), which sayi_oku surely takes: checked
+// without converting it.
+bool sade_ondalik(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 64) return false;
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    if (i == 0) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.' || ++i == s.size()) return false;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    return i == s.size();
+}
 
 // Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
 bool ascii(std::string_view s) {
@@ -114,7 +211,8 @@ void on_tarama(std::string_view veri, std::string& surum, std::string& kod_sayfa
 
 class Yukleyici {
 public:
-    Yukleyici(std::string_view veri, Denetim* d) : veri_(veri), akis_(veri, d), d_(d) {}
+    Yukleyici(std::string_view veri, Denetim* d, DosyaTamponu* tampon = nullptr)
+        : veri_(veri), akis_(veri, d), d_(d), tampon_(tampon) {}
 
     std::unique_ptr<Belge> yukle();
 
@@ -152,6 +250,7 @@ private:
     std::string_view veri_;
     EtiketAkisi akis_;
     Denetim* d_;
+    DosyaTamponu* tampon_;  // the file's own buffer, when reading a file
     Ham t_;
     bool var_ = false;
     std::unique_ptr<Belge> b_;
@@ -160,6 +259,9 @@ private:
     bool utf8_ = false;
     std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
     std::vector<std::pair<VarlikPtr, long>> kulpsuz_;
+    EtiketListesi gecici_;        // tags of the entity being read
+    uint64_t en_buyuk_kulp_ = 0;  // largest handle entered in the database
+    bool db_silindi_ = false;     // and whether some left it again
     std::unordered_map<std::string, long> satirlar_;
     std::string onarilan_;            // the text with mended line ends
     // Handles recovery dropped → the entry that stands for them now.
@@ -173,7 +275,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
     std::string_view d = t.deger;
     switch (kod_tipi(t.kod)) {
     case KodTipi::Ondalik:
-        if (!sayi_oku(d)) {
+        if (!sade_ondalik(d) && !sayi_oku(d)) {
             if (tam_oku(d)) break;
             hata("'" + kisalt(d) + "' bir sayı değil (grup kodu " + std::to_string(t.kod) + ").", t.satir);
             // Keep what looks like a number at the start, else zero.
@@ -231,8 +333,12 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
 VarlikPtr Yukleyici::varlik_oku() {
     const std::string_view tur = kirp(t_.deger);
     auto v = std::make_shared<Varlik>(std::string(tur));
+    const bool kulp_ister = tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF";
     const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
-    auto& et = v->etiketler_duzenle();
+    // Tags gather in a reused list and are copied once, at their exact size:
+    // no growing of each entity's own arrays.
+    auto& et = gecici_;
+    et.temizle();
     bool isaret = false, kulp_var = false, sahip_var = false, veri = false;
     int grup = 0;
     size_t grup_basi = 0;
@@ -295,7 +401,9 @@ VarlikPtr Yukleyici::varlik_oku() {
         deger_ekle(et, t);
         ilerle();
     }
+    v->etiketler_duzenle() = et;
     if (grup != 0) {
+        auto& et = v->etiketler_duzenle();
         // A group that never closes: its opening tag goes, its tags stay.
         hata("102 grubu kapanmıyor.", grup_satiri);
         et.sil(grup_basi);
@@ -320,8 +428,7 @@ VarlikPtr Yukleyici::varlik_oku() {
         hata("'" + v->tur() + "' varlığının '" + ad + "' noktasında x ya da y koordinatı eksik.", satir0);
         duzeltme("Eksik koordinat 0 olarak eklendi ('" + v->tur() + "', '" + ad + "').", satir0);
     }
-    if (v->kulp() == 0 && tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF")
-        kulpsuz_.emplace_back(v, satir0);
+    if (v->kulp() == 0 && kulp_ister) kulpsuz_.emplace_back(v, satir0);
     return v;
 }
 
@@ -337,6 +444,7 @@ void Yukleyici::kaydet(const VarlikPtr& v, long satir) {
         return;
     }
     db.emplace(v->kulp(), v);
+    en_buyuk_kulp_ = std::max(en_buyuk_kulp_, v->kulp());
 }
 
 void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view bitis) {
@@ -481,6 +589,7 @@ void Yukleyici::tablolari_oku() {
                 duzeltme("Yinelenen tablo girdisi kaldırıldı.", s);
                 if (g->kulp()) kulp_haritasi_[g->kulp()] = tablo->bul(girdi_adi)->kulp();
                 b_->db_().erase(g->kulp());
+                db_silindi_ = true;
                 std::erase_if(kulpsuz_, [&](auto& p) { return p.first == g; });
                 continue;
             }
@@ -531,6 +640,7 @@ void Yukleyici::bloklari_oku() {
             duzeltme("Blok kaldırıldı.", satir);
             b_->yok_et(*blok);
             for (auto& v : d->varliklar()) b_->yok_et(*v);
+            db_silindi_ = true;
             continue;
         }
         b_->bloklar_duzenle_().push_back(std::move(d));
@@ -576,6 +686,7 @@ void Yukleyici::on_onar() {
         bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
     }
     akis_ = EtiketAkisi(veri_, d_);
+    if (tampon_ && onarilan_.empty()) akis_.birakici_ata(tampon_);
 }
 
 std::unique_ptr<Belge> Yukleyici::yukle() {
@@ -601,6 +712,9 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     utf8_ = surum_ >= R2007;
     kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
     b_ = std::unique_ptr<Belge>(new Belge());
+    // Room for every handle at once (an entity takes some 60 bytes of text at
+    // least), so the table never grows while it fills.
+    b_->db_().reserve(veri_.size() / 64 + 16);
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
     for (const auto& m : bildirim_) duzeltme(m, 1);
@@ -698,8 +812,11 @@ bool Yukleyici::r2000_gerekli() const {
 void Yukleyici::tamamla() {
     Belge& b = *b_;
     // Handles: $HANDSEED, then one for each entity that had none.
-    uint64_t en_buyuk = 0;
-    for (auto& [k, v] : b.db_()) en_buyuk = std::max(en_buyuk, k);
+    uint64_t en_buyuk = en_buyuk_kulp_;
+    if (db_silindi_) {
+        en_buyuk = 0;
+        for (auto& [k, v] : b.db_()) en_buyuk = std::max(en_buyuk, k);
+    }
     uint64_t tohum = 1;
     if (auto h = b.baslik().al("$HANDSEED"))
         if (auto s = std::get_if<std::string>(&*h))
@@ -781,8 +898,8 @@ void Yukleyici::tamamla() {
                     if (v->sahip() != 0 && d_) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
                     v->sahip_ata_(k->kulp());
                 }
-                for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
-                if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+                for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
+                if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
             }
         }
         // Records without a block definition get an empty one.
@@ -830,8 +947,8 @@ void Yukleyici::tamamla() {
             v->sahip_ata_(hedef->blok_kaydi());
         }
         if (surum_ > R12) {
-            for (auto& a : v->alt_duzenle_()) a->sahip_ata_(v->kulp());
-            if (v->seqend()) v->seqend_duzenle_()->sahip_ata_(v->kulp());
+            for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
+            if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }
         hedef->varliklar_duzenle_().push_back(v);
     }
@@ -900,23 +1017,6 @@ void Yukleyici::isaretcileri_onar() {
     if (sayi) duzeltme(std::to_string(sayi) + " işaretçi yeniden kurulan girdilere bağlandı.");
 }
 
-std::string dosya_oku(const std::filesystem::path& yol) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(yol, ec))
-        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
-    std::ifstream f(yol, std::ios::binary);
-    if (!f) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
-    std::string s;
-    f.seekg(0, std::ios::end);
-    const auto boy = f.tellg();
-    if (boy < 0) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
-    s.resize(static_cast<size_t>(boy));
-    f.seekg(0);
-    f.read(s.data(), static_cast<std::streamsize>(s.size()));
-    if (!f) throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
-    return s;
-}
-
 }  // namespace
 
 std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
@@ -927,26 +1027,32 @@ std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
 }
 
 std::unique_ptr<Belge> Belge::oku(const std::filesystem::path& yol) {
-    const std::string s = dosya_oku(yol);
-    auto b = metinden(s);
+    DosyaTamponu t(yol);
+    if (t.veri().empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
+    Yukleyici y(t.veri(), nullptr, &t);
+    auto b = y.yukle();
     b->dosya_adi_ = yol;
     return b;
 }
 
-KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) {
+namespace {
+KurtarmaSonucu kurtar_(std::string_view veri, DosyaTamponu* tampon) {
     if (veri.empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
     KurtarmaSonucu r;
-    Yukleyici y(veri, &r.denetim);
+    Yukleyici y(veri, &r.denetim, tampon);
     r.belge = y.yukle();
     Denetim ek = r.belge->denetle();
     for (auto& h : ek.hatalar) r.denetim.hatalar.push_back(std::move(h));
     for (auto& f : ek.duzeltmeler) r.denetim.duzeltmeler.push_back(std::move(f));
     return r;
 }
+}  // namespace
+
+KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) { return kurtar_(veri, nullptr); }
 
 KurtarmaSonucu Belge::kurtar(const std::filesystem::path& yol) {
-    const std::string s = dosya_oku(yol);
-    auto r = kurtar_metinden(s);
+    DosyaTamponu t(yol);
+    auto r = kurtar_(t.veri(), &t);
     r.belge->dosya_adi_ = yol;
     return r;
 }

@@ -1,7 +1,9 @@
 #include "sl/dxf/varlik.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numbers>
+#include <unordered_set>
 
 #include "sl/dxf/belge.h"
 
@@ -114,7 +116,29 @@ std::string deger_metne(const Deger& d, OzTipi tip) {
     }
 }
 
-Varlik::Varlik(std::string tur) : tur_(std::move(tur)), tanim_(tur_tanimi(tur_)) {}
+namespace {
+// Names of types without a table, one copy each for all entities.
+const std::string* tur_adi(std::string tur) {
+    static std::mutex kilit;
+    static std::unordered_set<std::string> adlar;
+    std::lock_guard<std::mutex> k(kilit);
+    return &*adlar.insert(std::move(tur)).first;
+}
+}  // namespace
+
+Varlik::Varlik(std::string tur) : tanim_(tur_tanimi(tur)) {
+    tur_ = tanim_ ? &tanim_->tur : tur_adi(std::move(tur));
+}
+
+const std::vector<VarlikPtr>& Varlik::alt() const {
+    static const std::vector<VarlikPtr> bos;
+    return ek_ ? ek_->alt : bos;
+}
+
+const VarlikPtr& Varlik::seqend() const {
+    static const VarlikPtr yok;
+    return ek_ ? ek_->seqend : yok;
+}
 
 VarlikPtr Varlik::yeni(const std::string& tur, const Ozellikler& oz) {
     auto v = std::make_shared<Varlik>(tur);
@@ -156,7 +180,7 @@ std::pair<size_t, size_t> Varlik::alt_aralik_(int alt) const {
 
 const OzTanimi& Varlik::tanim_bul_(std::string_view ad) const {
     const OzTanimi* o = tanim_ ? tanim_->bul(ad) : nullptr;
-    if (!o) throw DxfOznitelikHatasi("'" + tur_ + "' türünde '" + std::string(ad) + "' özniteliği yok.");
+    if (!o) throw DxfOznitelikHatasi("'" + tur() + "' türünde '" + std::string(ad) + "' özniteliği yok.");
     return *o;
 }
 
@@ -203,7 +227,7 @@ Deger Varlik::oz_oku_(const OzTanimi& o, size_t i) const {
 bool Varlik::destekler(std::string_view ad) const { return tanim_ && tanim_->bul(ad); }
 
 bool Varlik::var_mi(std::string_view ad) const {
-    if (tur_ == "MTEXT" && ad == "text") return et_.bul(1) != EtiketListesi::npos || et_.bul(3) != EtiketListesi::npos;
+    if (tur() == "MTEXT" && ad == "text") return et_.bul(1) != EtiketListesi::npos || et_.bul(3) != EtiketListesi::npos;
     const OzTanimi& o = tanim_bul_(ad);
     if (o.kod < 0) return ad_ile_al_(o).has_value();
     return oz_konum_(o) != EtiketListesi::npos;
@@ -270,7 +294,7 @@ void Varlik::ad_ile_ata_(const OzTanimi& o, const std::string& ad) {
 
 std::optional<Deger> Varlik::al(std::string_view ad) const {
     const OzTanimi& o = tanim_bul_(ad);
-    if (tur_ == "MTEXT" && ad == "text") {
+    if (tur() == "MTEXT" && ad == "text") {
         if (!var_mi(ad)) return std::nullopt;
         return mtext_metni();
     }
@@ -289,7 +313,7 @@ Deger Varlik::deger(std::string_view ad) const {
     if (auto d = al(ad)) return *d;
     const OzTanimi& o = tanim_bul_(ad);
     if (o.varsayilan) return *o.varsayilan;
-    throw DxfOznitelikHatasi("'" + tur_ + "' varlığında '" + std::string(ad) + "' değeri yok.");
+    throw DxfOznitelikHatasi("'" + tur() + "' varlığında '" + std::string(ad) + "' değeri yok.");
 }
 
 void Varlik::ata(const Ozellikler& oz) {
@@ -324,9 +348,9 @@ void Varlik::ata(std::string_view ad, const Deger& d) {
         }
         if (o.dogrula && !o.dogrula(v)) throw DxfDegerHatasi("doğrulama");
     } catch (const DxfDegerHatasi&) {
-        throw DxfDegerHatasi("'" + tur_ + "' varlığının '" + std::string(ad) + "' özniteliği için geçersiz değer.");
+        throw DxfDegerHatasi("'" + tur() + "' varlığının '" + std::string(ad) + "' özniteliği için geçersiz değer.");
     }
-    if (tur_ == "MTEXT" && ad == "text") {
+    if (tur() == "MTEXT" && ad == "text") {
         mtext_metni_ata(deger_metin(v));
         return;
     }
@@ -393,7 +417,7 @@ void Varlik::ata(std::string_view ad, const Deger& d) {
 
 void Varlik::sil(std::string_view ad) {
     const OzTanimi& o = tanim_bul_(ad);
-    if (tur_ == "MTEXT" && ad == "text") {
+    if (tur() == "MTEXT" && ad == "text") {
         mtext_metni_ata("");
         return;
     }
@@ -700,8 +724,8 @@ bool Varlik::kopyalanabilir() const { return tanim_ && tanim_->kopyalanabilir; }
 
 VarlikPtr Varlik::kopya() const {
     if (!kopyalanabilir())
-        throw DxfKopyaHatasi("'" + tur_ + "' türündeki varlık kopyalanamaz.");
-    auto v = std::make_shared<Varlik>(tur_);
+        throw DxfKopyaHatasi("'" + tur() + "' türündeki varlık kopyalanamaz.");
+    auto v = std::make_shared<Varlik>(tur());
     // Reactors and extension dictionaries belong to the original.
     for (size_t i = 0; i < et_.boyut(); ++i) {
         if (et_.kod(i) == 102 && et_.deger(i).starts_with("{")) {
@@ -710,8 +734,8 @@ VarlikPtr Varlik::kopya() const {
         }
         v->et_.ekle(et_.kod(i), et_.deger(i));
     }
-    for (const auto& a : alt_) v->alt_.push_back(a->kopya());
-    if (seqend_) v->seqend_ = seqend_->kopya();
+    for (const auto& a : alt()) v->alt_duzenle_().push_back(a->kopya());
+    if (seqend()) v->seqend_duzenle_() = seqend()->kopya();
     return v;
 }
 
@@ -842,7 +866,7 @@ void Varlik::isaretle_() {
         const std::string isaret = isaret_sec(*this, tanim_->alt_siniflar[a]);
         yeni.ekle(100, isaret);
         for (size_t i : gruplar[a]) yeni.ekle(et_.kod(i), et_.deger(i));
-        if (tur_ == "DIMENSION" && isaret == "AcDbAlignedDimension" && (tam("dimtype") & 7) == 0)
+        if (tur() == "DIMENSION" && isaret == "AcDbAlignedDimension" && (tam("dimtype") & 7) == 0)
             yeni.ekle(100, "AcDbRotatedDimension");
     }
     for (size_t i = xd; i < et_.boyut(); ++i) yeni.ekle(et_.kod(i), et_.deger(i));

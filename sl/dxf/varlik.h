@@ -85,7 +85,7 @@ public:
     // A new entity of a known type with its subclass markers and the given attributes.
     static VarlikPtr yeni(const std::string& tur, const Ozellikler& oz = {});
 
-    const std::string& tur() const { return tur_; }
+    const std::string& tur() const { return *tur_; }
     uint64_t kulp() const { return kulp_; }
     uint64_t sahip() const { return sahip_; }
     Belge* belge() const { return belge_; }
@@ -151,8 +151,8 @@ public:
     void genis_yazi_tipi_sil();
 
     // ATTRIBs of an INSERT, VERTEXes of a POLYLINE.
-    const std::vector<VarlikPtr>& alt() const { return alt_; }
-    const VarlikPtr& seqend() const { return seqend_; }
+    const std::vector<VarlikPtr>& alt() const;
+    const VarlikPtr& seqend() const;
 
     // ------------------------------------------------ copy and transform
     bool kopyalanabilir() const;
@@ -182,8 +182,8 @@ public:
     bool sahip_etiketi_var_() const { return sahip_etiketi_; }
     void belge_ata_(Belge* b) { belge_ = b; }
     void oldur_() { canli_ = false; }
-    std::vector<VarlikPtr>& alt_duzenle_() { return alt_; }
-    VarlikPtr& seqend_duzenle_() { return seqend_; }
+    std::vector<VarlikPtr>& alt_duzenle_() { return ekler_().alt; }
+    VarlikPtr& seqend_duzenle_() { return ekler_().seqend; }
     // Tag range of an attribute's subclass [bas, son).
     std::pair<size_t, size_t> alt_aralik_(int alt) const;
     // Puts the y and z of each point attribute beside its x, wherever they
@@ -205,7 +205,18 @@ private:
     void donustur_(const Matris44& m);
     void ham_donustur_(const Matris44& m);
 
-    std::string tur_;
+    // Sub-entities and their end, which only INSERTs and POLYLINEs have: kept
+    // apart so that every other entity stays small.
+    struct Ekler {
+        std::vector<VarlikPtr> alt;
+        VarlikPtr seqend;
+    };
+    Ekler& ekler_() {
+        if (!ek_) ek_ = std::make_unique<Ekler>();
+        return *ek_;
+    }
+
+    const std::string* tur_;  // the type table's own name, or a shared copy
     EtiketListesi et_;
     uint64_t kulp_ = 0;
     uint64_t sahip_ = 0;
@@ -213,8 +224,7 @@ private:
     bool canli_ = true;
     Belge* belge_ = nullptr;
     const TurTanimi* tanim_ = nullptr;
-    std::vector<VarlikPtr> alt_;
-    VarlikPtr seqend_;
+    std::unique_ptr<Ekler> ek_;
 };
 
 // Writes one value as DXF text for the given attribute type.
