@@ -481,7 +481,12 @@ UzatmaSonucu uzatma(Eskiz& eskiz, const std::string& oge, const Nokta& tik);
 
 // --- sketch tools: chains, offset, shapes --------------------------------------------
 
-using YonluKenar = std::pair<std::string, bool>;  // (item, ters)
+// Item run forward (false) or from its second node to its first (true).
+struct YonluKenar {
+    std::string ad;
+    bool ters = false;
+    bool operator==(const YonluKenar&) const = default;
+};
 struct Zincir {
     std::vector<YonluKenar> sira;
     bool kapali = false;

@@ -195,10 +195,10 @@ OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Para
     }
 
     auto teget_mi = [&](int i) {
-        const Nokta q = nokta(yon_uclari(eskiz, sira[i].first, sira[i].second).second);
-        const Nokta m1 = sol_normal(eskiz, sira[i].first, sira[i].second, q);
+        const Nokta q = nokta(yon_uclari(eskiz, sira[i].ad, sira[i].ters).second);
+        const Nokta m1 = sol_normal(eskiz, sira[i].ad, sira[i].ters, q);
         const auto& sonraki = sira[static_cast<std::size_t>((i + 1) % n)];
-        const Nokta m2 = sol_normal(eskiz, sonraki.first, sonraki.second, q);
+        const Nokta m2 = sol_normal(eskiz, sonraki.ad, sonraki.ters, q);
         return std::abs(m1[0] * m2[1] - m1[1] * m2[0]) < 1e-9 && m1[0] * m2[0] + m1[1] * m2[1] > 0;
     };
 
@@ -206,19 +206,19 @@ OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Para
     std::vector<Nokta> konum;
     for (int i = kapali ? 0 : -1; i < n; ++i) {
         if (i == -1) {
-            const Nokta q = nokta(yon_uclari(eskiz, sira[0].first, sira[0].second).first);
-            const Nokta m = sol_normal(eskiz, sira[0].first, sira[0].second, q);
+            const Nokta q = nokta(yon_uclari(eskiz, sira[0].ad, sira[0].ters).first);
+            const Nokta m = sol_normal(eskiz, sira[0].ad, sira[0].ters, q);
             konum.push_back({q[0] + s * d_mm * m[0], q[1] + s * d_mm * m[1]});
             continue;
         }
-        const Nokta q = nokta(yon_uclari(eskiz, sira[i].first, sira[i].second).second);
-        const Nokta m1 = sol_normal(eskiz, sira[i].first, sira[i].second, q);
+        const Nokta q = nokta(yon_uclari(eskiz, sira[i].ad, sira[i].ters).second);
+        const Nokta m1 = sol_normal(eskiz, sira[i].ad, sira[i].ters, q);
         if (!kapali && i == n - 1) {
             konum.push_back({q[0] + s * d_mm * m1[0], q[1] + s * d_mm * m1[1]});
             continue;
         }
         const auto& sonraki = sira[static_cast<std::size_t>((i + 1) % n)];
-        const Nokta m2 = sol_normal(eskiz, sonraki.first, sonraki.second, q);
+        const Nokta m2 = sol_normal(eskiz, sonraki.ad, sonraki.ters, q);
         if (teget_mi(i)) {
             konum.push_back({q[0] + s * d_mm * m1[0], q[1] + s * d_mm * m1[1]});
             continue;
@@ -271,9 +271,9 @@ OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Para
     int son_cizgi = -1;
     if (kapali && std::all_of(teget.begin(), teget.end(), [](bool b) { return b; }))
         for (int j = 0; j < n; ++j)
-            if (eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(j)].first)) son_cizgi = j;
+            if (eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(j)].ad)) son_cizgi = j;
     for (int j = 0; j < n; ++j) {
-        const std::string& k = sira[static_cast<std::size_t>(j)].first;
+        const std::string& k = sira[static_cast<std::size_t>(j)].ad;
         const std::string& kn = yeni[static_cast<std::size_t>(j)];
         if (eskiz.cizgiler.icerir(k)) {
             if (j != son_cizgi) eskiz.kisit_ekle("paralel", {kn, k});
@@ -287,8 +287,8 @@ OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Para
     for (int i = 0; i < kavsak; ++i) {
         if (!teget[static_cast<std::size_t>(i)]) continue;
         const int j = (i + 1) % n;
-        if (eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(i)].first) &&
-            eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(j)].first))
+        if (eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(i)].ad) &&
+            eskiz.cizgiler.icerir(sira[static_cast<std::size_t>(j)].ad))
             continue;
         eskiz.kisit_ekle("teget_uc", {yeni[static_cast<std::size_t>(i)], yeni[static_cast<std::size_t>(j)],
                                       N[static_cast<std::size_t>(uc_sira(j).first)]});

@@ -51,8 +51,8 @@ TEST(EskizZincirAraci, YonlerVeKapalilik) {
     z = zincir(k, c[2]);
     EXPECT_FALSE(z.kapali);
     ASSERT_EQ(z.sira.size(), 4u);
-    EXPECT_EQ(z.sira.front().first, c[0]);
-    EXPECT_EQ(z.sira.back().first, c[3]);
+    EXPECT_EQ(z.sira.front().ad, c[0]);
+    EXPECT_EQ(z.sira.back().ad, c[3]);
     k.sil(k.cizgiler.adlar().back());
     z = zincir(k, c[1]);
     EXPECT_TRUE(z.kapali);
