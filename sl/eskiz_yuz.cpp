@@ -82,6 +82,49 @@ TopoDS_Wire _elips_teli(const Eskiz& eskiz, const std::string& k, const DuzlemEs
     return tel_yap({_elips_kenari(eskiz, k, P, n, x, y)});
 }
 
+TopoDS_Wire yol_teli(const Eskiz& eskiz, double kaydirma_mm, bool ters) {
+    const DonguSonucu ds = dongu_bul_ayrintili(eskiz);
+    if (!ds.dallar.empty()) {
+        std::string s;
+        for (size_t i = 0; i < ds.dallar.size(); ++i) s += (i ? ", " : "") + ds.dallar[i];
+        throw YolHatasi(eskiz.ad + ": yol dallanıyor (" + s +
+                        " noktasında üç ya da daha çok çizgi) — yol tek, dallanmayan bir çizgi zinciri olmalı");
+    }
+    if (!ds.donguler.empty() || ds.zincirler.size() != 1)
+        throw YolHatasi(eskiz.ad + ": yol tek açık çizgi zinciri olmalı (eskizde " + std::to_string(ds.donguler.size()) +
+                        " kapalı profil, " + std::to_string(ds.zincirler.size()) + " açık zincir var)");
+    const DugumHaritasi temsil = _temsilciler(eskiz);
+    const ProfilKenarlari kenar = _kenarlar(eskiz, &temsil);
+    AcikZincir z = ds.zincirler[0];
+    if (ters) std::reverse(z.begin(), z.end());
+    const DuzlemEslemesi P = duzlem_eslemesi(eskiz.eksenler(kaydirma_mm));
+    std::vector<TopoDS_Edge> parcalar;
+    for (size_t i = 0; i + 1 < z.size(); ++i) {
+        const std::string &a = z[i], &b = z[i + 1];
+        const std::string* k = nullptr;
+        for (const auto& [ad, ab] : kenar)
+            if ((ab.first == a && ab.second == b) || (ab.first == b && ab.second == a)) {
+                k = &ad;
+                break;
+            }
+        if (!k) throw YolHatasi(eskiz.ad + ": yol zincirinde bir kenar bulunamadı");
+        if (const Yay* y = eskiz.yaylar.bul(*k)) {
+            auto u = eskiz.yay_noktalari(*k, 2);
+            if (temsil.at(y->bas) != a) std::reverse(u.begin(), u.end());
+            parcalar.push_back(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(P(u[0]), P(u[1]), P(u[2])).Value()).Edge());
+        } else if (eskiz.splinelar.icerir(*k)) {
+            parcalar.push_back(_spline_kenari(eskiz, *k, P));
+        } else {
+            auto cz = eskiz.cizgiler.at(*k);
+            if (temsil.at(cz[0]) != a) std::swap(cz[0], cz[1]);
+            const gp_Pnt p = P(eskiz.noktalar.at(cz[0])), q = P(eskiz.noktalar.at(cz[1]));
+            if (p.Distance(q) <= 1e-9) throw ProfilHatasi("“" + *k + "” çizgisinin uzunluğu sıfır; yol kurulamaz");
+            parcalar.push_back(BRepBuilderAPI_MakeEdge(p, q).Edge());
+        }
+    }
+    return tel_yap(parcalar);
+}
+
 std::pair<std::vector<TopoDS_Face>, std::vector<std::string>> yuzler(const Eskiz& eskiz, double kaydirma_mm) {
     const DonguSonucu ds = dongu_bul_ayrintili(eskiz);
     const auto& donguler = ds.donguler;

@@ -35,6 +35,9 @@ TopoDS_Edge _elips_kenari(const Eskiz& eskiz, const std::string& k, const Duzlem
 TopoDS_Wire _elips_teli(const Eskiz& eskiz, const std::string& k, const DuzlemEslemesi& P, const Vektor3& n,
                         const Vektor3& x, const Vektor3& y);
 
+// The one open chain of a sketch as an ordered wire (a sweep path); YolHatasi otherwise.
+TopoDS_Wire yol_teli(const Eskiz& eskiz, double kaydirma_mm, bool ters = false);
+
 // Planar faces of the closed profiles, with the warnings on left-out geometry.
 std::pair<std::vector<TopoDS_Face>, std::vector<std::string>> yuzler(const Eskiz& eskiz, double kaydirma_mm);
 

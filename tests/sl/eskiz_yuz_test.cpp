@@ -135,3 +135,46 @@ TEST(ProfilYuz, SifirUzunlukVeNegatifYaricapReddedilir) {
     EXPECT_EQ(ileti([&] { yuzler(n, 0.0); }),
               "Merkezi “" + m + "” olan çemberin yarıçapı sıfırdan büyük değil; profil yüzü kurulamaz");
 }
+
+TEST(ProfilYuz, YolTeli) {
+    auto yol_ileti = [](const Eskiz& e) {
+        try {
+            yol_teli(e, 0.0);
+        } catch (const YolHatasi& h) {
+            return std::string(h.what());
+        }
+        return std::string("<hata yok>");
+    };
+    Eskiz bos("Bos");
+    EXPECT_EQ(yol_ileti(bos), "Bos: yol tek açık çizgi zinciri olmalı (eskizde 0 kapalı profil, 0 açık zincir var)");
+    Eskiz k("Kare");
+    const auto cz = dikdortgen(k, 0, 0, 4, 4);
+    EXPECT_EQ(yol_ileti(k), "Kare: yol tek açık çizgi zinciri olmalı (eskizde 1 kapalı profil, 0 açık zincir var)");
+    const auto l0 = k.cizgiler.at(cz[0]);
+    const auto l1 = k.cizgiler.at(cz[1]);
+    k.cizgi_ekle(l0[0], l1[1]);  // a diagonal: both its ends branch
+    const std::string d1 = std::min(l0[0], l1[1]), d2 = std::max(l0[0], l1[1]);
+    EXPECT_EQ(yol_ileti(k), "Kare: yol dallanıyor (" + d1 + ", " + d2 +
+                                " noktasında üç ya da daha çok çizgi) — yol tek, dallanmayan bir çizgi zinciri olmalı");
+
+    // A line stored backwards and an arc whose start is the chain's far end: both follow the chain.
+    Eskiz y("Yol");
+    const auto n1 = y.nokta_ekle(0, 0), n2 = y.nokta_ekle(10, 0), n3 = y.nokta_ekle(20, 0), m = y.nokta_ekle(15, 0);
+    y.cizgi_ekle(n2, n1);
+    y.yay_ekle(m, n3, n2);
+    const TopoDS_Wire w = yol_teli(y, 10.0);
+    std::vector<gp_Pnt> uclar;
+    for (TopExp_Explorer x(w, TopAbs_EDGE); x.More(); x.Next()) {
+        double a, b;
+        const auto eg = BRep_Tool::Curve(TopoDS::Edge(x.Current()), a, b);
+        uclar.push_back(eg->Value(a));
+        uclar.push_back(eg->Value(b));
+    }
+    ASSERT_EQ(uclar.size(), 4u);
+    const double bas = (uclar[0].X() < 1e-9) ? 0 : 20;  // the chain may start at either free end
+    EXPECT_NEAR(uclar[0].X(), bas, 1e-9);
+    EXPECT_NEAR(uclar[1].X(), 10, 1e-9);
+    EXPECT_NEAR(uclar[2].X(), 10, 1e-9);
+    EXPECT_NEAR(uclar[3].X(), 20 - bas, 1e-9);
+    for (const auto& p : uclar) EXPECT_NEAR(p.Z(), 10, 1e-9);
+}
