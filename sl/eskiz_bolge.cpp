@@ -297,4 +297,9 @@ std::vector<Bolge> bolgeler(const Eskiz& eskiz, double ornek) {
     return sonuc;
 }
 
+std::vector<std::pair<std::string, int>> bolge_imzasi(const Bolge& bolge) {
+    // The set is ordered by name (byte order of UTF-8 is code point order), then direction.
+    return {bolge.imza.begin(), bolge.imza.end()};
+}
+
 }  // namespace sl::eskiz

@@ -53,4 +53,7 @@ TESMAR_HATA_SINIFI(BolgeHatasi);
 // the numeric curve search that is not here yet.
 std::vector<Bolge> bolgeler(const Eskiz& eskiz, double ornek = 24);
 
+// File form of a region signature: [name, direction] pairs sorted by name, then direction.
+std::vector<std::pair<std::string, int>> bolge_imzasi(const Bolge& bolge);
+
 }  // namespace sl::eskiz

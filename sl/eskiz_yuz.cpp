@@ -21,6 +21,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
 
+#include "sl/eskiz_bolge.h"
 #include "sl/eskiz_profil.h"
 
 namespace sl::eskiz {
@@ -248,6 +249,63 @@ std::pair<std::vector<TopoDS_Face>, std::vector<std::string>> yuzler(const Eskiz
     uyarilar.push_back("Kesişen profiller birleştirildi (" + std::to_string(kes.size()) +
                        " döngü) — istenen bu değilse çizgileri düzenleyin");
     return {sonuc, uyarilar};
+}
+
+BolgeYuzleri bolge_yuzleri(const Eskiz& eskiz, const std::vector<SakliImza>& imzalar, double kaydirma_mm) {
+    const Cerceve c = eskiz.eksenler(kaydirma_mm);
+    const Vektor3 x = c[1], y = c[2], n = c[3];
+    const DuzlemEslemesi P = duzlem_eslemesi(c);
+    const std::vector<Bolge> bolge = bolgeler(eskiz);
+    std::map<std::set<std::pair<std::string, int>>, std::vector<const Bolge*>> dizin;
+    for (const auto& b : bolge) dizin[b.imza].push_back(&b);
+    auto tel = [&](const std::vector<YonluAltKenar>& liste) {
+        std::vector<TopoDS_Edge> kenarlar;
+        for (const auto& [s, yon] : liste) {
+            const BolgeIlkeli& p = *s->p;
+            if (p.tur == 'e') {
+                kenarlar.push_back(_elips_kenari(eskiz, p.ad, P, n, x, y, s->u0, s->u1));
+            } else if (p.tur == 's') {
+                kenarlar.push_back(_spline_kenari(eskiz, p.ad, P, s->u0, s->u1));
+            } else {
+                const double a = yon > 0 ? s->u0 : s->u1, b = yon > 0 ? s->u1 : s->u0;
+                const gp_Pnt A = P(_b_nokta(p, a)), B = P(_b_nokta(p, b));
+                if (p.tur == 'c') {
+                    kenarlar.push_back(BRepBuilderAPI_MakeEdge(A, B).Edge());
+                } else if (std::fabs(b - a) >= 1.0 - 1e-12) {
+                    // A circle cut at one point only: the whole circle, starting there.
+                    const gp_Circ cember(gp_Ax2(P(p.m), yon > 0 ? gp_Dir(n[0], n[1], n[2]) : gp_Dir(-n[0], -n[1], -n[2]),
+                                                gp_Dir(gp_Vec(P(p.m), A))),
+                                         p.r);
+                    kenarlar.push_back(BRepBuilderAPI_MakeEdge(cember).Edge());
+                } else {
+                    const gp_Pnt M = P(_b_nokta(p, (a + b) / 2));
+                    kenarlar.push_back(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(A, M, B).Value()).Edge());
+                }
+            }
+        }
+        return tel_yap(kenarlar);
+    };
+    BolgeYuzleri s;
+    for (const auto& imza : imzalar) {
+        std::set<std::pair<std::string, int>> k;
+        for (const auto& [ad, yon] : imza) k.insert({ad, static_cast<int>(std::trunc(yon))});
+        auto it = dizin.find(k);
+        if (it == dizin.end()) {
+            ++s.eksik;
+            continue;
+        }
+        if (it->second.size() > 1) {
+            ++s.belirsiz;
+            continue;
+        }
+        const Bolge& b = *it->second.front();
+        BRepBuilderAPI_MakeFace yuz(tel(b.kenarlar), true);
+        for (const auto& d : b.delikler) yuz.Add(tel(d));
+        ShapeFix_Face duzelt(yuz.Face());
+        duzelt.FixOrientation();
+        s.yuzler.push_back(duzelt.Face());
+    }
+    return s;
 }
 
 }  // namespace sl::eskiz

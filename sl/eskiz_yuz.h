@@ -41,4 +41,15 @@ TopoDS_Wire yol_teli(const Eskiz& eskiz, double kaydirma_mm, bool ters = false);
 // Planar faces of the closed profiles, with the warnings on left-out geometry.
 std::pair<std::vector<TopoDS_Face>, std::vector<std::string>> yuzler(const Eskiz& eskiz, double kaydirma_mm);
 
+// Exact faces of stored regions, found again by their signatures. A signature
+// that two or more regions share is not built but counted in `belirsiz`: a
+// stored pick never silently becomes another region.
+struct BolgeYuzleri {
+    std::vector<TopoDS_Face> yuzler;
+    int eksik = 0;     // stored signatures that match no region
+    int belirsiz = 0;  // stored signatures that match more than one region
+};
+using SakliImza = std::vector<std::pair<std::string, double>>;
+BolgeYuzleri bolge_yuzleri(const Eskiz& eskiz, const std::vector<SakliImza>& imzalar, double kaydirma_mm);
+
 }  // namespace sl::eskiz

@@ -11,6 +11,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include "sl/eskiz_bolge.h"
 #include "sl/eskiz_profil.h"
 #include "sl/eskiz_yuz.h"
 
@@ -177,4 +178,40 @@ TEST(ProfilYuz, YolTeli) {
     EXPECT_NEAR(uclar[2].X(), 10, 1e-9);
     EXPECT_NEAR(uclar[3].X(), 20 - bas, 1e-9);
     for (const auto& p : uclar) EXPECT_NEAR(p.Z(), 10, 1e-9);
+}
+
+TEST(ProfilYuz, BolgeYuzleri) {
+    Eskiz e("Bolgeler");
+    dikdortgen(e, 0, 0, 10, 6);
+    const auto m = e.cember_ekle(e.nokta_ekle(5, 3), 2);
+    const auto bolge = bolgeler(e);
+    ASSERT_EQ(bolge.size(), 2u);
+    const auto imza = bolge_imzasi(bolge[0]);
+    ASSERT_EQ(imza.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(imza.begin(), imza.end()));
+    SakliImza dis, daire{{m, 1.0}, {m, 1.0}};
+    for (const auto& [ad, yon] : imza) dis.emplace_back(ad, yon);
+    std::reverse(dis.begin(), dis.end());
+    auto r = bolge_yuzleri(e, {dis, {{"YOK", 1}}, daire, {}}, 5.0);
+    ASSERT_EQ(r.yuzler.size(), 2u);
+    EXPECT_EQ(r.eksik, 2);
+    EXPECT_EQ(r.belirsiz, 0);
+    EXPECT_NEAR(alan(r.yuzler[0]), 60 - 4 * PI, 1e-6);
+    EXPECT_NEAR(alan(r.yuzler[1]), 4 * PI, 1e-6);
+    for (TopExp_Explorer x(r.yuzler[0], TopAbs_VERTEX); x.More(); x.Next())
+        EXPECT_NEAR(BRep_Tool::Pnt(TopoDS::Vertex(x.Current())).Z(), 5.0, 1e-9);
+
+    // The circle grows: the stored signatures still find their regions, with the new geometry.
+    e.cemberler.at(m).r = 2.5;
+    r = bolge_yuzleri(e, {dis, daire}, 0.0);
+    ASSERT_EQ(r.yuzler.size(), 2u);
+    EXPECT_NEAR(alan(r.yuzler[0]), 60 - 6.25 * PI, 1e-6);
+
+    // Cut once by a touching line: one piece all round, still a closed face.
+    Eskiz t("Tek kesim");
+    const auto c = t.cember_ekle(t.nokta_ekle(0, 0), 2);
+    t.cizgi_ekle(t.nokta_ekle(2, 0), t.nokta_ekle(5, 0));
+    r = bolge_yuzleri(t, {{{c, 1}}}, 0.0);
+    ASSERT_EQ(r.yuzler.size(), 1u);
+    EXPECT_NEAR(alan(r.yuzler[0]), 4 * PI, 1e-6);
 }
