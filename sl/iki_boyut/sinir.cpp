@@ -122,48 +122,6 @@ Kenar parca(const Kenar& k, double s0, double s1) {
     return Kenar{nokta(k, s0), nokta(k, s1), duz(k) ? 0.0 : std::tan(teta(k) * (s1 - s0) / 4.0)};
 }
 
-std::vector<std::pair<double, double>> kesisim(const Kenar& a, const Kenar& b) {
-    std::vector<Nokta> q;
-    if (duz(a) && duz(b)) {
-        const double ax = a.p1[0] - a.p0[0], ay = a.p1[1] - a.p0[1];
-        const double bx = b.p1[0] - b.p0[0], by = b.p1[1] - b.p0[1];
-        const double c = capraz(ax, ay, bx, by);
-        if (std::fabs(c) < 1e-12 * std::max(1.0, std::hypot(ax, ay) * std::hypot(bx, by))) return {};
-        const double t = capraz(b.p0[0] - a.p0[0], b.p0[1] - a.p0[1], bx, by) / c;
-        q.push_back({a.p0[0] + t * ax, a.p0[1] + t * ay});
-    } else if (duz(a)) {
-        const auto [c, r] = merkez_r(b);
-        q = dogru_cember(a, c, r);
-    } else if (duz(b)) {
-        const auto [c, r] = merkez_r(a);
-        q = dogru_cember(b, c, r);
-    } else {
-        const auto [c1, r1] = merkez_r(a);
-        const auto [c2, r2] = merkez_r(b);
-        q = cember_cember(c1, r1, c2, r2);
-    }
-    std::vector<std::pair<double, double>> s;
-    for (const auto& n : q) {
-        const double sa = parametre(a, n), sb = parametre(b, n);
-        if (sa < -1e-09 || sa > 1.000000001 || sb < -1e-09 || sb > 1.000000001) continue;
-        s.emplace_back(std::clamp(sa, 0.0, 1.0), std::clamp(sb, 0.0, 1.0));
-    }
-    return s;
-}
-
-double alan(const std::vector<Kenar>& ks) {
-    double a = 0.0;
-    for (const auto& k : ks) {
-        a += (k.p0[0] * k.p1[1] - k.p1[0] * k.p0[1]) / 2.0;
-        if (!duz(k)) {
-            const double t = teta(k);
-            const double r = merkez_r(k).second;
-            a += r * r / 2.0 * (t - std::sin(t));
-        }
-    }
-    return a;
-}
-
 std::vector<Kenar> kenarlar(const std::vector<std::array<double, 3>>& xyb, bool kapali) {
     std::vector<Kenar> s;
     const size_t n = xyb.size();

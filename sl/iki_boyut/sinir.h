@@ -50,10 +50,9 @@ std::pair<Nokta, double> merkez_r(const Kenar& k);
 Nokta nokta(const Kenar& k, double s);
 Nokta teget(const Kenar& k, double s);
 Kenar parca(const Kenar& k, double s0, double s1);
-// Crossings (s_a, s_b) of two edges; collinear and concentric carriers give none.
-std::vector<std::pair<double, double>> kesisim(const Kenar& a, const Kenar& b);
-// Signed area of a closed chain, arcs included.
-double alan(const std::vector<Kenar>& ks);
+// Crossings of two edges and the signed area of a chain: the polyline geometry's.
+using coklu::alan;
+using coklu::kesisim;
 // Polyline vertices (x, y, bulge) -> edges; chords of at most 1e-9 are left out.
 std::vector<Kenar> kenarlar(const std::vector<std::array<double, 3>>& xyb, bool kapali);
 // Edges -> vertices (x, y, bulge), one per edge; open lists get their end vertex too.
