@@ -371,15 +371,12 @@ TEST(SayfaCizimi, KomsuParcalarOrtakSeridiAyniGosterir) {
         return im;
     };
     // Page 1 and its right neighbour share 10 mm: paper x 277…287 on the
-    // first is x 10…20 on the second; inside the marks they must agree. The
-    // rows of the title text are left out: the cache's estimate of a text's
-    // extent is narrower than its glyphs, so a text reaching into the next
-    // tile is only drawn on the tile that holds its start.
+    // first is x 10…20 on the second; inside the marks they must agree, the
+    // title text that starts on the first one included.
     const QImage a = boya(plan[0]), c = boya(plan[1]);
     int murekkep = 0, fark = 0;
     for (int y = int(12 * px); y < int(190 * px); ++y)
         for (int x = int(279 * px); x < int(285 * px); ++x) {
-            if (y > int(100 * px) && y < int(150 * px)) continue;
             const bool u = qGray(a.pixel(x, y)) < 240, v = qGray(c.pixel(x - int(267 * px), y)) < 240;
             murekkep += u;
             fark += u != v;
