@@ -81,12 +81,17 @@ SayfaBilgisi sayfa_ciz(QPainter& ressam, cizici::Onbellek& ob, Olcu sayfa_px, do
         boy = sayfa_px.second - 2 * kx - 5 * px_mm;
         kutu = {ayar.kenar_mm, ayar.kenar_mm, en / px_mm, boy / px_mm};
     }
-    const cizici::Gorunum g{merkez, f * px_mm, en, boy};
+    // The view reaches half a box beyond the box on every side and is cut by
+    // the clip alone: the cache's extent of a text is an estimate narrower
+    // than its glyphs, and a text starting outside the box (on the
+    // neighbouring tile) must still show its part inside.
+    const double m = 0.5 * std::max(en, boy);
+    const cizici::Gorunum g{merkez, f * px_mm, en + 2 * m, boy + 2 * m};
 
     ressam.save();
     ressam.fillRect(QRectF(0, 0, sayfa_px.first, sayfa_px.second), QColor(255, 255, 255));
-    ressam.translate(kx, ky);
-    ressam.setClipRect(QRectF(0, 0, en, boy));
+    ressam.translate(kx - m, ky - m);
+    ressam.setClipRect(QRectF(m, m, en, boy));
     cizici::CizAyar c;
     c.koyu = false;
     c.kalinlik = ayar.kalem_mm * px_mm;

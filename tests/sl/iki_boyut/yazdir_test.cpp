@@ -357,3 +357,41 @@ TEST(Yazdir, TekSayfaAltYaziVeAntetAdi) {
     EXPECT_NE(komut_ciktisi("pdfinfo '" + pdf.toStdString() + "'").find("Title:           proje/mil.v2.dxf"),
               std::string::npos);
 }
+
+TEST(SayfaCizimi, KomsuParcalarOrtakSeridiAyniGosterir) {
+    belge_test::uygulama();
+    auto b = cizim();
+    Onbellek ob(*b);
+    const double px = 4.0;
+    const auto plan = sayfa_plani({{0, 0, 600, 400}}, {297, 210}, 10, 1.0, true);
+    auto boya = [&](const PlanSayfasi& s) {
+        QImage im(int(297 * px), int(210 * px), QImage::Format_RGB32);
+        QPainter r(&im);
+        sayfa_ciz(r, ob, {297 * px, 210 * px}, px, s.alan, {297, 210}, {.olcek = 1.0, .bolum = s.bolum});
+        return im;
+    };
+    // Page 1 and its right neighbour share 10 mm: paper x 277…287 on the
+    // first is x 10…20 on the second; inside the marks they must agree, the
+    // title text that starts on the first one included.
+    const QImage a = boya(plan[0]), c = boya(plan[1]);
+    int murekkep = 0, fark = 0;
+    for (int y = int(12 * px); y < int(190 * px); ++y)
+        for (int x = int(279 * px); x < int(285 * px); ++x) {
+            const bool u = qGray(a.pixel(x, y)) < 240, v = qGray(c.pixel(x - int(267 * px), y)) < 240;
+            murekkep += u;
+            fark += u != v;
+        }
+    EXPECT_GT(murekkep, 20);
+    EXPECT_LT(fark, murekkep / 10 + 2);
+    // The same for the tile below (rows overlap by 10 mm too).
+    const QImage d = boya(plan[3]);
+    murekkep = fark = 0;
+    for (int y = int(187 * px); y < int(193 * px); ++y)
+        for (int x = int(12 * px); x < int(270 * px); ++x) {  // dashes of the marks differ in phase
+            const bool u = qGray(a.pixel(x, y)) < 240, v = qGray(d.pixel(x, y - int(175 * px))) < 240;
+            murekkep += u;
+            fark += u != v;
+        }
+    EXPECT_GT(murekkep, 20);
+    EXPECT_LT(fark, murekkep / 10 + 2);
+}
