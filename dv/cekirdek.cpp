@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include "sl/pafta_qt.h"
+#include "sl/iki_boyut/yazdir.h"
 
 namespace dv::cekirdek {
 
@@ -36,9 +36,8 @@ QStringList sozlesme_eksikleri() {
 
 void pafta_ciz(QPainter& ressam, double px_mm, const pafta::Pafta& p,
                const std::vector<pafta::Oge>& ogeler) {
-    // The print module hands out this very painter; it is linked in, so it is
-    // called directly.
-    sl::pafta_qt::pafta_ciz(ressam, px_mm, p, ogeler);
+    // The sheet painter is taken from the drafting core's print module.
+    sl::iki_boyut::yazdir::pafta_ciz(ressam, px_mm, p, ogeler);
 }
 
 }  // namespace dv::cekirdek
