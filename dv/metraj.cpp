@@ -12,6 +12,7 @@
 #include <cmath>
 #include <deque>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace dv::metraj {
@@ -40,8 +41,9 @@ double sayi(const Deger& d, double yoksa = 0.0) { return d.is_number() ? d.get<d
 bool uzunluk_var(const Deger& d) { return d.is_number() && d.get<double>() != 0; }
 
 // Kind letter of a terminal reference ("S" symbol terminal, "N" connection point).
-bool ref_turu(const Deger& ref, const char* tur) {
-    return ref.is_array() && !ref.empty() && ref[0].is_string() && ref[0].get_ref<const std::string&>() == tur;
+bool ref_turu(const Deger& ref, std::string_view tur) {
+    return ref.is_array() && !ref.empty() && ref[0].is_string() &&
+           std::string_view(ref[0].get_ref<const std::string&>()) == tur;
 }
 bool sembol_ucu(const Deger& ref) { return ref_turu(ref, "S"); }
 bool nokta_ucu(const Deger& ref) { return ref_turu(ref, "N"); }
@@ -104,7 +106,7 @@ Tel tel_bilgisi(const Deger& t) {
     b.a = b.b = b.uzunluk = &yok;
     if (!t.is_object()) return b;
     for (auto it = t.begin(); it != t.end(); ++it) {
-        const std::string& k = it.key();
+        const std::string_view k = it.key();
         const Deger& v = it.value();
         if (k == "a") b.a = &v;
         else if (k == "b") b.b = &v;
