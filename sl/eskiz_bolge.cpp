@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "sl/eskiz_profil.h"
-#include "tesmar_ortak/sayi.h"
 
 namespace sl::eskiz {
 

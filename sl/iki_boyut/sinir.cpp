@@ -16,7 +16,6 @@
 #include "sl/iki_boyut/cizici.h"
 #include "sl/iki_boyut/geometri.h"
 #include "sl/iki_boyut/yakin.h"
-#include "tesmar_ortak/sayi.h"
 
 namespace sl::iki_boyut::sinir {
 
