@@ -418,12 +418,6 @@ struct Kesen {
 // (position or angle, cutter name, point); sorted as whole records.
 using Kesisim = std::tuple<double, std::string, double, double>;
 
-std::map<std::string, std::string> temsilciler(const Eskiz& eskiz);
-SiraliHarita<std::pair<std::string, std::string>> kenarlar(const Eskiz& eskiz,
-                                                           const std::map<std::string, std::string>* temsil = nullptr);
-double alan_isaretli(const std::vector<Nokta>& cokgen);
-bool icinde(const Nokta& p, const std::vector<Nokta>& cokgen);
-
 Kose kose(const Eskiz& eskiz, const std::string& P);
 KoseOlcusu kose_olculeri(const Eskiz& eskiz, const std::string& P1, const std::string& A, const std::string& B);
 std::vector<std::string> kose_kisalt(Eskiz& eskiz, const std::string& L, const std::string& Pi, const std::string& T,

@@ -3,6 +3,7 @@
 // edge tables they share with the chain tools.
 #include "sl/eskiz.h"
 #include "sl/eskiz_ic.h"
+#include "sl/eskiz_profil.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -22,85 +23,11 @@ std::string kucuk(const std::string& s) { return QString::fromStdString(s).toLow
 
 }  // namespace
 
-// --- nodes, edges, polygons -----------------------------------------------------------------
-
-std::map<std::string, std::string> temsilciler(const Eskiz& eskiz) {
-    std::map<std::string, std::string> ust;
-    for (const auto& [ad, _] : eskiz.noktalar) ust[ad] = ad;
-    auto kok = [&](std::string x) {
-        while (ust[x] != x) {
-            ust[x] = ust[ust[x]];
-            x = ust[x];
-        }
-        return x;
-    };
-    for (const auto& k : eskiz.kisitlar) {
-        if (k.tur != "cakisik" || k.ogeler.size() < 2) continue;
-        if (!eskiz.noktalar.icerir(k.ogeler[0]) || !eskiz.noktalar.icerir(k.ogeler[1])) continue;
-        const std::string ra = kok(k.ogeler[0]), rb = kok(k.ogeler[1]);
-        if (ra != rb) ust[rb] = ra;
-    }
-    std::map<std::string, std::string> s;
-    for (const auto& [ad, _] : eskiz.noktalar) s[ad] = kok(ad);
-    return s;
-}
-
-SiraliHarita<std::pair<std::string, std::string>> kenarlar(const Eskiz& eskiz,
-                                                           const std::map<std::string, std::string>* temsil) {
-    std::map<std::string, std::string> kendi;
-    if (!temsil || temsil->empty()) {
-        kendi = temsilciler(eskiz);
-        temsil = &kendi;
-    }
-    auto dugum = [&](const std::string& p) {
-        auto it = temsil->find(p);
-        if (it == temsil->end()) throw AnahtarHatasi(p);
-        return it->second;
-    };
-    SiraliHarita<std::pair<std::string, std::string>> s;
-    for (const auto& [ad, c] : eskiz.cizgiler)
-        if (!eskiz.yardimci.count(ad)) s.ata(ad, {dugum(c[0]), dugum(c[1])});
-    for (const auto& [ad, y] : eskiz.yaylar)
-        if (!eskiz.yardimci.count(ad)) s.ata(ad, {dugum(y.bas), dugum(y.son)});
-    for (const auto& [ad, sp] : eskiz.splinelar)
-        if (!eskiz.yardimci.count(ad) && !sp.kutuplar.empty())
-            s.ata(ad, {dugum(sp.kutuplar.front()), dugum(sp.kutuplar.back())});
-    SiraliHarita<std::pair<std::string, std::string>> t;
-    for (const auto& [ad, u] : s)
-        if (u.first != u.second) t.ata(ad, u);
-    return t;
-}
-
-double alan_isaretli(const std::vector<Nokta>& c) {
-    const std::size_t n = c.size();
-    double top = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Nokta& a = c[i];
-        const Nokta& b = c[(i + 1) % n];
-        top += a[0] * b[1] - b[0] * a[1];
-    }
-    return top / 2;
-}
-
-bool icinde(const Nokta& p, const std::vector<Nokta>& c) {
-    bool s = false;
-    const std::size_t n = c.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Nokta& a = c[i];
-        const Nokta& b = c[(i + 1) % n];
-        if ((a[1] > p[1]) != (b[1] > p[1])) {
-            const double x = a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]);
-            if (x > p[0]) s = !s;
-        }
-    }
-    return s;
-}
-
 // --- corners ---------------------------------------------------------------------------------
 
 Kose kose(const Eskiz& eskiz, const std::string& P) {
     if (!eskiz.noktalar.icerir(P)) throw EskizAracHatasi("Köşe noktası bulunamadı");
-    const auto t = temsilciler(eskiz);
+    const auto t = _temsilciler(eskiz);
     const std::string c = t.at(P);
     std::vector<std::array<std::string, 3>> bulunan;
     for (const auto& [k, l] : eskiz.cizgiler) {

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "sl/eskiz_profil.h"
-#include "tesmar_ortak/sayi.h"
 
 namespace sl::eskiz {
 
@@ -14,112 +13,29 @@ namespace {
 
 constexpr double TAM = 2.0 * std::numbers::pi;
 
-std::vector<Nokta> dogru_cember(const Nokta& a, const Nokta& b, const Nokta& m, double r) {
-    const double dx = b[0] - a[0], dy = b[1] - a[1], fx = a[0] - m[0], fy = a[1] - m[1];
-    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
-    const double D = B * B - 4 * A * C;
-    if (A == 0.0 || D < 0) return {};
-    const double k = std::sqrt(D);
-    std::vector<Nokta> s;
-    for (double t : {(-B - k) / (2 * A), (-B + k) / (2 * A)}) {
-        s.push_back({a[0] + t * dx, a[1] + t * dy});
-        if (D == 0) break;
-    }
-    return s;
-}
-
 }  // namespace
 
-std::vector<BolgeIlkeli> _b_ilkeller(const Eskiz& e) {
-    std::vector<BolgeIlkeli> s;
-    for (const auto& [ad, c] : e.cizgiler)
-        if (!e.yardimci.count(ad)) s.push_back({ad, 'c', e.noktalar.at(c[0]), e.noktalar.at(c[1]), {}, 0, 0, 0});
-    for (const auto& [ad, y] : e.yaylar)
-        if (!e.yardimci.count(ad)) {
-            const YayBilgisi b = e.yay_bilgisi(ad);
-            s.push_back({ad, 'y', {}, {}, b.merkez, b.r, b.a0, b.a1});
-        }
-    for (const auto& [ad, c] : e.cemberler)
-        if (!e.yardimci.count(ad)) s.push_back({ad, 'm', {}, {}, e.noktalar.at(c.merkez), c.r, 0.0, TAM});
-    for (const auto& [ad, x] : e.elipsler)
-        if (!e.yardimci.count(ad)) s.push_back({ad, 'e', {}, {}, {}, 0, 0, 0});
-    for (const auto& [ad, x] : e.splinelar)
-        if (!e.yardimci.count(ad)) s.push_back({ad, 's', {}, {}, {}, 0, 0, 0});
-    return s;
-}
-
-Nokta _b_nokta(const BolgeIlkeli& p, double u) {
-    if (p.tur == 'c') return {p.a[0] + (p.b[0] - p.a[0]) * u, p.a[1] + (p.b[1] - p.a[1]) * u};
-    const double a = p.a0 + (p.a1 - p.a0) * u;
-    return {p.m[0] + p.r * std::cos(a), p.m[1] + p.r * std::sin(a)};
-}
-
-std::optional<double> _b_param(const BolgeIlkeli& p, const Nokta& X) {
-    if (p.tur == 'c') {
-        const double dx = p.b[0] - p.a[0], dy = p.b[1] - p.a[1];
-        double l2 = dx * dx + dy * dy;
-        if (l2 == 0.0) l2 = 1e-24;
-        const double u = ((X[0] - p.a[0]) * dx + (X[1] - p.a[1]) * dy) / l2;
-        if (u < -1e-9 || u > 1.000000001) return std::nullopt;
-        const Nokta q = _b_nokta(p, u);
-        if (std::hypot(q[0] - X[0], q[1] - X[1]) >= 1e-6) return std::nullopt;
-        return std::clamp(u, 0.0, 1.0);
-    }
-    if (std::fabs(std::hypot(X[0] - p.m[0], X[1] - p.m[1]) - p.r) > 1e-6) return std::nullopt;
-    const double s = tesmar_ortak::sayi::mod(std::atan2(X[1] - p.m[1], X[0] - p.m[0]) - p.a0, TAM);
-    const double sup = p.a1 - p.a0;
-    if (p.tur == 'm') return s / sup;
-    if (s > sup + 1e-9) {
-        if (TAM - s < 1e-9) return 0.0;
-        return std::nullopt;
-    }
-    return std::min(1.0, s / sup);
-}
-
-std::vector<Nokta> _b_kesisim(const BolgeIlkeli& p, const BolgeIlkeli& q) {
-    if (p.tur == 'c' && q.tur == 'c') {
-        const double ax = p.b[0] - p.a[0], ay = p.b[1] - p.a[1], bx = q.b[0] - q.a[0], by = q.b[1] - q.a[1];
-        const double c = ax * by - ay * bx;
-        if (std::fabs(c) < 1e-12) return {};
-        const double t = ((q.a[0] - p.a[0]) * by - (q.a[1] - p.a[1]) * bx) / c;
-        return {{p.a[0] + t * ax, p.a[1] + t * ay}};
-    }
-    if (p.tur == 'c') return dogru_cember(p.a, p.b, q.m, q.r);
-    if (q.tur == 'c') return dogru_cember(q.a, q.b, p.m, p.r);
-    const double dx = q.m[0] - p.m[0], dy = q.m[1] - p.m[1], d = std::hypot(dx, dy);
-    if (d < 1e-12 || d > p.r + q.r || d < std::fabs(p.r - q.r)) return {};
-    const double a = (p.r * p.r - q.r * q.r + d * d) / (2 * d);
-    const double h = std::sqrt(std::max(0.0, p.r * p.r - a * a));
-    const double x = p.m[0] + a * dx / d, y = p.m[1] + a * dy / d;
-    if (h == 0.0) return {{x, y}};
-    return {{x + h * dy / d, y - h * dx / d}, {x - h * dy / d, y + h * dx / d}};
-}
-
 std::vector<Bolge> bolgeler(const Eskiz& eskiz, double ornek) {
-    const std::vector<BolgeIlkeli> ilk_d = _b_ilkeller(eskiz);
-    for (const auto& p : ilk_d)
-        if (p.tur == 'e' || p.tur == 's')
-            throw BolgeHatasi("“" + p.ad + "” " + (p.tur == 'e' ? "elipsi" : "spline eğrisi") +
-                              " bölge aramasına henüz katılamıyor (eğri kesişim araması yok); yardımcı yapın");
-    std::vector<std::shared_ptr<const BolgeIlkeli>> ilk;
-    for (const auto& p : ilk_d) ilk.push_back(std::make_shared<const BolgeIlkeli>(p));
+    const std::vector<Ilkel> ilk_d = b_ilkeller(eskiz);
+    std::vector<std::shared_ptr<const Ilkel>> ilk;
+    for (const auto& p : ilk_d) ilk.push_back(std::make_shared<const Ilkel>(p));
     const size_t np = ilk.size();
     // 2. cut parameters
     std::vector<std::set<double>> kesim(np);
     for (size_t i = 0; i < np; ++i) {
         const auto& p = *ilk[i];
         for (size_t j = i + 1; j < np; ++j)
-            for (const auto& X : _b_kesisim(p, *ilk[j])) {
-                const auto u = _b_param(p, X), v = _b_param(*ilk[j], X);
+            for (const auto& X : b_kesisim(p, *ilk[j])) {
+                const auto u = b_param(p, X), v = b_param(*ilk[j], X);
                 if (u && v) {
                     kesim[i].insert(*u);
                     kesim[j].insert(*v);
                 }
             }
         for (size_t j = 0; j < np; ++j) {
-            if (j == i || ilk[j]->tur == 'm' || ilk[j]->tur == 'e') continue;
+            if (j == i || ilk[j]->tur == "m" || ilk[j]->tur == "e") continue;
             for (double t : {0.0, 1.0})
-                if (auto u = _b_param(p, _b_nokta(*ilk[j], t))) kesim[i].insert(*u);
+                if (auto u = b_param(p, b_nokta(*ilk[j], t))) kesim[i].insert(*u);
         }
     }
     // 3. sub-edges
@@ -127,7 +43,7 @@ std::vector<Bolge> bolgeler(const Eskiz& eskiz, double ornek) {
     for (size_t i = 0; i < np; ++i) {
         const auto& p = ilk[i];
         std::vector<double> l;
-        if (p->tur == 'm' || p->tur == 'e') {
+        if (p->tur == "m" || p->tur == "e") {
             l.assign(kesim[i].begin(), kesim[i].end());
             if (l.empty()) l = {0.0, 0.5};
             l.push_back(l.front() + 1.0);
@@ -170,9 +86,9 @@ std::vector<Bolge> bolgeler(const Eskiz& eskiz, double ornek) {
     for (auto& s : alt) {
         const auto& p = *s->p;
         int n = 1;
-        if (p.tur != 'c')
+        if (p.tur != "c")
             n = std::max(2, static_cast<int>(std::trunc(ornek * (s->u1 - s->u0) * (p.a1 - p.a0) / TAM)) + 2);
-        for (int t = 0; t <= n; ++t) s->q.push_back(_b_nokta(p, s->u0 + (s->u1 - s->u0) * t / n));
+        for (int t = 0; t <= n; ++t) s->q.push_back(b_nokta(p, s->u0 + (s->u1 - s->u0) * t / n));
         s->uc = {dugum_bul(s->q.front()), dugum_bul(s->q.back())};
         if (s->uc.first != s->uc.second || s->q.size() > 2) tutulan.push_back(s);
     }

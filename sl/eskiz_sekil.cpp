@@ -3,6 +3,7 @@
 // through points.
 #include "sl/eskiz.h"
 #include "sl/eskiz_ic.h"
+#include "sl/eskiz_profil.h"
 
 #include "tesmar_ortak/sayi.h"
 
@@ -23,8 +24,8 @@ const char* const OFSET_SECIM = "Ofset için çizgi, yay ya da çember seçin (y
 // --- edge chains -------------------------------------------------------------------------------
 
 Zincir zincir(const Eskiz& eskiz, const std::string& oge) {
-    const auto temsil = temsilciler(eskiz);
-    const auto tablo = kenarlar(eskiz, &temsil);
+    const auto temsil = _temsilciler(eskiz);
+    const auto tablo = _kenarlar(eskiz, &temsil);
     const auto* kendi = tablo.bul(oge);
     if (!kendi) throw EskizAracHatasi(OFSET_SECIM);
     std::map<std::string, std::vector<std::string>> komsu;
@@ -156,7 +157,7 @@ OfsetSonucu ofset(Eskiz& eskiz, const std::string& oge, const std::optional<Para
     double s = 1.0;
     if (kapali) {
         const std::vector<Nokta> cokgen = zincir_noktalari(eskiz, sira);
-        s = (alan_isaretli(cokgen) > 0 ? 1.0 : -1.0) * (icinde(yan, cokgen) ? 1.0 : -1.0);
+        s = (_alan_isaretli(cokgen) > 0 ? 1.0 : -1.0) * (_icinde(yan, cokgen) ? 1.0 : -1.0);
     } else {
         bool ilk = true;
         double en = 0.0;

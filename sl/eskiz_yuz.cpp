@@ -261,15 +261,15 @@ BolgeYuzleri bolge_yuzleri(const Eskiz& eskiz, const std::vector<SakliImza>& imz
     auto tel = [&](const std::vector<YonluAltKenar>& liste) {
         std::vector<TopoDS_Edge> kenarlar;
         for (const auto& [s, yon] : liste) {
-            const BolgeIlkeli& p = *s->p;
-            if (p.tur == 'e') {
+            const Ilkel& p = *s->p;
+            if (p.tur == "e") {
                 kenarlar.push_back(_elips_kenari(eskiz, p.ad, P, n, x, y, s->u0, s->u1));
-            } else if (p.tur == 's') {
+            } else if (p.tur == "s") {
                 kenarlar.push_back(_spline_kenari(eskiz, p.ad, P, s->u0, s->u1));
             } else {
                 const double a = yon > 0 ? s->u0 : s->u1, b = yon > 0 ? s->u1 : s->u0;
-                const gp_Pnt A = P(_b_nokta(p, a)), B = P(_b_nokta(p, b));
-                if (p.tur == 'c') {
+                const gp_Pnt A = P(b_nokta(p, a)), B = P(b_nokta(p, b));
+                if (p.tur == "c") {
                     kenarlar.push_back(BRepBuilderAPI_MakeEdge(A, B).Edge());
                 } else if (std::fabs(b - a) >= 1.0 - 1e-12) {
                     // A circle cut at one point only: the whole circle, starting there.
@@ -278,7 +278,7 @@ BolgeYuzleri bolge_yuzleri(const Eskiz& eskiz, const std::vector<SakliImza>& imz
                                          p.r);
                     kenarlar.push_back(BRepBuilderAPI_MakeEdge(cember).Edge());
                 } else {
-                    const gp_Pnt M = P(_b_nokta(p, (a + b) / 2));
+                    const gp_Pnt M = P(b_nokta(p, (a + b) / 2));
                     kenarlar.push_back(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(A, M, B).Value()).Edge());
                 }
             }

@@ -14,8 +14,8 @@
 #include "sl/eskiz_profil.h"
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
+#include "sl/iki_boyut/geometri.h"
 #include "sl/iki_boyut/yakin.h"
-#include "tesmar_ortak/sayi.h"
 
 namespace sl::iki_boyut::sinir {
 
@@ -23,57 +23,6 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 constexpr double TAM = 2.0 * PI;
-
-double capraz(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
-
-// Parameter of a point of the carrier on the edge (chord projection, or swept angle).
-double parametre(const Kenar& k, const Nokta& q) {
-    if (duz(k)) {
-        const double dx = k.p1[0] - k.p0[0], dy = k.p1[1] - k.p0[1];
-        double l2 = dx * dx + dy * dy;
-        if (l2 == 0.0) l2 = 1e-24;
-        return ((q[0] - k.p0[0]) * dx + (q[1] - k.p0[1]) * dy) / l2;
-    }
-    const auto [c, r] = merkez_r(k);
-    (void)r;
-    const double t = teta(k);
-    const double a0 = std::atan2(k.p0[1] - c[1], k.p0[0] - c[0]);
-    const double aq = std::atan2(q[1] - c[1], q[0] - c[0]);
-    double u = t > 0 ? tesmar_ortak::sayi::mod(aq - a0, TAM) : tesmar_ortak::sayi::mod(a0 - aq, TAM);
-    const double tt = std::fabs(t);
-    // Just before the start: a small negative value rather than almost a full turn.
-    if (u > tt + 1e-09 && u > TAM - 1e-09) u -= TAM;
-    return u / tt;
-}
-
-// Points where the carrier line of the straight edge a meets a circle.
-std::vector<Nokta> dogru_cember(const Kenar& a, const Nokta& c, double r) {
-    const double dx = a.p1[0] - a.p0[0], dy = a.p1[1] - a.p0[1];
-    const double fx = a.p0[0] - c[0], fy = a.p0[1] - c[1];
-    const double A = dx * dx + dy * dy, B = 2.0 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
-    if (A == 0.0) return {};
-    const double disk = B * B - 4.0 * A * C;
-    if (disk < 0.0) return {};
-    if (disk == 0.0) {
-        const double t = -B / (2.0 * A);
-        return {{a.p0[0] + t * dx, a.p0[1] + t * dy}};
-    }
-    const double k = std::sqrt(disk);
-    const double t1 = (-B - k) / (2.0 * A), t2 = (-B + k) / (2.0 * A);
-    return {{a.p0[0] + t1 * dx, a.p0[1] + t1 * dy}, {a.p0[0] + t2 * dx, a.p0[1] + t2 * dy}};
-}
-
-std::vector<Nokta> cember_cember(const Nokta& c1, double r1, const Nokta& c2, double r2) {
-    const double dx = c2[0] - c1[0], dy = c2[1] - c1[1];
-    const double d = std::hypot(dx, dy);
-    if (d < 1e-12) return {};
-    if (d > r1 + r2 || d < std::fabs(r1 - r2)) return {};
-    const double a = (r1 * r1 - r2 * r2 + d * d) / (2.0 * d);
-    const double h = std::sqrt(std::max(0.0, r1 * r1 - a * a));
-    const double bx = c1[0] + a * dx / d, by = c1[1] + a * dy / d;
-    if (h == 0.0) return {{bx, by}};
-    return {{bx + h * dy / d, by - h * dx / d}, {bx - h * dy / d, by + h * dx / d}};
-}
 
 }  // namespace
 
@@ -85,68 +34,12 @@ const std::set<std::string>& SINIR_DISI() {
     return s;
 }
 
-// ---------------------------------------------------------------- edge geometry
-bool duz(const Kenar& k) { return std::fabs(k.b) < 1e-12; }
-double teta(const Kenar& k) { return 4.0 * std::atan(k.b); }
-
-std::pair<Nokta, double> merkez_r(const Kenar& k) {
-    const double dx = k.p1[0] - k.p0[0], dy = k.p1[1] - k.p0[1];
-    const double b = k.b;
-    const double f = (1.0 - b * b) / (4.0 * b);
-    const Nokta c{(k.p0[0] + k.p1[0]) / 2.0 - dy * f, (k.p0[1] + k.p1[1]) / 2.0 + dx * f};
-    return {c, std::hypot(dx, dy) * (1.0 + b * b) / (4.0 * std::fabs(b))};
-}
-
-Nokta nokta(const Kenar& k, double s) {
-    if (duz(k)) return {k.p0[0] + s * (k.p1[0] - k.p0[0]), k.p0[1] + s * (k.p1[1] - k.p0[1])};
-    const auto [c, r] = merkez_r(k);
-    const double a = std::atan2(k.p0[1] - c[1], k.p0[0] - c[0]) + teta(k) * s;
-    return {c[0] + r * std::cos(a), c[1] + r * std::sin(a)};
-}
-
-Nokta teget(const Kenar& k, double s) {
-    if (duz(k)) {
-        const double dx = k.p1[0] - k.p0[0], dy = k.p1[1] - k.p0[1];
-        const double l = std::hypot(dx, dy);
-        return {dx / l, dy / l};
-    }
-    const auto [c, r] = merkez_r(k);
-    (void)r;
-    const double t = teta(k);
-    const double a = std::atan2(k.p0[1] - c[1], k.p0[0] - c[0]) + t * s;
-    if (t > 0) return {-std::sin(a), std::cos(a)};
-    return {std::sin(a), -std::cos(a)};
-}
-
-Kenar parca(const Kenar& k, double s0, double s1) {
-    return Kenar{nokta(k, s0), nokta(k, s1), duz(k) ? 0.0 : std::tan(teta(k) * (s1 - s0) / 4.0)};
-}
-
-std::vector<Kenar> kenarlar(const std::vector<std::array<double, 3>>& xyb, bool kapali) {
-    std::vector<Kenar> s;
-    const size_t n = xyb.size();
-    const size_t m = kapali ? n : (n > 0 ? n - 1 : 0);
-    for (size_t i = 0; i < m; ++i) {
-        const auto& a = xyb[i];
-        const auto& c = xyb[(i + 1) % n];
-        if (std::hypot(c[0] - a[0], c[1] - a[1]) > 1e-9) s.push_back(Kenar{{a[0], a[1]}, {c[0], c[1]}, a[2]});
-    }
-    return s;
-}
-
-std::vector<std::array<double, 3>> noktalar(const std::vector<Kenar>& ks, bool kapali) {
-    std::vector<std::array<double, 3>> s;
-    for (const auto& k : ks) s.push_back({k.p0[0], k.p0[1], k.b});
-    if (!kapali && !ks.empty()) s.push_back({ks.back().p1[0], ks.back().p1[1], 0.0});
-    return s;
-}
-
 // ---------------------------------------------------------------- boxes, pieces, pairs
 Kutu _kutu(const Kenar& k) {
-    if (duz(k))
+    if (k.duz())
         return {std::min(k.p0[0], k.p1[0]), std::min(k.p0[1], k.p1[1]), std::max(k.p0[0], k.p1[0]),
                 std::max(k.p0[1], k.p1[1])};
-    const auto [c, r] = merkez_r(k);
+    const auto [c, r] = k.merkez_r();
     return {c[0] - r, c[1] - r, c[0] + r, c[1] + r};
 }
 
@@ -223,7 +116,7 @@ std::vector<std::pair<Kenar, int64_t>> _parcala(const std::vector<Kenar>& ks, co
             kesim[i].push_back(sa);
             kesim[j].push_back(sb);
         }
-        if (duz(a) && duz(b)) {
+        if (a.duz() && b.duz()) {
             for (double s : _ortak_dogru(a, b, tol)) kesim[i].push_back(s);
             for (double s : _ortak_dogru(b, a, tol)) kesim[j].push_back(s);
         }
@@ -235,7 +128,7 @@ std::vector<std::pair<Kenar, int64_t>> _parcala(const std::vector<Kenar>& ks, co
         for (size_t m = 0; m + 1 < c.size(); ++m) {
             const double s0 = c[m], s1 = c[m + 1];
             if (s1 - s0 <= 1e-12) continue;
-            Kenar p = parca(ks[k], s0, s1);
+            Kenar p = ks[k].parca(s0, s1);
             if (std::hypot(p.p1[0] - p.p0[0], p.p1[1] - p.p0[1]) > tol) sonuc.emplace_back(p, sahipler[k]);
         }
     }
@@ -364,12 +257,12 @@ Kenar Cizge::yarim(int64_t h) const {
 
 std::pair<double, double> Cizge::_yon_anahtari(int64_t h) const {
     const Kenar k = yarim(h);
-    const Nokta t = teget(k, 0.0);
+    const Nokta t = k.teget(0.0);
     double a = std::atan2(t[1], t[0]);
     if (a < 0) a += TAM;
     const double yuvarlak = std::nearbyint(a * 1e9);
     double egrilik = 0.0;
-    if (!duz(k)) egrilik = (teta(k) > 0 ? 1.0 : -1.0) / merkez_r(k).second;
+    if (!k.duz()) egrilik = (k.teta() > 0 ? 1.0 : -1.0) / k.merkez_r().second;
     return {yuvarlak, egrilik};
 }
 
@@ -493,7 +386,7 @@ std::vector<Kenar> _sadelestir(const std::vector<Kenar>& kenarlar, double tol) {
             continue;
         }
         Kenar& o = sonuc.back();
-        if (duz(o) && duz(k)) {
+        if (o.duz() && k.duz()) {
             const double dx = o.p1[0] - o.p0[0], dy = o.p1[1] - o.p0[1];
             const double ex = k.p1[0] - k.p0[0], ey = k.p1[1] - k.p0[1];
             if (std::fabs(dx * ey - dy * ex) <= tol * (std::hypot(dx, dy) + std::hypot(ex, ey)) &&
@@ -501,10 +394,10 @@ std::vector<Kenar> _sadelestir(const std::vector<Kenar>& kenarlar, double tol) {
                 o = Kenar{o.p0, k.p1, 0.0};
                 continue;
             }
-        } else if (!duz(o) && !duz(k) && teta(o) * teta(k) > 0) {
-            const auto [c1, r1] = merkez_r(o);
-            const auto [c2, r2] = merkez_r(k);
-            const double toplam = teta(o) + teta(k);
+        } else if (!o.duz() && !k.duz() && o.teta() * k.teta() > 0) {
+            const auto [c1, r1] = o.merkez_r();
+            const auto [c2, r2] = k.merkez_r();
+            const double toplam = o.teta() + k.teta();
             if (std::hypot(c1[0] - c2[0], c1[1] - c2[1]) <= tol && std::fabs(r1 - r2) <= tol &&
                 std::fabs(toplam) < PI - 1e-9) {
                 o = Kenar{o.p0, k.p1, std::tan(toplam / 4.0)};
@@ -519,12 +412,12 @@ std::vector<Kenar> _sadelestir(const std::vector<Kenar>& kenarlar, double tol) {
 Cokgen _cokgen(const std::vector<Kenar>& kenarlar) {
     Cokgen c;
     for (const auto& k : kenarlar) {
-        if (duz(k)) {
+        if (k.duz()) {
             c.push_back(k.p0);
             continue;
         }
-        const int n = std::max(4, static_cast<int>(std::ceil(std::fabs(teta(k)) / (PI / 36.0))));
-        for (int i = 0; i < n; ++i) c.push_back(nokta(k, static_cast<double>(i) / n));
+        const int n = std::max(4, static_cast<int>(std::ceil(std::fabs(k.teta()) / (PI / 36.0))));
+        for (int i = 0; i < n; ++i) c.push_back(k.nokta(static_cast<double>(i) / n));
     }
     return c;
 }
@@ -595,9 +488,11 @@ std::pair<std::vector<Kenar>, std::vector<int64_t>> ob_kenarlari(const cizici::O
         tur.emplace(s, iyi);
         return iyi;
     };
-    auto aday = [&](const Kutu& k) { return k[0] <= x1 && k[2] >= x0 && k[1] <= y1 && k[3] >= y0; };
+    const auto mc = geometri::_aday(ob.k_cizgi, x0, y0, x1, y1);
+    const auto me = geometri::_aday(ob.k_cember, x0, y0, x1, y1);
+    const auto my = geometri::_aday(ob.k_yay, x0, y0, x1, y1);
     for (size_t i = 0; i < ob.cizgiler.size(); ++i) {
-        if (!aday(ob.k_cizgi[i])) continue;
+        if (!mc[i]) continue;
         const auto& r = ob.cizgiler[i];
         const int64_t s = ob.cizgi_sahip[i];
         if (std::hypot(r[2] - r[0], r[3] - r[1]) > 1e-12 && uygun(s)) {
@@ -606,7 +501,7 @@ std::pair<std::vector<Kenar>, std::vector<int64_t>> ob_kenarlari(const cizici::O
         }
     }
     for (size_t i = 0; i < ob.cemberler.size(); ++i) {
-        if (!aday(ob.k_cember[i])) continue;
+        if (!me[i]) continue;
         const auto& r = ob.cemberler[i];
         const int64_t s = ob.cember_sahip[i];
         if (r[2] > 1e-12 && uygun(s))
@@ -616,7 +511,7 @@ std::pair<std::vector<Kenar>, std::vector<int64_t>> ob_kenarlari(const cizici::O
             }
     }
     for (size_t i = 0; i < ob.yaylar.size(); ++i) {
-        if (!aday(ob.k_yay[i])) continue;
+        if (!my[i]) continue;
         const auto& r = ob.yaylar[i];
         const int64_t s = ob.yay_sahip[i];
         if (r[2] > 1e-12 && uygun(s))
@@ -628,50 +523,6 @@ std::pair<std::vector<Kenar>, std::vector<int64_t>> ob_kenarlari(const cizici::O
     return {std::move(ks), std::move(sahipler)};
 }
 
-std::optional<double> isin_kesisimi(const Nokta& p, const Nokta& d, const cizici::Onbellek& ob, int64_t haric) {
-    std::optional<double> en;
-    auto aday = [&](double t) {
-        if (t > 1e-7 && (!en || t < *en)) en = t;
-    };
-    for (size_t i = 0; i < ob.cizgiler.size(); ++i) {
-        if (ob.cizgi_sahip[i] == haric) continue;
-        const auto& r = ob.cizgiler[i];
-        const double ex = r[2] - r[0], ey = r[3] - r[1];
-        const double den = capraz(d[0], d[1], ex, ey);
-        if (den == 0.0) continue;
-        const double ax = r[0] - p[0], ay = r[1] - p[1];
-        const double t = capraz(ax, ay, ex, ey) / den;
-        const double u = capraz(ax, ay, d[0], d[1]) / den;
-        if (u >= 0.0 && u <= 1.0) aday(t);
-    }
-    // Roots of |p + t d - c| = r, each kept when `tut` accepts the hit point.
-    auto cember = [&](double cx, double cy, double r, auto&& tut) {
-        const double fx = p[0] - cx, fy = p[1] - cy;
-        const double A = d[0] * d[0] + d[1] * d[1], B = 2.0 * (fx * d[0] + fy * d[1]), C = fx * fx + fy * fy - r * r;
-        const double disk = B * B - 4.0 * A * C;
-        if (A == 0.0 || disk < 0.0) return;
-        const double k = std::sqrt(disk);
-        for (double t : {(-B - k) / (2.0 * A), (-B + k) / (2.0 * A)})
-            if (tut(p[0] + t * d[0] - cx, p[1] + t * d[1] - cy)) aday(t);
-    };
-    for (size_t i = 0; i < ob.cemberler.size(); ++i) {
-        if (ob.cember_sahip[i] == haric) continue;
-        const auto& r = ob.cemberler[i];
-        cember(r[0], r[1], r[2], [](double, double) { return true; });
-    }
-    for (size_t i = 0; i < ob.yaylar.size(); ++i) {
-        if (ob.yay_sahip[i] == haric) continue;
-        const auto& r = ob.yaylar[i];
-        double sup = tesmar_ortak::sayi::mod(r[4] - r[3], 360.0);
-        if (sup == 0.0) sup = 360.0;
-        cember(r[0], r[1], r[2], [&](double x, double y) {
-            const double a = std::atan2(y, x) * 180.0 / PI;
-            return tesmar_ortak::sayi::mod(a - r[3], 360.0) <= sup + 1e-9;
-        });
-    }
-    return en;
-}
-
 namespace {
 const char* const ISIN_BOS = "Tıklanan nokta kapalı bir alanın içinde değil (bir yönde hiçbir çizgiye çarpmıyor)";
 const char* const SINIR_YOK = "Tıklanan noktanın çevresinde kapalı bir sınır bulunamadı (çizgiler birleşmiyor olabilir)";
@@ -681,7 +532,7 @@ AlanSonucu bul_ayrintili(const cizici::Onbellek& ob, const belge::Belge& belge, 
     const Nokta p{nokta[0], nokta[1]};
     double en_uzak = 0.0;
     for (const Nokta& d : {Nokta{1, 0}, Nokta{-1, 0}, Nokta{0, 1}, Nokta{0, -1}}) {
-        const auto t = isin_kesisimi(p, d, ob, -1);
+        const auto t = geometri::isin_kesisimi(p, d, ob, -1);
         if (!t) throw SinirHatasi(ISIN_BOS);
         en_uzak = std::max(en_uzak, *t);
     }

@@ -43,20 +43,12 @@ using Cokgen = std::vector<Nokta>;
 const std::set<std::string>& SINIR_DISI();
 
 // ---------------------------------------------------------------- edge geometry
-// (bulge arcs: straight when |b| < 1e-12; parameter s from 0 at p0 to 1 at p1)
-bool duz(const Kenar& k);
-double teta(const Kenar& k);
-std::pair<Nokta, double> merkez_r(const Kenar& k);
-Nokta nokta(const Kenar& k, double s);
-Nokta teget(const Kenar& k, double s);
-Kenar parca(const Kenar& k, double s0, double s1);
-// Crossings of two edges and the signed area of a chain: the polyline geometry's.
+// Edge operations are Kenar's own; crossings, chain area and the conversions
+// between vertices (x, y, bulge) and edges are the polyline geometry's.
 using coklu::alan;
+using coklu::kenarlar;
 using coklu::kesisim;
-// Polyline vertices (x, y, bulge) -> edges; chords of at most 1e-9 are left out.
-std::vector<Kenar> kenarlar(const std::vector<std::array<double, 3>>& xyb, bool kapali);
-// Edges -> vertices (x, y, bulge), one per edge; open lists get their end vertex too.
-std::vector<std::array<double, 3>> noktalar(const std::vector<Kenar>& ks, bool kapali);
+using coklu::noktalar;
 
 // ---------------------------------------------------------------- boxes, pieces, pairs
 Kutu _kutu(const Kenar& k);
@@ -137,8 +129,6 @@ std::pair<std::vector<std::vector<Kenar>>, std::set<int64_t>> _adalar(const Cizg
 std::pair<std::vector<Kenar>, std::vector<int64_t>> ob_kenarlari(const cizici::Onbellek& ob,
                                                                  const belge::Belge& belge, const Kutu& kutu,
                                                                  const std::optional<std::set<int64_t>>& sadece = {});
-// Nearest hit t > 1e-7 of the ray p + t d with a line, circle or arc of the cache.
-std::optional<double> isin_kesisimi(const Nokta& p, const Nokta& d, const cizici::Onbellek& ob, int64_t haric);
 
 struct BulSonucu {
     std::vector<Kenar> dis;

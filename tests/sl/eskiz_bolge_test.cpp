@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "sl/eskiz_bolge.h"
 #include "sl/eskiz_profil.h"
@@ -82,7 +83,50 @@ TEST(Bolge, KesisenEgriler) {
     ASSERT_EQ(b[0].kenarlar.size(), 1u);
     EXPECT_EQ(b[0].kenarlar[0].first->u1, b[0].kenarlar[0].first->u0 + 1.0);
 
+}
+
+TEST(Bolge, ElipsVeSpline) {
+    // An ellipse (a = 5, b = 3) alone: two halves, one region.
+    Eskiz e("Elips");
+    const auto el = e.elips_ekle(e.nokta_ekle(0, 0), e.nokta_ekle(4, 0), 3);
+    auto b = bolgeler(e);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].kenarlar.size(), 2u);
+    EXPECT_EQ(b[0].imza, (std::set<std::pair<std::string, int>>{{el, 1}}));
+    EXPECT_NEAR(b[0].alan, 15 * std::numbers::pi, 0.5);
+
+    // Cut by the line x = 2: the cut points are on both curves.
+    const auto l = e.cizgi_ekle(e.nokta_ekle(2, -4), e.nokta_ekle(2, 4));
+    b = bolgeler(e);
+    ASSERT_EQ(b.size(), 2u);
+    for (const auto& x : b) {
+        EXPECT_TRUE(x.imza.count({el, 1}));
+        for (const auto& [k, yon] : x.kenarlar)
+            if (k->p->ad == l)
+                for (const auto& q : {k->q.front(), k->q.back()}) {
+                    EXPECT_NEAR(q[0], 2, 1e-9);
+                    EXPECT_NEAR(std::fabs(q[1]), 3 * std::sqrt(0.84), 1e-9);
+                }
+    }
+    EXPECT_NEAR(b[0].alan + b[1].alan, 15 * std::numbers::pi, 0.5);
+
+    // A spline crossing a line four times, both ends free: three regions,
+    // the first and the third on one side of the line with equal signatures.
     Eskiz s("Spline");
-    s.spline_ekle({s.nokta_ekle(0, 0), s.nokta_ekle(1, 1), s.nokta_ekle(2, 0), s.nokta_ekle(3, 1)});
-    EXPECT_THROW(bolgeler(s), BolgeHatasi);
+    std::vector<std::string> kutup;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+             {0, 2}, {2, -4}, {4, -4}, {6, 4}, {8, 4}, {10, -4}, {12, -4}, {14, 2}})
+        kutup.push_back(s.nokta_ekle(x, y));
+    const auto sp = s.spline_ekle(kutup, 3);
+    const auto d = s.cizgi_ekle(s.nokta_ekle(-1, 0), s.nokta_ekle(15, 0));
+    b = bolgeler(s);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].imza, b[2].imza);
+    EXPECT_NE(b[0].imza, b[1].imza);
+    for (const auto& x : b) {
+        EXPECT_EQ(x.imza.size(), 2u);
+        EXPECT_TRUE(x.imza.count({sp, 1}) + x.imza.count({sp, -1}) == 1);
+        EXPECT_TRUE(x.imza.count({d, 1}) + x.imza.count({d, -1}) == 1);
+        EXPECT_GT(x.alan, 0.1);
+    }
 }

@@ -215,3 +215,51 @@ TEST(ProfilYuz, BolgeYuzleri) {
     ASSERT_EQ(r.yuzler.size(), 1u);
     EXPECT_NEAR(alan(r.yuzler[0]), 4 * PI, 1e-6);
 }
+
+TEST(ProfilYuz, ElipsVeSplineBolgeYuzleri) {
+    // Ellipse a = 5, b = 3 about the origin, cut by the line x = 2: the part
+    // beyond the line has area a b (acos k - k sqrt(1 - k^2)), k = 2 / 5.
+    Eskiz e("Elips bolge");
+    e.elips_ekle(e.nokta_ekle(0, 0), e.nokta_ekle(4, 0), 3);
+    e.cizgi_ekle(e.nokta_ekle(2, -4), e.nokta_ekle(2, 4));
+    const double k = 0.4, kesit = 15 * (std::acos(k) - k * std::sqrt(1 - k * k));
+    const auto be = bolgeler(e);
+    ASSERT_EQ(be.size(), 2u);
+    SakliImza i0, i1;
+    for (const auto& [ad, yon] : bolge_imzasi(be[0])) i0.emplace_back(ad, yon);
+    for (const auto& [ad, yon] : bolge_imzasi(be[1])) i1.emplace_back(ad, yon);
+    auto r = bolge_yuzleri(e, {i0, i1}, 0.0);
+    ASSERT_EQ(r.yuzler.size(), 2u);
+    const double a0 = alan(r.yuzler[0]), a1 = alan(r.yuzler[1]);
+    EXPECT_NEAR(std::min(a0, a1), kesit, 1e-6);
+    EXPECT_NEAR(std::max(a0, a1), 15 * PI - kesit, 1e-6);
+    // The ellipse alone: the whole ellipse.
+    Eskiz t("Elips tek");
+    const auto et = t.elips_ekle(t.nokta_ekle(1, 2), t.nokta_ekle(1, 6), 3);
+    r = bolge_yuzleri(t, {{{et, 1}}}, 0.0);
+    ASSERT_EQ(r.yuzler.size(), 1u);
+    EXPECT_NEAR(alan(r.yuzler[0]), 15 * PI, 1e-6);
+
+    // A spline whose ends lie below the line y = 0, crossing it twice: the
+    // region above the line, against the integral of max(y, 0) over a fine sampling.
+    Eskiz s("Spline bolge");
+    std::vector<std::string> kutup;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, -1}, {2, 6}, {6, 8}, {10, 3}, {12, -1}})
+        kutup.push_back(s.nokta_ekle(x, y));
+    const auto sp = s.spline_ekle(kutup, 3);
+    s.cizgi_ekle(s.nokta_ekle(-1, 0), s.nokta_ekle(13, 0));
+    const auto bs = bolgeler(s);
+    ASSERT_EQ(bs.size(), 1u);
+    SakliImza is;
+    for (const auto& [ad, yon] : bolge_imzasi(bs[0])) is.emplace_back(ad, yon);
+    r = bolge_yuzleri(s, {is}, 0.0);
+    ASSERT_EQ(r.yuzler.size(), 1u);
+    const auto q = s.spline_noktalari(sp, 20000);
+    double beklenen = 0.0;
+    for (size_t i = 0; i + 1 < q.size(); ++i) {
+        const double y0 = q[i][1], y1 = q[i + 1][1], dx = q[i + 1][0] - q[i][0];
+        if (y0 >= 0 && y1 >= 0) beklenen += dx * (y0 + y1) / 2;
+        else if (y0 >= 0 || y1 >= 0) beklenen += dx * std::max(y0, y1) / 2 * std::max(y0, y1) / std::fabs(y1 - y0);
+    }
+    EXPECT_NEAR(alan(r.yuzler[0]), beklenen, 1e-5);
+}

@@ -8,6 +8,7 @@
 
 #include "sl/iki_boyut/belge.h"
 #include "sl/iki_boyut/cizici.h"
+#include "sl/iki_boyut/geometri.h"
 #include "sl/iki_boyut/sinir.h"
 
 #include "yardimci.h"
@@ -414,9 +415,9 @@ TEST(Sinir, TiklananNokta) {
     const auto ada = c.b.cember({7, 2}, 1);
     c.b.cizgi({100, 100}, {120, 130});
     Onbellek ob(c.b);
-    EXPECT_EQ(*isin_kesisimi({5, 2}, {1, 0}, ob, -1), 1.0);   // the circle at x = 6
-    EXPECT_EQ(*isin_kesisimi({5, 2}, {-1, 0}, ob, -1), 5.0);
-    EXPECT_EQ(*isin_kesisimi({5, 2}, {0, 1}, ob, -1), 2.0);
+    EXPECT_EQ(*sl::iki_boyut::geometri::isin_kesisimi({5, 2}, {1, 0}, ob, -1), 1.0);   // the circle at x = 6
+    EXPECT_EQ(*sl::iki_boyut::geometri::isin_kesisimi({5, 2}, {-1, 0}, ob, -1), 5.0);
+    EXPECT_EQ(*sl::iki_boyut::geometri::isin_kesisimi({5, 2}, {0, 1}, ob, -1), 2.0);
     auto r = bul(ob, c.b, {3, 2});
     EXPECT_NEAR(alan(r.dis), 40, 1e-9);
     ASSERT_EQ(r.adalar.size(), 1u);
