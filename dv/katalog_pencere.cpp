@@ -1,17 +1,48 @@
-// Catalogue window: list, type filter, search and the choice of one record.
+// Catalogue window, record dialog, maker register window and value lines.
 #include "dv/katalog_pencere.h"
 
+#include "dv/gunluk.h"
+#include "dv/ice_aktar.h"
+#include "dv/urun.h"
+#include "tesmar_ortak/sayi.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 namespace dv::katalog_pencere {
+
+const QStringList SUTUNLAR{QStringLiteral("Üretici"), QStringLiteral("Sipariş no"), QStringLiteral("Tür"),
+                           QStringLiteral("Tanım"),   QStringLiteral("Fiyat"),      QStringLiteral("Kaynak")};
+const QStringList SICIL_SUTUNLARI{QStringLiteral("Üretici"),     QStringLiteral("Menşe"),
+                                  QStringLiteral("Yer / Türkiye'de"), QStringLiteral("Kategoriler"),
+                                  QStringLiteral("Site"),        QStringLiteral("Not")};
+
 namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string ss(const QString& s) { return s.toStdString(); }
+QString ad() { return QString::fromUtf8(dv::AD); }
 
 QString metin(const Deger& k, const char* a) {
     auto it = k.find(a);
@@ -20,104 +51,755 @@ QString metin(const Deger& k, const char* a) {
     return QString::fromStdString(it->dump());
 }
 
+// General notation, six significant digits, decimal comma.
+QString g6(double x) { return QString::fromStdString(tesmar_ortak::sayi::virgullu(tesmar_ortak::sayi::g(x, 6))); }
+QString fiyat_metni(double x) { return QString::fromStdString(tesmar_ortak::sayi::virgullu(tesmar_ortak::sayi::sabit(x, 2))); }
+
+// A stored value as the text of an input field.
+QString alan_metni(const Deger& d) {
+    if (d.is_null()) return {};
+    if (d.is_number_float()) return g6(d.get<double>());
+    if (d.is_string()) return QString::fromStdString(d.get<std::string>());
+    return QString::fromStdString(d.dump());
+}
+
+QString html(const QString& s) { return s.toHtmlEscaped(); }
+
+// yyyy-mm-dd as dd.mm.yyyy; other texts unchanged.
+QString tarih(const QString& iso) {
+    const QStringList p = iso.split(u'-');
+    return p.size() == 3 ? p[2] + u'.' + p[1] + u'.' + p[0] : iso;
+}
+
+QString dil_adi(const QString& kod) {
+    if (kod == u"tr") return QStringLiteral("Türkçe");
+    if (kod == u"en") return QStringLiteral("İngilizce");
+    if (kod == u"de") return QStringLiteral("Almanca");
+    return kod;
+}
+
+// The register entry of a maker, matched by name.
+const Deger* sicil_kaydi(const QString& uretici) {
+    const QString s = ureticiler::_sade(uretici);
+    if (s.isEmpty()) return nullptr;
+    for (const Deger& r : ureticiler::URETICILER())
+        if (ureticiler::_sade(metin(r, "ad")) == s) return &r;
+    return nullptr;
+}
+
+// Short label of a maker from the register: origin and where it is found.
+QString sicil_etiketi(const QString& uretici) {
+    const Deger* r = sicil_kaydi(uretici);
+    if (!r) return {};
+    const bool y = r->value("yerli", false);
+    const QString yer = metin(*r, y ? "yer" : "turkiye");
+    return (y ? QStringLiteral("Yerli üretici") : QStringLiteral("Yabancı üretici")) +
+           (yer.isEmpty() ? QString() : QStringLiteral(" · ") + yer);
+}
+
 }  // namespace
+
+// ---- Value lines --------------------------------------------------------------------------
 
 QStringList ozet_satirlari(const QString& tur, const Deger& degerler) {
     QStringList l;
-    for (const auto& [etiket, deger] : katalog::deger_satirlari(tur.toStdString(), degerler))
-        l << etiket + QStringLiteral(": ") + deger;
+    for (const auto& [etiket, deger] : katalog::deger_satirlari(ss(tur), degerler)) l << etiket + QStringLiteral(": ") + deger;
     return l;
 }
 
-KatalogPenceresi::KatalogPenceresi(QWidget* ust, katalog::Katalog katalog_, bool sec, bool sessiz_,
-                                   const std::optional<QString>& tur)
-    : QDialog(ust), katalog(std::move(katalog_)), secim(sec), sessiz(sessiz_) {
-    setWindowTitle(QStringLiteral("Firma kataloğu") + (sec ? QStringLiteral(" · malzeme seç") : QString()));
-    resize(760, 480);
-    auto* lay = new QVBoxLayout(this);
-    auto* ust_satir = new QHBoxLayout;
-    tur_suzgeci = new QComboBox;
-    tur_suzgeci->addItem(QStringLiteral("Bütün türler"), QString());
-    for (const katalog::Tur& t : katalog::TURLER())
-        tur_suzgeci->addItem(QString::fromUtf8(t.etiket.data(), qsizetype(t.etiket.size())),
-                             QString::fromUtf8(t.anahtar.data(), qsizetype(t.anahtar.size())));
-    if (tur) {
-        const int i = tur_suzgeci->findData(*tur);
-        if (i >= 0) tur_suzgeci->setCurrentIndex(i);
-    }
-    ara = new QLineEdit;
-    ara->setPlaceholderText(QStringLiteral("Ara: sipariş no, üretici, tanım"));
-    ara->setClearButtonEnabled(true);
-    ust_satir->addWidget(new QLabel(QStringLiteral("Tür")));
-    ust_satir->addWidget(tur_suzgeci);
-    ust_satir->addWidget(ara, 1);
-    lay->addLayout(ust_satir);
+Deger ek_degerler(const QString& tur, const Deger& degerler) {
+    Deger ek = Deger::object();
+    if (!degerler.is_object()) return ek;
+    for (auto it = degerler.begin(); it != degerler.end(); ++it)
+        if (!katalog::alan_tanimi(ss(tur), it.key())) ek[it.key()] = it.value();
+    return ek;
+}
 
-    tablo = new QTableWidget(0, 4);
-    tablo->setHorizontalHeaderLabels({QStringLiteral("Üretici"), QStringLiteral("Sipariş no"), QStringLiteral("Tanım"),
-                                      QStringLiteral("Tür")});
+// ---- Maker register window ----------------------------------------------------------------
+
+SicilPenceresi::SicilPenceresi(QWidget* ust) : QDialog(ust) {
+    setWindowTitle(ad() + QStringLiteral(" — üretici sicili"));
+    auto* lay = new QVBoxLayout(this);
+    auto* bilgi = new QLabel(QStringLiteral(
+        "Katalogda ve malzeme seçerken önce <b>yerli üreticiler</b>, sonra Türkiye'de kolay bulunan yabancılar gelir. "
+        "Sicilde yalnız firma bilgisi var; ürün verisi sizin içe aktardığınız dosyalardan gelir — izin veren üreticilerin "
+        "ürün listesi programla hazır gelir (katalogda \"Üretici verisi\"). Yerlilik üreticinin kendi sözüne ve fuar / "
+        "sanayi kayıtlarına dayanır (10. ölçüm, 07.11.2026)."));
+    bilgi->setWordWrap(true);
+    lay->addWidget(bilgi);
+
+    std::vector<const Deger*> sira;
+    for (const Deger& r : ureticiler::URETICILER()) sira.push_back(&r);
+    std::stable_sort(sira.begin(), sira.end(), [](const Deger* a, const Deger* b) {
+        const int ya = a->value("yerli", false) ? 0 : 1, yb = b->value("yerli", false) ? 0 : 1;
+        if (ya != yb) return ya < yb;
+        // Plain code-point order, not a Turkish collation.
+        return ureticiler::_sade(metin(*a, "ad")) < ureticiler::_sade(metin(*b, "ad"));
+    });
+    tablo = new QTableWidget(int(sira.size()), int(SICIL_SUTUNLARI.size()));
+    tablo->setHorizontalHeaderLabels(SICIL_SUTUNLARI);
+    tablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablo->verticalHeader()->hide();
+    tablo->setAlternatingRowColors(true);
+    for (int i = 0; i < int(sira.size()); ++i) {
+        const Deger& r = *sira[std::size_t(i)];
+        const bool y = r.value("yerli", false);
+        QStringList kategoriler;
+        if (auto k = r.find("kategoriler"); k != r.end() && k->is_array())
+            for (const Deger& c : *k) kategoriler << (c.is_string() ? QString::fromStdString(c.get<std::string>()) : QString());
+        const QStringList hucreler{metin(r, "ad"), y ? QStringLiteral("Yerli") : QStringLiteral("Yabancı"),
+                                   metin(r, y ? "yer" : "turkiye"), kategoriler.join(QStringLiteral(", ")),
+                                   metin(r, "site"), metin(r, "not")};
+        for (int j = 0; j < hucreler.size(); ++j) tablo->setItem(i, j, new QTableWidgetItem(hucreler[j]));
+    }
+    tablo->resizeColumnsToContents();
+    if (tablo->columnWidth(3) > 420) tablo->setColumnWidth(3, 420);
+    tablo->horizontalHeader()->setStretchLastSection(true);
+    lay->addWidget(tablo, 1);
+    auto* kutu = new QDialogButtonBox(QDialogButtonBox::Close);
+    kutu->button(QDialogButtonBox::Close)->setText(QStringLiteral("Kapat"));
+    connect(kutu, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    lay->addWidget(kutu);
+    resize(1100, 620);
+}
+
+// ---- Record dialog ------------------------------------------------------------------------
+
+KayitPenceresi::KayitPenceresi(QWidget* ust, const std::optional<Deger>& kayit_) : QDialog(ust) {
+    setWindowTitle(QStringLiteral("Katalog kaydı"));
+    kayit = katalog::yeni_kayit();
+    if (kayit_ && kayit_->is_object())
+        for (auto it = kayit_->begin(); it != kayit_->end(); ++it) kayit[it.key()] = it.value();
+    if (!kayit["degerler"].is_object()) kayit["degerler"] = Deger::object();
+
+    auto* lay = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto alan = [&](const char* etiket, const QString& deger) {
+        auto* e = new QLineEdit(deger);
+        form->addRow(QString::fromUtf8(etiket), e);
+        return e;
+    };
+    uretici = alan("Üretici", metin(kayit, "uretici"));
+    siparis = alan("Sipariş no", metin(kayit, "siparis_no"));
+    tur = new QComboBox;
+    for (const katalog::Tur& t : katalog::TURLER()) tur->addItem(qs(t.etiket), qs(t.anahtar));
+    tur->setCurrentIndex(std::max(0, tur->findData(metin(kayit, "tur"))));
+    form->addRow(QStringLiteral("Tür"), tur);
+    tanim = alan("Tanım", metin(kayit, "tanim"));
+    seri = alan("Seri", metin(kayit, "seri"));
+    const Deger& f = kayit["fiyat"];
+    fiyat = alan("Fiyat", f.is_number() ? fiyat_metni(f.get<double>()) : QString());
+    para = alan("Para birimi", metin(kayit, "para"));
+    notlar = alan("Not", metin(kayit, "not"));
+    lay->addLayout(form);
+    lay->addWidget(new QLabel(QStringLiteral("<b>Değerler</b> (birim alanda sabit; Türkçe yazım: 0,6)")));
+    auto* kaydir = new QScrollArea;
+    kaydir->setWidgetResizable(true);
+    deger_kutu = new QWidget;
+    deger_form = new QFormLayout(deger_kutu);
+    kaydir->setWidget(deger_kutu);
+    lay->addWidget(kaydir, 1);
+    ek_yazisi = new QLabel;
+    ek_yazisi->setWordWrap(true);
+    uyari = new QLabel;
+    uyari->setWordWrap(true);
+    uyari->setStyleSheet(QStringLiteral("color: #b05000"));
+    lay->addWidget(ek_yazisi);
+    lay->addWidget(uyari);
+    auto* kutu = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    kutu->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Kaydet"));
+    kutu->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    connect(kutu, &QDialogButtonBox::accepted, this, [this] { kabul(); });
+    connect(kutu, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    lay->addWidget(kutu);
+    deger_alanlari.clear();
+    connect(tur, &QComboBox::currentIndexChanged, this, [this] { _alanlari_kur(); });
+    _alanlari_kur();
+    resize(560, 640);
+}
+
+void KayitPenceresi::_alanlari_kur() {
+    std::map<QString, QString> yazilan;
+    for (const auto& [k, e] : deger_alanlari) yazilan[k] = e->text();
+    while (deger_form->rowCount() > 0) deger_form->removeRow(0);
+    deger_alanlari.clear();
+    const QString t = tur->currentData().toString();
+    auto* tamamla = new QCompleter(ureticiler::oneriler(t), this);
+    tamamla->setCaseSensitivity(Qt::CaseInsensitive);
+    tamamla->setFilterMode(Qt::MatchContains);
+    uretici->setCompleter(tamamla);
+    const Deger& degerler = kayit["degerler"];
+    for (const katalog::Alan& a : katalog::alanlar(ss(t))) {
+        const QString k = qs(a.anahtar);
+        QString s;
+        if (auto it = yazilan.find(k); it != yazilan.end()) s = it->second;
+        else if (auto d = degerler.find(std::string(a.anahtar)); d != degerler.end()) s = alan_metni(*d);
+        const QString etiket = qs(a.etiket) + (a.birim.empty() ? QString() : QStringLiteral(" [") + qs(a.birim) + u']');
+        auto* e = new QLineEdit(s);
+        deger_form->addRow(etiket, e);
+        deger_alanlari.emplace_back(k, e);
+    }
+    const Deger ek = _ek(t);
+    ek_yazisi->setVisible(!ek.empty());
+    QStringList parcalar;
+    for (const auto& [n, v] : katalog::deger_satirlari(ss(t), ek)) parcalar << html(n) + u' ' + html(v);
+    ek_yazisi->setText(ek.empty() ? QString()
+                                  : QStringLiteral("<small>Ek değerler (korunur): ") + parcalar.join(QStringLiteral(", ")) +
+                                        QStringLiteral("</small>"));
+}
+
+Deger KayitPenceresi::_ek(const QString& t) const {
+    const Deger ilk = ek_degerler(metin(kayit, "tur"), kayit["degerler"]);
+    Deger ek = Deger::object();
+    for (auto it = ilk.begin(); it != ilk.end(); ++it)
+        if (!katalog::alan_tanimi(ss(t), it.key())) ek[it.key()] = it.value();
+    return ek;
+}
+
+std::pair<Deger, QStringList> KayitPenceresi::topla() const {
+    Deger k = kayit;
+    QStringList hatalar;
+    k["uretici"] = ss(uretici->text().trimmed());
+    k["siparis_no"] = ss(siparis->text().trimmed());
+    k["tanim"] = ss(tanim->text().trimmed());
+    k["seri"] = ss(seri->text().trimmed());
+    k["para"] = ss(para->text().trimmed());
+    k["not"] = ss(notlar->text().trimmed());
+    const QString t = tur->currentData().toString();
+    k["tur"] = ss(t);
+    k["fiyat"] = nullptr;
+    if (const QString f = fiyat->text().trimmed(); !f.isEmpty()) {
+        const auto o = katalog::sayi(f, QStringLiteral("tr"));
+        if (o.deger) k["fiyat"] = *o.deger;
+        else hatalar << QStringLiteral("Fiyat sayı değil");
+    }
+    Deger degerler = _ek(t);
+    for (const auto& [anahtar, e] : deger_alanlari) {
+        const QString s = e->text().trimmed();
+        if (s.isEmpty()) continue;
+        const katalog::Alan* a = katalog::alan_tanimi(ss(t), ss(anahtar));
+        if (!a) continue;
+        if (!katalog::sayisal(*a)) {
+            degerler[ss(anahtar)] = ss(s);
+            continue;
+        }
+        const auto o = katalog::sayi(s, QStringLiteral("tr"));
+        if (!o.deger) {
+            hatalar << qs(a->etiket) + QStringLiteral(": '") + s + QStringLiteral("' sayı değil");
+            continue;
+        }
+        if (a->birim == "adet" && std::isfinite(*o.deger) && std::fabs(*o.deger) < 9.0e18)
+            degerler[ss(anahtar)] = std::int64_t(std::trunc(*o.deger));
+        else degerler[ss(anahtar)] = *o.deger;
+    }
+    k["degerler"] = degerler;
+    if (siparis->text().trimmed().isEmpty()) hatalar << QStringLiteral("Sipariş numarası boş olamaz");
+    Deger kaynak = k["kaynak"].is_object() ? k["kaynak"] : Deger::object();
+    if (metin(kaynak, "alindi").isEmpty()) {
+        kaynak["alindi"] = ss(katalog::bugun());
+        k["kaynak"] = kaynak;
+    }
+    return {k, hatalar};
+}
+
+void KayitPenceresi::kabul() {
+    auto [k, hatalar] = topla();
+    if (!hatalar.isEmpty()) {
+        uyari->setText(hatalar.join(QStringLiteral("; ")));
+        return;
+    }
+    kayit = std::move(k);
+    accept();
+}
+
+// ---- Catalogue window ---------------------------------------------------------------------
+
+KatalogPenceresi::KatalogPenceresi(QWidget* ust, katalog::Katalog katalog_, bool sec_, bool sessiz_,
+                                   const std::optional<QString>& tur)
+    : QDialog(ust), katalog(std::move(katalog_)), sec(sec_), sessiz(sessiz_) {
+    setWindowTitle(ad() + QStringLiteral(" — firma kataloğu") + (sec ? QStringLiteral(" · malzeme seç") : QString()));
+    auto* lay = new QVBoxLayout(this);
+
+    QString bilgi_metni = QStringLiteral("Katalog sizin indirdiğiniz veri sayfalarından ve listelerden dolar");
+    QStringList etiketler = katalog::uretici_etiketleri(katalog);
+    etiketler.removeDuplicates();
+    std::sort(etiketler.begin(), etiketler.end());
+    if (!etiketler.isEmpty())
+        bilgi_metni += QStringLiteral("; izin veren üreticilerin listesi programla hazır gelir (") +
+                       etiketler.join(QStringLiteral("; ")) +
+                       QStringLiteral(" — değiştirilemez, kendi kataloğunuza kopyalayabilirsiniz)");
+    bilgi_metni += QStringLiteral(". Dosya: ");
+    auto* bilgi = new QLabel(bilgi_metni);
+    bilgi->setTextFormat(Qt::PlainText);
+    bilgi->setWordWrap(true);
+    yol_yazisi = new QLabel;
+    yol_yazisi->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* ust_satir = new QHBoxLayout;
+    ust_satir->addWidget(bilgi, 1);
+    auto* dosya = new QPushButton(QStringLiteral("Katalog dosyası…"));
+    dosya->setToolTip(QStringLiteral("Başka bir katalog dosyası açın ya da yenisini oluşturun (ör. firmanın paylaşılan klasöründe)"));
+    connect(dosya, &QPushButton::clicked, this, [this] { dosya_sec(); });
+    ust_satir->addWidget(dosya);
+    auto* sicil = new QPushButton(QStringLiteral("Üretici sicili…"));
+    sicil->setToolTip(QStringLiteral("Yerli üreticiler ve Türkiye'de kolay bulunan yabancılar"));
+    connect(sicil, &QPushButton::clicked, this, [this] {
+        if (sessiz) return;  // a silent window opens no dialog
+        SicilPenceresi p(this);
+        p.exec();
+    });
+    ust_satir->addWidget(sicil);
+    lay->addLayout(ust_satir);
+    lay->addWidget(yol_yazisi);
+
+    auto* arama = new QHBoxLayout;
+    ara = new QLineEdit;
+    ara->setPlaceholderText(QStringLiteral("Ara: sipariş no, tanım, üretici, seri… (ör. 3RT2015, kontaktör 24 V)"));
+    ara->setClearButtonEnabled(true);
+    connect(ara, &QLineEdit::textChanged, this, [this] { yenile(); });
+    arama->addWidget(ara, 1);
+    tur_suzgeci = new QComboBox;
+    tur_suzgeci->addItem(QStringLiteral("Bütün türler"), QVariant());
+    for (const katalog::Tur& t : katalog::TURLER()) tur_suzgeci->addItem(qs(t.etiket), qs(t.anahtar));
+    if (tur && !tur->isEmpty()) tur_suzgeci->setCurrentIndex(std::max(0, tur_suzgeci->findData(*tur)));
+    connect(tur_suzgeci, &QComboBox::currentIndexChanged, this, [this] { yenile(); });
+    arama->addWidget(tur_suzgeci);
+    yerli = new QCheckBox(QStringLiteral("Yalnız yerli üreticiler"));
+    yerli->setToolTip(QStringLiteral("Liste her zaman önce yerli üreticileri, sonra Türkiye'de kolay bulunan yabancıları "
+                                     "gösterir (üretici sicili: Katalog ▸ Üretici sicili)"));
+    connect(yerli, &QCheckBox::toggled, this, [this] { yenile(); });
+    arama->addWidget(yerli);
+    lay->addLayout(arama);
+
+    tablo = new QTableWidget(0, int(SUTUNLAR.size()));
+    tablo->setHorizontalHeaderLabels(SUTUNLAR);
+    tablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablo->setSelectionBehavior(QAbstractItemView::SelectRows);
     tablo->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo->horizontalHeader()->setStretchLastSection(true);
     tablo->verticalHeader()->hide();
-    lay->addWidget(tablo, 1);
+    tablo->setAlternatingRowColors(true);
+    tablo->horizontalHeader()->setStretchLastSection(true);
+    connect(tablo, &QTableWidget::itemSelectionChanged, this, [this] { _ayrinti(); });
+    connect(tablo, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (sec) sec_ve_kapat();
+        else duzenle();
+    });
+    ayrinti = new QLabel;
+    ayrinti->setWordWrap(true);
+    ayrinti->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    ayrinti->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* kaydir = new QScrollArea;
+    kaydir->setWidgetResizable(true);
+    kaydir->setWidget(ayrinti);
+    auto* bol = new QSplitter(Qt::Horizontal);
+    bol->addWidget(tablo);
+    bol->addWidget(kaydir);
+    bol->setSizes({700, 330});
+    lay->addWidget(bol, 1);
 
-    const Deger& kayitlar = katalog.kayitlar;
-    tablo->setRowCount(kayitlar.is_array() ? int(kayitlar.size()) : 0);
-    for (int i = 0; i < tablo->rowCount(); ++i) {
-        const Deger& k = kayitlar[std::size_t(i)];
-        const QString tur_ = metin(k, "tur");
-        const QStringList hucreler{metin(k, "uretici"), metin(k, "siparis_no"), metin(k, "tanim"),
-                                   katalog::tur_etiketi(tur_.toStdString())};
+    auto* alt = new QHBoxLayout;
+    auto dugme = [&](const char* yazi, const char* ipucu, auto islev) {
+        auto* b = new QPushButton(QString::fromUtf8(yazi));
+        if (ipucu) b->setToolTip(QString::fromUtf8(ipucu));
+        connect(b, &QPushButton::clicked, this, islev);
+        alt->addWidget(b);
+    };
+    dugme("Veri sayfasından (PDF)…", "Üreticinin sitesinden indirdiğiniz veri sayfası (birden çok dosya seçilebilir)",
+          [this] { pdf_sec(); });
+    dugme("Excel / CSV'den…", "Malzeme ya da fiyat listesi; sütunlar başlıktan tanınır", [this] { tablo_sec(); });
+    dugme("Başka katalogdan…",
+          "Başka bir firma kataloğu dosyasının kayıtlarını bu kataloğa katın (ör. DOVRA norm paketi, iş arkadaşınızın kataloğu)",
+          [this] { katalog_sec_birlestir(); });
+    dugme("Yeni kayıt…", "Elle kayıt", [this] { yeni(); });
+    dugme("Düzenle…", nullptr, [this] { duzenle(); });
+    dugme("Sil", nullptr, [this] { sil(true); });
+    dugme("Kendi kataloğuma kopyala",
+          "Programla gelen üretici kaydını kendi kataloğunuza alın (değer eklemek, düzeltmek için)", [this] { kopyala(); });
+    alt->addStretch(1);
+    if (sec) {
+        sec_dugmesi = new QPushButton(QStringLiteral("Seç"));
+        sec_dugmesi->setDefault(true);
+        connect(sec_dugmesi, &QPushButton::clicked, this, [this] { sec_ve_kapat(); });
+        alt->addWidget(sec_dugmesi);
+    }
+    auto* kapat = new QPushButton(sec ? QStringLiteral("Vazgeç") : QStringLiteral("Kapat"));
+    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    alt->addWidget(kapat);
+    lay->addLayout(alt);
+    durum = new QLabel;
+    durum->setWordWrap(true);
+    lay->addWidget(durum);
+    resize(1100, 640);
+    yenile();
+}
+
+int KatalogPenceresi::yenile() {
+    const std::optional<Anahtar> once = secili();
+    const int kendi = katalog::kendi_kayit_sayisi(katalog);
+    int uretici_sayisi = 0;
+    for (const Deger& r : katalog::tum(katalog))
+        if (katalog::salt_okunur(katalog, katalog::anahtar(metin(r, "uretici"), metin(r, "siparis_no")))) ++uretici_sayisi;
+    yol_yazisi->setText(QStringLiteral("<small>") + html(katalog.yol.value_or(QString())) + QStringLiteral(" · ") +
+                        QString::number(kendi) + QStringLiteral(" kayıt") +
+                        (uretici_sayisi ? QStringLiteral(" · programla gelen üretici verisi ") + QString::number(uretici_sayisi) +
+                                              QStringLiteral(" kayıt")
+                                        : QString()) +
+                        QStringLiteral("</small>"));
+    const QVariant t = tur_suzgeci->currentData();
+    const std::vector<Deger> bulunan =
+        katalog::ara(katalog, ara->text(), t.isValid() ? std::optional<QString>(t.toString()) : std::nullopt, yerli->isChecked());
+    const QSignalBlocker kilit(tablo);
+    tablo->clearContents();
+    tablo->setRowCount(int(bulunan.size()));
+    _anahtarlar.clear();
+    for (int i = 0; i < int(bulunan.size()); ++i) {
+        const Deger& r = bulunan[std::size_t(i)];
+        const Anahtar a = katalog::anahtar(metin(r, "uretici"), metin(r, "siparis_no"));
+        _anahtarlar.push_back(a);
+        const Deger& f = r.contains("fiyat") ? r["fiyat"] : Deger();
+        QString kaynak = katalog::etiket(katalog, a);
+        if (kaynak.isEmpty() && r.contains("kaynak")) kaynak = QFileInfo(metin(r["kaynak"], "dosya")).fileName();
+        const QStringList hucreler{metin(r, "uretici"), metin(r, "siparis_no"), katalog::tur_etiketi(ss(metin(r, "tur"))),
+                                   metin(r, "tanim"),
+                                   f.is_number() ? (fiyat_metni(f.get<double>()) + u' ' + metin(r, "para")).trimmed() : QString(),
+                                   kaynak};
         for (int j = 0; j < hucreler.size(); ++j) {
             auto* h = new QTableWidgetItem(hucreler[j]);
-            if (j == 0) h->setData(Qt::UserRole, i);
+            if (j == 0) {
+                h->setToolTip(sicil_etiketi(hucreler[0]));
+                if (const Deger* s = sicil_kaydi(hucreler[0]); s && s->value("yerli", false)) {
+                    QFont yazi = h->font();
+                    yazi.setBold(true);
+                    h->setFont(yazi);
+                }
+            }
             tablo->setItem(i, j, h);
         }
     }
     tablo->resizeColumnsToContents();
-
-    if (sec) {
-        auto* dugmeler = new QDialogButtonBox;
-        QPushButton* s = dugmeler->addButton(QStringLiteral("Seç"), QDialogButtonBox::AcceptRole);
-        s->setDefault(true);
-        dugmeler->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole);
-        connect(dugmeler, &QDialogButtonBox::accepted, this, [this] { sec_ve_kapat(); });
-        connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        connect(tablo, &QTableWidget::cellDoubleClicked, this, [this] { sec_ve_kapat(); });
-        lay->addWidget(dugmeler);
-    }
-    connect(ara, &QLineEdit::textChanged, this, [this] { suz(); });
-    connect(tur_suzgeci, &QComboBox::currentIndexChanged, this, [this] { suz(); });
-    suz();
+    if (tablo->columnWidth(3) > 380) tablo->setColumnWidth(3, 380);
+    // Fitting sizes the last column too; let it take the rest of the width again.
+    tablo->horizontalHeader()->setStretchLastSection(false);
+    tablo->horizontalHeader()->setStretchLastSection(true);
+    int satir = bulunan.empty() ? -1 : 0;
+    if (once)
+        if (auto it = std::find(_anahtarlar.begin(), _anahtarlar.end(), *once); it != _anahtarlar.end())
+            satir = int(it - _anahtarlar.begin());
+    if (satir >= 0) tablo->selectRow(satir);
+    _ayrinti();
+    return tablo->rowCount();
 }
 
-void KatalogPenceresi::suz() {
-    const QString tur = tur_suzgeci->currentData().toString();
-    const QString aranan = katalog::kucuk(ara->text().trimmed());
-    int ilk = -1;
-    for (int i = 0; i < tablo->rowCount(); ++i) {
-        const Deger& k = katalog.kayitlar[std::size_t(tablo->item(i, 0)->data(Qt::UserRole).toInt())];
-        bool gorunur = tur.isEmpty() || metin(k, "tur") == tur;
-        if (gorunur && !aranan.isEmpty()) {
-            const QString hepsi = katalog::kucuk(metin(k, "siparis_no") + u' ' + metin(k, "uretici") + u' ' +
-                                                 metin(k, "tanim") + u' ' + metin(k, "seri"));
-            gorunur = hepsi.contains(aranan);
-        }
-        tablo->setRowHidden(i, !gorunur);
-        if (gorunur && ilk < 0) ilk = i;
+std::optional<Anahtar> KatalogPenceresi::secili() const {
+    const int satir = tablo->selectedItems().isEmpty() ? -1 : tablo->currentRow();
+    if (satir >= 0 && satir < int(_anahtarlar.size())) return _anahtarlar[std::size_t(satir)];
+    return std::nullopt;
+}
+
+void KatalogPenceresi::_ayrinti() {
+    const auto a = secili();
+    const std::optional<Deger> r = katalog::kayit(katalog, a);
+    if (!r) {
+        ayrinti->setText(!katalog::tum(katalog).empty()
+                             ? QStringLiteral("<i>Kayıt seçilmedi.</i>")
+                             : QStringLiteral("<i>Katalog boş. Doldurmak için üreticinin veri sayfasını (PDF) ya da bir "
+                                              "malzeme / fiyat listesini (Excel, CSV) içe aktarın, başka bir katalog dosyasını "
+                                              "katın (ör. DOVRA norm paketi) ya da kayıtları elle girin.</i>"));
+        return;
     }
-    // The first row left is chosen, so Enter picks what the search found.
-    if (ilk >= 0) tablo->selectRow(ilk);
-    else tablo->clearSelection();
+    const QString tur = metin(*r, "tur");
+    QStringList s;
+    s << QStringLiteral("<b>") + html(metin(*r, "uretici")) + u' ' + html(metin(*r, "siparis_no")) + QStringLiteral("</b>");
+    QString alt = katalog::tur_etiketi(ss(tur));
+    if (const QString seri = metin(*r, "seri"); !seri.isEmpty()) alt += QStringLiteral(" · ") + seri;
+    s << html(metin(*r, "tanim")) + QStringLiteral(" <i>(") + html(alt) + QStringLiteral(")</i>");
+    if (const QString e = sicil_etiketi(metin(*r, "uretici")); !e.isEmpty()) s << html(e);
+    for (const QString& l : ozet_satirlari(tur, r->value("degerler", Deger::object()))) s << html(l);
+    const Deger kaynak = r->value("kaynak", Deger::object());
+    QStringList k;
+    if (const QString d = metin(kaynak, "dosya"); !d.isEmpty()) k << d;
+    if (const QString d = metin(kaynak, "dil"); !d.isEmpty()) k << dil_adi(d);
+    if (const QString d = metin(kaynak, "tarih"); !d.isEmpty()) k << QStringLiteral("sayfa tarihi ") + tarih(d);
+    if (const QString d = metin(kaynak, "alindi"); !d.isEmpty()) k << QStringLiteral("alındı ") + tarih(d);
+    if (!k.isEmpty()) s << QStringLiteral("<small>Kaynak: ") + html(k.join(QStringLiteral(", "))) + QStringLiteral("</small>");
+    if (const QString n = metin(*r, "not"); !n.isEmpty()) s << QStringLiteral("<small>Not: ") + html(n) + QStringLiteral("</small>");
+    if (a && katalog::salt_okunur(katalog, *a))
+        s << QStringLiteral("<b>") + html(katalog::etiket(katalog, *a)) +
+                 QStringLiteral("</b><small> — programla gelir, üreticinin izniyle; değiştirilemez. Değer eklemek için: "
+                                "Kendi kataloğuma kopyala.</small>");
+    ayrinti->setText(s.join(QStringLiteral("<br>")));
+}
+
+void KatalogPenceresi::_ileti(const QString& m, bool uyari) {
+    son_ileti = m;
+    durum->setText(m);
+    if (sessiz) return;
+    if (uyari) QMessageBox::warning(this, ad(), m);
+    else QMessageBox::information(this, ad(), m);
+}
+
+bool KatalogPenceresi::_kaydet() {
+    int n = 0;
+    try {
+        n = katalog::kaydet(katalog);
+    } catch (const std::exception& e) {
+        _ileti(QStringLiteral("Katalog kaydedilemedi: ") + QString::fromUtf8(e.what()), true);
+        return false;
+    }
+    if (n > 0)
+        durum->setText(QStringLiteral("Dosyayı başka biri de değiştirmiş: onun ") + QString::number(n) +
+                       QStringLiteral(" kaydı da listede."));
+    return true;
+}
+
+void KatalogPenceresi::dosya_sec() {
+    if (sessiz) return;  // silent callers call dosyaya_gec
+    const QString klasor = katalog.yol ? QFileInfo(*katalog.yol).path() : QString();
+    const QString yol = QFileDialog::getSaveFileName(this, QStringLiteral("Katalog dosyası (var olanı seçin ya da yeni ad yazın)"),
+                                                     klasor, QStringLiteral("Firma kataloğu (*.json)"), nullptr,
+                                                     QFileDialog::DontConfirmOverwrite);
+    if (!yol.isEmpty()) dosyaya_gec(yol);
+}
+
+bool KatalogPenceresi::dosyaya_gec(const QString& yol) {
+    try {
+        katalog = katalog::ac(yol);
+    } catch (const katalog::KatalogHatasi& e) {
+        _ileti(QString::fromUtf8(e.what()), true);
+        return false;
+    }
+    if (!qEnvironmentVariable("ZQ_DV_KATALOG").isEmpty()) {
+        durum->setText(QStringLiteral("ZQ_DV_KATALOG tanımlı: program açılınca yine o dosya kullanılır."));
+    } else {
+        try {
+            katalog::ayar_yaz(yol);
+        } catch (const std::exception& e) {
+            // The window already uses the new file; say that it will not be remembered.
+            durum->setText(QStringLiteral("Katalog dosyası hatırlanamadı: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    yenile();
+    return true;
+}
+
+void KatalogPenceresi::pdf_sec() {
+    if (sessiz) return;
+    const QStringList yollar = QFileDialog::getOpenFileNames(this, QStringLiteral("Veri sayfası (PDF)"), QString(),
+                                                             QStringLiteral("PDF (*.pdf)"));
+    if (!yollar.isEmpty()) pdf_ice_aktar(yollar);
+}
+
+std::tuple<int, int, int> KatalogPenceresi::pdf_ice_aktar(const QStringList& yollar, bool uzerine) {
+    std::map<QString, int> sayac{{QStringLiteral("eklendi"), 0}, {QStringLiteral("güncellendi"), 0}, {QStringLiteral("atlandı"), 0}};
+    QStringList iletiler;
+    int hatali = 0;
+    std::optional<Anahtar> son;
+    for (const QString& yol : yollar) {
+        Deger kayit;
+        QStringList uyarilar;
+        try {
+            std::tie(kayit, uyarilar) = ice_aktar::veri_sayfasi(yol);
+        } catch (const ice_aktar::IceAktarmaHatasi& e) {
+            ++hatali;
+            iletiler << QFileInfo(yol).fileName() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            continue;
+        }
+        try {
+            const auto [durum_, a] = katalog::ekle(katalog, kayit, uzerine);
+            ++sayac[durum_];
+            son = a;
+        } catch (const katalog::KatalogHatasi& e) {
+            // Not stored; the file is named with the reason like an unreadable one.
+            ++hatali;
+            iletiler << QFileInfo(yol).fileName() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            continue;
+        }
+        for (const QString& u : uyarilar) iletiler << metin(kayit, "siparis_no") + QStringLiteral(": ") + u;
+    }
+    if (sayac[QStringLiteral("eklendi")] || sayac[QStringLiteral("güncellendi")]) _kaydet();
+    yenile();
+    if (son)
+        if (auto it = std::find(_anahtarlar.begin(), _anahtarlar.end(), *son); it != _anahtarlar.end())
+            tablo->selectRow(int(it - _anahtarlar.begin()));
+    QString ozet = QString::number(sayac[QStringLiteral("eklendi")]) + QStringLiteral(" kayıt eklendi, ") +
+                   QString::number(sayac[QStringLiteral("güncellendi")]) + QStringLiteral(" güncellendi");
+    if (hatali) ozet += QStringLiteral(", ") + QString::number(hatali) + QStringLiteral(" dosya okunamadı");
+    if (!iletiler.isEmpty()) ozet += QStringLiteral("\n\n") + iletiler.mid(0, 30).join(u'\n');
+    _ileti(ozet, !iletiler.isEmpty());
+    return {sayac[QStringLiteral("eklendi")], sayac[QStringLiteral("güncellendi")], hatali};
+}
+
+void KatalogPenceresi::tablo_sec() {
+    if (sessiz) return;
+    const QString yol = QFileDialog::getOpenFileName(this, QStringLiteral("Malzeme / fiyat listesi"), QString(),
+                                                     QStringLiteral("Excel ya da CSV (*.xlsx *.xlsm *.csv *.txt)"));
+    if (yol.isEmpty()) return;
+    bool tamam = false;
+    const QString uretici = QInputDialog::getText(this, ad(), QStringLiteral("Dosyada üretici sütunu yoksa hangi üretici yazılsın? (boş bırakılabilir)"),
+                                                  QLineEdit::Normal, QString(), &tamam);
+    if (!tamam) return;
+    QStringList adlar;
+    for (const katalog::Tur& t : katalog::TURLER()) adlar << qs(t.etiket);
+    const QString secilen_ad = QInputDialog::getItem(this, ad(), QStringLiteral("Dosyada tür sütunu yoksa malzemeler hangi türden?"),
+                                                     adlar, int(adlar.size()) - 1, false, &tamam);
+    if (!tamam) return;
+    QString tur = QStringLiteral("genel");
+    for (const katalog::Tur& t : katalog::TURLER())
+        if (qs(t.etiket) == secilen_ad) {
+            tur = qs(t.anahtar);
+            break;
+        }
+    tablo_ice_aktar(yol, uretici.trimmed(), tur);
+}
+
+std::pair<int, int> KatalogPenceresi::tablo_ice_aktar(const QString& yol, const QString& uretici, const QString& tur) {
+    std::vector<Deger> kayitlar;
+    QStringList uyarilar;
+    try {
+        std::tie(kayitlar, uyarilar) = ice_aktar::tablo(yol, uretici, tur);
+    } catch (const ice_aktar::IceAktarmaHatasi& e) {
+        _ileti(QString::fromUtf8(e.what()), true);
+        return {0, 0};
+    }
+    std::map<QString, int> sayac{{QStringLiteral("eklendi"), 0}, {QStringLiteral("güncellendi"), 0}, {QStringLiteral("atlandı"), 0}};
+    // A record the catalogue refuses stops the import: what it added so far is taken back.
+    const katalog::Katalog once = katalog;
+    try {
+        for (const Deger& k : kayitlar) ++sayac[katalog::ekle(katalog, k).first];
+    } catch (const katalog::KatalogHatasi& e) {
+        katalog = once;
+        _ileti(QFileInfo(yol).fileName() + QStringLiteral(": ") + QString::fromUtf8(e.what()) +
+                   QStringLiteral(" — hiçbir kayıt eklenmedi"),
+               true);
+        return {0, 0};
+    }
+    _kaydet();
+    yenile();
+    QString ozet = QFileInfo(yol).fileName() + QStringLiteral(": ") + QString::number(sayac[QStringLiteral("eklendi")]) +
+                   QStringLiteral(" kayıt eklendi, ") + QString::number(sayac[QStringLiteral("güncellendi")]) +
+                   QStringLiteral(" güncellendi");
+    if (!uyarilar.isEmpty())
+        ozet += QStringLiteral("\n\n") + uyarilar.mid(0, 30).join(u'\n') + (uyarilar.size() > 30 ? QStringLiteral(" …") : QString());
+    _ileti(ozet, !uyarilar.isEmpty());
+    return {sayac[QStringLiteral("eklendi")], sayac[QStringLiteral("güncellendi")]};
+}
+
+void KatalogPenceresi::katalog_sec_birlestir() {
+    if (sessiz) return;
+    const QString yol = QFileDialog::getOpenFileName(this, QStringLiteral("Katılacak katalog dosyası"), QString(),
+                                                     QStringLiteral("Firma kataloğu (*.json)"));
+    if (!yol.isEmpty()) katalog_birlestir(yol);
+}
+
+std::optional<std::map<QString, int>> KatalogPenceresi::katalog_birlestir(const QString& yol, std::optional<bool> uzerine) {
+    if (katalog.yol && QFileInfo(yol).absoluteFilePath() == QFileInfo(*katalog.yol).absoluteFilePath()) {
+        _ileti(QStringLiteral("Bu dosya zaten açık olan katalog."), true);
+        return std::nullopt;
+    }
+    std::vector<Deger> kayitlar;
+    try {
+        kayitlar = katalog::tum(katalog::ac(yol));
+    } catch (const katalog::KatalogHatasi& e) {
+        _ileti(QString::fromUtf8(e.what()), true);
+        return std::nullopt;
+    }
+    std::map<QString, int> sayac{{QStringLiteral("eklendi"), 0}, {QStringLiteral("güncellendi"), 0}, {QStringLiteral("aynı"), 0},
+                                 {QStringLiteral("atlandı"), 0}, {QStringLiteral("hatalı"), 0}};
+    for (const Deger& k : kayitlar) {
+        try {
+            ++sayac[katalog::ekle(katalog, k, uzerine.value_or(true)).first];
+        } catch (const katalog::KatalogHatasi&) {
+            ++sayac[QStringLiteral("hatalı")];
+        }
+    }
+    if (sayac[QStringLiteral("eklendi")] || sayac[QStringLiteral("güncellendi")]) _kaydet();
+    yenile();
+    QString ozet = QFileInfo(yol).fileName() + QStringLiteral(": ") + QString::number(sayac[QStringLiteral("eklendi")]) +
+                   QStringLiteral(" kayıt eklendi, ") + QString::number(sayac[QStringLiteral("güncellendi")]) +
+                   QStringLiteral(" güncellendi");
+    for (const auto& [k, yazi] : {std::pair{QStringLiteral("aynı"), QStringLiteral("zaten aynıydı")},
+                                  std::pair{QStringLiteral("atlandı"), QStringLiteral("buradaki kaldı")},
+                                  std::pair{QStringLiteral("hatalı"), QStringLiteral("okunamadı")}})
+        if (sayac[k]) ozet += QStringLiteral(", ") + QString::number(sayac[k]) + u' ' + yazi;
+    gunluk::bilgi(QStringLiteral("Katalog birleştirildi"),
+                  yol + QStringLiteral(" → ") + katalog.yol.value_or(QString()) + QStringLiteral(" · ") + ozet);
+    _ileti(ozet, false);
+    return sayac;
+}
+
+void KatalogPenceresi::yeni() { _kayit_penceresi(std::nullopt); }
+
+void KatalogPenceresi::duzenle() {
+    const auto a = secili();
+    if (!a || _salt_okunur_mu(*a, QStringLiteral("düzenlenemez"))) return;
+    _kayit_penceresi(katalog::kayit(katalog, a));
+}
+
+bool KatalogPenceresi::_salt_okunur_mu(const Anahtar& a, const QString& ne) {
+    if (!katalog::salt_okunur(katalog, a)) return false;
+    _ileti(katalog::etiket(katalog, a) + QStringLiteral(": programla gelen kayıt ") + ne +
+               QStringLiteral(". Değer eklemek ya da düzeltmek için önce \"Kendi kataloğuma kopyala\" deyin."),
+           true);
+    return true;
+}
+
+std::optional<Anahtar> KatalogPenceresi::kopyala() {
+    const auto a = secili();
+    if (!a) return std::nullopt;
+    if (!katalog::salt_okunur(katalog, *a)) {
+        _ileti(QStringLiteral("Bu kayıt zaten sizin kataloğunuzda."), true);
+        return std::nullopt;
+    }
+    const Deger r = katalog::kayit(katalog, a).value_or(Deger::object());
+    katalog::kopyala(katalog, *a);
+    _kaydet();
+    yenile();
+    _ileti(metin(r, "uretici") + u' ' + metin(r, "siparis_no") +
+           QStringLiteral(" kendi kataloğunuza kopyalandı; artık düzenleyebilirsiniz."));
+    return a;
+}
+
+void KatalogPenceresi::_kayit_penceresi(const std::optional<Deger>& kayit) {
+    if (sessiz) return;  // a silent window opens no dialog
+    const QVariant t = tur_suzgeci->currentData();
+    const Deger ilk = kayit ? *kayit : katalog::yeni_kayit({}, {}, t.isValid() ? t.toString() : QStringLiteral("genel"));
+    KayitPenceresi p(this, ilk);
+    if (p.exec() == QDialog::Accepted) kayit_yaz(p.kayit, kayit);
+}
+
+Anahtar KatalogPenceresi::kayit_yaz(const Deger& kayit, const std::optional<Deger>& eski) {
+    if (eski) {
+        const Anahtar e = katalog::anahtar(metin(*eski, "uretici"), metin(*eski, "siparis_no"));
+        if (katalog::kayit(katalog, e) && !katalog::salt_okunur(katalog, e)) katalog::sil(katalog, e);
+    }
+    const Anahtar a = katalog::ekle(katalog, kayit).second;
+    _kaydet();
+    yenile();
+    if (auto it = std::find(_anahtarlar.begin(), _anahtarlar.end(), a); it != _anahtarlar.end())
+        tablo->selectRow(int(it - _anahtarlar.begin()));
+    if (const QStringList u = katalog::denetle(kayit); !u.isEmpty()) _ileti(u.join(u'\n'), true);
+    return a;
+}
+
+void KatalogPenceresi::sil(bool sor) {
+    const auto a = secili();
+    if (!a || _salt_okunur_mu(*a, QStringLiteral("silinemez"))) return;
+    const Deger r = katalog::kayit(katalog, a).value_or(Deger::object());
+    if (sor && !sessiz &&
+        QMessageBox::question(this, ad(),
+                              metin(r, "uretici") + u' ' + metin(r, "siparis_no") +
+                                  QStringLiteral(" katalogdan silinsin mi?\n(Projelerde atanmış malzemeler değişmez.)"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    katalog::sil(katalog, *a);
+    _kaydet();
+    yenile();
 }
 
 void KatalogPenceresi::sec_ve_kapat() {
-    const auto satirlar = tablo->selectionModel()->selectedRows();
-    if (satirlar.isEmpty() || tablo->isRowHidden(satirlar.front().row())) return;
-    const int i = tablo->item(satirlar.front().row(), 0)->data(Qt::UserRole).toInt();
-    secilen = katalog.kayitlar[std::size_t(i)];
+    const auto a = secili();
+    if (!a) return;
+    secilen = katalog::kayit(katalog, a);
+    if (!secilen) return;
     accept();
 }
 
