@@ -202,6 +202,7 @@ KayitPenceresi::KayitPenceresi(QWidget* ust, const std::optional<Deger>& kayit_)
     ek_yazisi = new QLabel;
     ek_yazisi->setWordWrap(true);
     uyari = new QLabel;
+    uyari->setTextFormat(Qt::PlainText);
     uyari->setWordWrap(true);
     uyari->setStyleSheet(QStringLiteral("color: #b05000"));
     lay->addWidget(ek_yazisi);
@@ -426,6 +427,7 @@ KatalogPenceresi::KatalogPenceresi(QWidget* ust, katalog::Katalog katalog_, bool
     alt->addWidget(kapat);
     lay->addLayout(alt);
     durum = new QLabel;
+    durum->setTextFormat(Qt::PlainText);
     durum->setWordWrap(true);
     lay->addWidget(durum);
     resize(1100, 640);
@@ -533,8 +535,10 @@ void KatalogPenceresi::_ileti(const QString& m, bool uyari) {
     son_ileti = m;
     durum->setText(m);
     if (sessiz) return;
-    if (uyari) QMessageBox::warning(this, ad(), m);
-    else QMessageBox::information(this, ad(), m);
+    // Messages quote imported texts: never read them as markup.
+    QMessageBox kutu(uyari ? QMessageBox::Warning : QMessageBox::Information, ad(), m, QMessageBox::Ok, this);
+    kutu.setTextFormat(Qt::PlainText);
+    kutu.exec();
 }
 
 bool KatalogPenceresi::_kaydet() {
@@ -702,11 +706,39 @@ std::optional<std::map<QString, int>> KatalogPenceresi::katalog_birlestir(const 
         _ileti(QString::fromUtf8(e.what()), true);
         return std::nullopt;
     }
+    // Records both catalogues hold with different content, and those held alike.
+    auto ayni_mi = [this](const Deger& k) -> std::optional<bool> {
+        const auto var = katalog::kayit(katalog, katalog::anahtar(metin(k, "uretici"), metin(k, "siparis_no")));
+        if (!var) return std::nullopt;
+        return *var == k;
+    };
+    if (!uzerine) {
+        uzerine = true;
+        int farkli = 0;
+        for (const Deger& k : kayitlar) farkli += ayni_mi(k) == std::optional<bool>(false);
+        if (farkli && !sessiz) {
+            QMessageBox soru(QMessageBox::Question, ad(),
+                             QString::number(farkli) +
+                                 QStringLiteral(" kayıt bu katalogda da var ve değerleri farklı. Dosyadakiler yazılsın mı?\n\n"
+                                                "Evet: dosyadaki değerler yazılır (fiyatınız, notunuz ve dosyada olmayan "
+                                                "değerleriniz korunur).\nHayır: buradaki kayıtlar olduğu gibi kalır, yalnız "
+                                                "yeni kayıtlar eklenir."),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+            soru.setTextFormat(Qt::PlainText);
+            const int yanit = soru.exec();
+            if (yanit == QMessageBox::Cancel) return std::nullopt;
+            uzerine = yanit == QMessageBox::Yes;
+        }
+    }
     std::map<QString, int> sayac{{QStringLiteral("eklendi"), 0}, {QStringLiteral("güncellendi"), 0}, {QStringLiteral("aynı"), 0},
                                  {QStringLiteral("atlandı"), 0}, {QStringLiteral("hatalı"), 0}};
     for (const Deger& k : kayitlar) {
+        if (ayni_mi(k) == std::optional<bool>(true)) {
+            ++sayac[QStringLiteral("aynı")];
+            continue;
+        }
         try {
-            ++sayac[katalog::ekle(katalog, k, uzerine.value_or(true)).first];
+            ++sayac[katalog::ekle(katalog, k, *uzerine).first];
         } catch (const katalog::KatalogHatasi&) {
             ++sayac[QStringLiteral("hatalı")];
         }
@@ -784,12 +816,14 @@ void KatalogPenceresi::sil(bool sor) {
     const auto a = secili();
     if (!a || _salt_okunur_mu(*a, QStringLiteral("silinemez"))) return;
     const Deger r = katalog::kayit(katalog, a).value_or(Deger::object());
-    if (sor && !sessiz &&
-        QMessageBox::question(this, ad(),
-                              metin(r, "uretici") + u' ' + metin(r, "siparis_no") +
-                                  QStringLiteral(" katalogdan silinsin mi?\n(Projelerde atanmış malzemeler değişmez.)"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
+    if (sor && !sessiz) {
+        QMessageBox soru(QMessageBox::Question, ad(),
+                         metin(r, "uretici") + u' ' + metin(r, "siparis_no") +
+                             QStringLiteral(" katalogdan silinsin mi?\n(Projelerde atanmış malzemeler değişmez.)"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+        soru.setTextFormat(Qt::PlainText);
+        if (soru.exec() != QMessageBox::Yes) return;
+    }
     katalog::sil(katalog, *a);
     _kaydet();
     yenile();

@@ -262,3 +262,24 @@ TEST(KatalogPenceresi, KullaniciGibi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KatalogPenceresi, BaskaKatalogdanVeDuzMetinIletiler) {
+    pencere_test::uygulama();
+    QTemporaryDir d;
+    dv::katalog::Katalog diger = ornek_katalog(d.filePath(q("diger.json")));
+    diger.kayitlar[1]["tanim"] = "Redüktör i=20";
+    diger.kayitlar.push_back(dv::katalog::yeni_kayit(q("Gamma"), q("Z9"), q("genel")));
+    dv::katalog::kaydet(diger);
+    KatalogPenceresi w(nullptr, ornek_katalog(d.filePath(q("k.json"))), false, true);
+    EXPECT_EQ(w.katalog_birlestir(w.katalog.yol.value()), std::nullopt);
+    EXPECT_EQ(w.son_ileti, q("Bu dosya zaten açık olan katalog."));
+    const auto s = w.katalog_birlestir(d.filePath(q("diger.json")));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(w.son_ileti, q("diger.json: 1 kayıt eklendi, 1 güncellendi, 2 zaten aynıydı"));
+    EXPECT_EQ(w.tablo->rowCount(), 4);
+    EXPECT_EQ(w.durum->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
