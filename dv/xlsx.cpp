@@ -321,6 +321,9 @@ QStringList yaz(const std::filesystem::path& yol, const std::vector<Sayfa>& sayf
 
 namespace {
 
+// Highest column a reference may name (XFD), as spreadsheet programs allow.
+constexpr std::int64_t EN_COK_SUTUN = 16384;
+
 struct Okuyucu {
     QString dosya;
     zip_t* z = nullptr;
@@ -363,6 +366,21 @@ struct Okuyucu {
     const QStringList& ortak_metinler();
     // Without a shared-strings part a shared-string cell reads as its index.
     bool ortak_var() const { return zip_name_locate(z, "xl/sharedStrings.xml", 0) >= 0; }
+
+    // 0-based column of a cell reference ("AB12" → 27); `yanlis` (with the
+    // line as %1) when it does not begin with a capital letter.
+    std::int64_t sutun(QStringView r, const std::string& ad, const QXmlStreamReader& x, const QString& yanlis) const {
+        if (r.isEmpty() || r[0] < u'A' || r[0] > u'Z') hata(QString::fromStdString(ad) + yanlis.arg(x.lineNumber()));
+        std::int64_t n = 0;
+        for (QChar c : r) {
+            if (c < u'A' || c > u'Z') break;
+            n = n * 26 + (c.unicode() - u'A' + 1);
+            if (n > EN_COK_SUTUN)
+                hata(QString::fromStdString(ad) + QStringLiteral(" bölümünde XFD sütununu aşan hücre başvurusu var: ") +
+                     r.toString());
+        }
+        return n - 1;
+    }
 
     [[noreturn]] void xml_hatasi(const std::string& ad, const QXmlStreamReader& x) const {
         hata(QString::fromStdString(ad) + QStringLiteral(" bölümü bozuk XML (satır %1, sütun %2).")
@@ -409,9 +427,6 @@ const QStringList& Okuyucu::ortak_metinler() {
     ortak = std::move(l);
     return *ortak;
 }
-
-// Highest column a reference may name (XFD), as spreadsheet programs allow.
-constexpr std::int64_t EN_COK_SUTUN = 16384;
 
 }  // namespace
 
@@ -478,19 +493,8 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
                     satir_derinligi = derinlik;
                 } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
                     const QStringView r = x.attributes().value(QString(), QStringLiteral("r"));
-                    if (r.isEmpty() || r[0] < u'A' || r[0] > u'Z')
-                        o.hata(QString::fromStdString(ad) +
-                               QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1).")
-                                   .arg(x.lineNumber()));
-                    std::int64_t n = 0;
-                    for (QChar c : r) {
-                        if (c < u'A' || c > u'Z') break;
-                        n = n * 26 + (c.unicode() - u'A' + 1);
-                        if (n > EN_COK_SUTUN)
-                            o.hata(QString::fromStdString(ad) + QStringLiteral(" bölümünde XFD sütununu aşan hücre başvurusu var: ") +
-                                   r.toString());
-                    }
-                    sutun = n - 1;
+                    sutun = o.sutun(r, ad, x,
+                                    QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1)."));
                     hucre_derinligi = derinlik;
                     tur = x.attributes().value(QString(), QStringLiteral("t")).toString();
                     // Texts of other programs: shared strings and formula texts.
@@ -646,19 +650,7 @@ std::vector<HamSatir> ilk_sayfa(const std::filesystem::path& yol) {
                 const QString r = nit.hasAttribute(QString(), QStringLiteral("r"))
                                       ? nit.value(QString(), QStringLiteral("r")).toString()
                                       : QStringLiteral("A");
-                if (r.isEmpty() || r[0] < u'A' || r[0] > u'Z')
-                    o.hata(QString::fromStdString(ad) +
-                           QStringLiteral(" bölümünde büyük harfle başlamayan bir hücre başvurusu var (satır %1).")
-                               .arg(x.lineNumber()));
-                std::int64_t n = 0;
-                for (QChar c : r) {
-                    if (c < u'A' || c > u'Z') break;
-                    n = n * 26 + (c.unicode() - u'A' + 1);
-                    if (n > EN_COK_SUTUN)
-                        o.hata(QString::fromStdString(ad) +
-                               QStringLiteral(" bölümünde XFD sütununu aşan hücre başvurusu var: ") + r);
-                }
-                sutun = n - 1;
+                sutun = o.sutun(r, ad, x, QStringLiteral(" bölümünde büyük harfle başlamayan bir hücre başvurusu var (satır %1)."));
                 hucre_derinligi = derinlik;
                 tur_var = nit.hasAttribute(QString(), QStringLiteral("t"));
                 tur = nit.value(QString(), QStringLiteral("t")).toString();
