@@ -283,3 +283,26 @@ TEST(KatalogPenceresi, BaskaKatalogdanVeDuzMetinIletiler) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window's catalogue commands open the catalogue window and the register.
+TEST(KatalogPenceresi, AnaPencereKomutlari) {
+    auto p = pencere_test::pencere(std::nullopt, false);
+    QStringList basliklar;
+    QTimer zaman;
+    QObject::connect(&zaman, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            basliklar << d->windowTitle();
+            d->reject();
+        }
+    });
+    zaman.start(10);
+    p->katalog_ac();
+    p->sicil_ac();
+    zaman.stop();
+    EXPECT_EQ(basliklar, (QStringList{q("TESMAR DRAVON — firma kataloğu"), q("TESMAR DRAVON — üretici sicili")}));
+    EXPECT_TRUE(p->katalog.has_value());
+}
+
+}  // namespace

@@ -82,8 +82,7 @@ TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
         {"&Dosya", "Ortak parça listesi (HARVEL)…"},
-        {"&Katalog", "Firma kataloğu…"},
-        {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
+        {"&Katalog", "Tel malzemesi ve metraj…"},
         {"P&LC", "Değişkenler ve adım tablosu…"}, {"P&LC", "PLCopen XML'e aktar…"},
         {"P&LC", "ST dosyası kaydet…"},
     };
