@@ -552,7 +552,7 @@ namespace {
 
 constexpr char ILISKI_AD_ALANI[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 // Cells one workbook may give; a sheet of far-apart cells would otherwise fill memory.
-constexpr std::size_t EN_COK_HUCRE = 10'000'000;
+constexpr std::size_t EN_COK_HUCRE = 5'000'000;
 
 // Name of the first sheet's part: through the workbook relationships, else sheet1.
 std::string ilk_sayfa_adi(Okuyucu& o) {

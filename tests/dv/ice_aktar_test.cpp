@@ -167,6 +167,25 @@ TEST(IceAktarVeriSayfasi, TurkceKontaktor) {
     EXPECT_TRUE(u[1].contains(q("Derinlik")));
 }
 
+TEST(IceAktarVeriSayfasi, TanimSiniriVeUretilenTanim) {
+    // Six description lines: the first four; the end label on the first line: generated.
+    QStringList s = kontaktor_sayfasi();
+    s.insert(4, q("beş"));
+    s.insert(5, q("altı"));
+    const auto uzun = veri_sayfasi_satirlardan(s).first;
+    EXPECT_EQ(uzun["tanim"], "Güç kontaktörü, AC-3e/AC-3, 7 A, 3 kW / 400 V 3 kutuplu, 24 V DC, beş altı");
+    QStringList k = kontaktor_sayfasi();
+    k.erase(k.begin() + 2, k.begin() + 5);
+    const auto [kisa, u] = veri_sayfasi_satirlardan(k);
+    EXPECT_EQ(kisa["tanim"], "Kontaktör SIRIUS 3RT2");
+    EXPECT_FALSE(kisa["degerler"].contains("yardimci_nc"));
+    // A Turkish date's day is not checked; a month out of range gives no date.
+    k.replace(k.indexOf(q("05.03.2024")), q("31.02.2024"));
+    EXPECT_EQ(veri_sayfasi_satirlardan(k).first["kaynak"]["tarih"], "2024-02-31");
+    k.replace(k.indexOf(q("31.02.2024")), q("15.13.2024"));
+    EXPECT_EQ(veri_sayfasi_satirlardan(k).first["kaynak"]["tarih"], "");
+}
+
 TEST(IceAktarVeriSayfasi, IngilizceServoVeUretilenTanim) {
     const QStringList s = L({"Data sheet for SIMOTICS S-1FK7 ABC", "Article No. :", "1FK7022-5AK71", "Static torque (100 K)",
                              "1.6 Nm", "Rated speed (100 K)", "6,000 rpm", "Moment of inertia", "0.28 kgcm²", "Torque constant",
