@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -303,6 +305,36 @@ TEST(KatalogPenceresi, AnaPencereKomutlari) {
     zaman.stop();
     EXPECT_EQ(basliklar, (QStringList{q("TESMAR DRAVON — firma kataloğu"), q("TESMAR DRAVON — üretici sicili")}));
     EXPECT_TRUE(p->katalog.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A data sheet printed to PDF by LibreOffice, imported twice and once more without overwriting.
+TEST(KatalogPenceresi, VeriSayfasiIkiKez) {
+    pencere_test::uygulama();
+    QTemporaryDir d;
+    const QString soffice = QStandardPaths::findExecutable(q("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice yok";
+    const QString csv = yaz(d, "3RT2015.csv",
+                            "Bilgi formu\n3RT2015-1BB41\nGüç kontaktörü 7 A\nürün marka adı\nSIRIUS\nişletim akımı\n"
+                            "AC-3'te\n400 V'ta anma değeri\n7 A\n05.03.2024\n© Copyright Siemens\n");
+    QProcess p;
+    p.start(soffice, {q("-env:UserInstallation=file://") + d.filePath(q("profil")), q("--headless"),
+                      q("--infilter=CSV:9,0,76"), q("--convert-to"), q("pdf"), q("--outdir"), d.path(), csv});
+    ASSERT_TRUE(p.waitForFinished(180000));
+    const QString pdf = d.filePath(q("3RT2015.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    KatalogPenceresi w(nullptr, dv::katalog::Katalog(d.filePath(q("k.json"))), false, true);
+    EXPECT_EQ(w.pdf_ice_aktar({pdf}), std::tuple(1, 0, 0));
+    EXPECT_TRUE(w.son_ileti.startsWith(q("1 kayıt eklendi, 0 güncellendi\n\n3RT2015-1BB41: Sayfada bulunamadı: ")));
+    EXPECT_EQ(w.pdf_ice_aktar({pdf, pdf}), std::tuple(0, 2, 0));
+    w.ara->setText(q("yok"));
+    w.ara->clear();
+    EXPECT_EQ(w.pdf_ice_aktar({pdf}, false), std::tuple(0, 0, 0));
+    EXPECT_EQ(w.secili(), dv::katalog::anahtar(q("Siemens"), q("3RT2015-1BB41")));
+    EXPECT_EQ(w.tablo->rowCount(), 1);
 }
 
 }  // namespace
