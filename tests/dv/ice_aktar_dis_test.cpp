@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <zip.h>
 
@@ -29,7 +30,7 @@ QString donustur_lo(const QTemporaryDir& d, const QString& girdi, const QString&
     if (soffice.isEmpty()) return {};
     QProcess p;
     const QString cikis = d.filePath(q("cikis"));
-    p.start(soffice, {q("-env:UserInstallation=file://") + d.filePath(q("profil")), q("--headless"), suzgec,
+    p.start(soffice, {q("-env:UserInstallation=") + QUrl::fromLocalFile(d.filePath(q("profil"))).toString(QUrl::FullyEncoded), q("--headless"), suzgec,
                       q("--convert-to"), hedef, q("--outdir"), cikis, girdi});
     if (!p.waitForFinished(180000) || p.exitCode() != 0) return {};
     const QStringList l = QDir(cikis).entryList(QDir::Files);

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -321,7 +322,7 @@ TEST(KatalogPenceresi, VeriSayfasiIkiKez) {
                             "Bilgi formu\n3RT2015-1BB41\nGüç kontaktörü 7 A\nürün marka adı\nSIRIUS\nişletim akımı\n"
                             "AC-3'te\n400 V'ta anma değeri\n7 A\n05.03.2024\n© Copyright Siemens\n");
     QProcess p;
-    p.start(soffice, {q("-env:UserInstallation=file://") + d.filePath(q("profil")), q("--headless"),
+    p.start(soffice, {q("-env:UserInstallation=") + QUrl::fromLocalFile(d.filePath(q("profil"))).toString(QUrl::FullyEncoded), q("--headless"),
                       q("--infilter=CSV:9,0,76"), q("--convert-to"), q("pdf"), q("--outdir"), d.path(), csv});
     ASSERT_TRUE(p.waitForFinished(180000));
     const QString pdf = d.filePath(q("3RT2015.pdf"));
