@@ -663,6 +663,9 @@ std::pair<int, int> KatalogPenceresi::tablo_ice_aktar(const QString& yol, const 
     } catch (const ice_aktar::IceAktarmaHatasi& e) {
         _ileti(QString::fromUtf8(e.what()), true);
         return {0, 0};
+    } catch (const katalog::KatalogHatasi& e) {  // an unknown default type
+        _ileti(QString::fromUtf8(e.what()), true);
+        return {0, 0};
     }
     std::map<QString, int> sayac{{QStringLiteral("eklendi"), 0}, {QStringLiteral("güncellendi"), 0}, {QStringLiteral("atlandı"), 0}};
     // A record the catalogue refuses stops the import: what it added so far is taken back.

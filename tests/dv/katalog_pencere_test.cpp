@@ -119,6 +119,8 @@ TEST(KatalogPenceresi, ListeVeVeriSayfasiAktarimi) {
     EXPECT_EQ(w.tablo_ice_aktar(yaz(d, "b.xls", "x")), std::pair(0, 0));
     EXPECT_EQ(w.son_ileti, q("Excel 97–2003 (.xls) dosyası okunmaz — Excel'de .xlsx ya da CSV olarak kaydedin"));
 
+    EXPECT_EQ(w.tablo_ice_aktar(yaz(d, "t.csv", "MLFB\nA9\n"), {}, q("yok")), std::pair(0, 0));
+    EXPECT_EQ(w.son_ileti, q("Bilinmeyen malzeme türü: yok"));
     EXPECT_EQ(w.pdf_ice_aktar({}), std::tuple(0, 0, 0));
     EXPECT_EQ(w.son_ileti, q("0 kayıt eklendi, 0 güncellendi"));
     EXPECT_EQ(w.pdf_ice_aktar({yaz(d, "a.pdf", "metin")}), std::tuple(0, 0, 1));
