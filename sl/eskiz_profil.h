@@ -26,12 +26,7 @@ using ProfilKenarlari = SiraliHarita<std::pair<std::string, std::string>>;
 DugumHaritasi _temsilciler(const Eskiz& eskiz);
 ProfilKenarlari _kenarlar(const Eskiz& eskiz, const DugumHaritasi* temsil = nullptr);
 
-// Item run forward (false) or from its second node to its first (true).
-struct YonluKenar {
-    std::string ad;
-    bool ters = false;
-    bool operator==(const YonluKenar&) const = default;
-};
+// Edges run as (item, ters): the sketch tools' `YonluKenar`.
 // "zincir": a ring (kenarlar, dugumler[i] the start node of edge i);
 // "cember": a whole circle (merkez point name, r); "elips": a whole ellipse (ad).
 struct ProfilDongusu {
