@@ -3,6 +3,7 @@
 #include "dv/pencere.h"
 
 #include "dv/katalog_pencere.h"
+#include "dv/tel_malzemesi_pencere.h"
 
 #include "dv/gunluk.h"
 #include "dv/kapak.h"
@@ -74,8 +75,12 @@ void AnaPencere::sicil_ac() {
     katalog_pencere::SicilPenceresi w(this);
     w.exec();
 }
-void AnaPencere::tel_malzemesi_ac() {
-    _yapilamadi(QStringLiteral("tel malzemesi ve metraj penceresi bu sürümde henüz yok"));
+tel_malzemesi_pencere::TelMalzemesiPenceresi* AnaPencere::tel_malzemesi_ac() {
+    // One window is kept: the previous one (read by its caller already) goes.
+    for (auto* eski : findChildren<tel_malzemesi_pencere::TelMalzemesiPenceresi*>(Qt::FindDirectChildrenOnly)) delete eski;
+    auto* w = new tel_malzemesi_pencere::TelMalzemesiPenceresi(this, sessiz);
+    if (!sessiz) w->exec();
+    return w;
 }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
     QString yol;
