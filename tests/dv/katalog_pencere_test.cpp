@@ -2,6 +2,7 @@
 // writing, the record dialog, value lines and escaping, and a user's run
 // through the dialogs (search, edit a record, import a list) with screenshots.
 #include "dv/katalog_pencere.h"
+#include "dv/ureticiler.h"
 
 #include "ortak.h"
 #include "pencere_test_ortak.h"
@@ -349,6 +350,190 @@ TEST(KatalogPenceresi, VeriSayfasiIkiKez) {
     EXPECT_EQ(w.pdf_ice_aktar({pdf}, false), std::tuple(0, 0, 0));
     EXPECT_EQ(w.secili(), dv::katalog::anahtar(q("Siemens"), q("3RT2015-1BB41")));
     EXPECT_EQ(w.tablo->rowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using dv::katalog::Anahtar;
+
+// Puts a record into the read-only maker layer with its source label.
+Anahtar uretici_kaydi(dv::katalog::Katalog& k, const Deger& r, const char* etiket) {
+    const Anahtar a = dv::katalog::anahtar(r["uretici"], r["siparis_no"]);
+    k.uretici.koy(a, std::make_shared<const Deger>(r));
+    k.uretici_etiketleri.insert(a, q(etiket));
+    return a;
+}
+
+TEST(KatalogPenceresi, TabloVeAyrintiBolmesi) {
+    pencere_test::uygulama();
+    QTemporaryDir d;
+    const QString yol = d.filePath(q("k.json"));
+
+    // Empty catalogue: the count without the ready-made part, the help text.
+    KatalogPenceresi bos(nullptr, dv::katalog::Katalog(yol), false, true);
+    EXPECT_EQ(bos.yenile(), 0);
+    EXPECT_EQ(bos.yol_yazisi->text(), q("<small>") + yol + q(" · 0 kayıt</small>"));
+    EXPECT_EQ(bos.secili(), std::nullopt);
+    EXPECT_EQ(bos.ayrinti->text(),
+              q("<i>Katalog boş. Üreticinin sitesinden indirdiğiniz veri sayfasını (PDF) ya da malzeme / fiyat listenizi "
+                "(Excel, CSV) içe aktarın, başka bir katalog dosyasını katın (ör. DOVRA norm paketi) ya da elle kayıt "
+                "girin.</i>"));
+
+    // Maker layer only: counted apart, its label as source, the read-only notice.
+    dv::katalog::Katalog k(yol);
+    Deger hazir = dv::katalog::yeni_kayit(q("Zeta"), q("Z-1"), q("genel"), q("Hazır"));
+    hazir["fiyat"] = 0.0;
+    uretici_kaydi(k, hazir, "Üretici verisi · Zeta · 01.02.2025");
+    {
+        KatalogPenceresi w(nullptr, k, false, true);
+        EXPECT_EQ(w.yol_yazisi->text(), q("<small>") + yol + q(" · 0 kayıt · programla gelen üretici verisi 1 kayıt</small>"));
+        EXPECT_EQ(w.tablo->item(0, 5)->text(), q("Üretici verisi · Zeta · 01.02.2025"));
+        EXPECT_EQ(w.tablo->item(0, 4)->text(), q("0,00"));
+        EXPECT_TRUE(w.ayrinti->text().endsWith(
+            q("<br><br><small><b>Üretici verisi · Zeta · 01.02.2025</b> — programla gelir, üreticinin izniyle; "
+              "değiştirilemez. Değer eklemek için: Kendi kataloğuma kopyala.</small>")))
+            << w.ayrinti->text().toStdString();
+    }
+
+    // The user's record over the maker's: counted as own, shown once, no notice.
+    Deger kendi = hazir;
+    kendi["kaynak"] = Deger{{"dosya", "veri.pdf"}, {"dil", "tr"}, {"tarih", "2025-02-01"}, {"alindi", "2025-03-04"}};
+    kendi["fiyat"] = 1234.5;
+    kendi["para"] = "EUR";
+    k.ekle(kendi);
+    const std::string yerli = dv::ureticiler::URETICILER().front().ad.toStdString();
+    Deger y = dv::katalog::yeni_kayit(QString::fromStdString(yerli), q("Y-1"), q("kontaktor"), q(std::string(500, 'u').c_str()));
+    y["fiyat"] = -1234.5;
+    k.ekle(y);
+    k.ekle(dv::katalog::yeni_kayit(q("Yerli Olmayan Ltd"), q("N-1"), q("genel"), q("Fiyatsız")));
+    KatalogPenceresi w(nullptr, k, false, true);
+    EXPECT_EQ(w.yol_yazisi->text(), q("<small>") + yol + q(" · 3 kayıt</small>"));
+    ASSERT_EQ(w.tablo->rowCount(), 3);
+    // Domestic maker first, in bold with the register's line as tip.
+    EXPECT_EQ(w.tablo->item(0, 0)->text().toStdString(), yerli);
+    EXPECT_TRUE(w.tablo->item(0, 0)->font().bold());
+    EXPECT_EQ(w.tablo->item(0, 0)->toolTip(), dv::ureticiler::etiket(QString::fromStdString(yerli)));
+    EXPECT_FALSE(w.tablo->item(0, 0)->toolTip().isEmpty());
+    EXPECT_EQ(w.tablo->item(0, 4)->text(), q("-1 234,50"));
+    EXPECT_LE(w.tablo->columnWidth(3), 380);
+    const int zeta = w.tablo->item(1, 0)->text() == u"Zeta" ? 1 : 2;
+    const int diger = 3 - zeta;
+    EXPECT_FALSE(w.tablo->item(diger, 0)->font().bold());
+    EXPECT_TRUE(w.tablo->item(diger, 0)->toolTip().isEmpty());
+    EXPECT_EQ(w.tablo->item(diger, 4)->text(), QString());
+    EXPECT_EQ(w.tablo->item(zeta, 4)->text(), q("1 234,50 EUR"));
+    EXPECT_EQ(w.tablo->item(zeta, 5)->text(), q("veri.pdf"));
+    w.tablo->selectRow(zeta);
+    EXPECT_EQ(w.ayrinti->text(), q("<b>Zeta Z-1</b><br>Hazır<br><i>Genel malzeme</i><br><br><br>"
+                                   "<small>Kaynak: veri.pdf, Türkçe, sayfa tarihi 01.02.2025, alındı 04.03.2025</small>"));
+    // The selected record stays selected at its new row; when it drops out row 0 is taken.
+    w.ara->setText(q("z-1"));
+    EXPECT_EQ(w.secili(), dv::katalog::anahtar(q("Zeta"), q("Z-1")));
+    w.ara->setText(q("fiyatsız"));
+    EXPECT_EQ(w.secili(), dv::katalog::anahtar(q("Yerli Olmayan Ltd"), q("N-1")));
+}
+
+TEST(KatalogPenceresi, BaskaKatalogSinirlari) {
+    pencere_test::uygulama();
+    QTemporaryDir d;
+    const QString yol = d.filePath(q("k.json"));
+    auto dosya = [&](const char* ad, const Deger& kayitlar, const char* urun) {
+        Deger v{{"bicim", "dv-katalog-1"}, {"kayitlar", kayitlar}};
+        if (*urun) v["urun"] = urun;
+        return yaz(d, ad, QByteArray::fromStdString(v.dump()));
+    };
+    KatalogPenceresi w(nullptr, ornek_katalog(yol), false, true);
+
+    // No records: nothing saved, counts only.
+    EXPECT_EQ(w.katalog_birlestir(dosya("bos.json", Deger::array(), "P")),
+              (std::map<QString, int>{{q("eklendi"), 0}, {q("güncellendi"), 0}, {q("aynı"), 0}, {q("atlandı"), 0},
+                                      {q("hatalı"), 0}}));
+    EXPECT_EQ(w.son_ileti, q("bos.json (P): 0 kayıt eklendi, 0 güncellendi"));
+    EXPECT_FALSE(QFile::exists(yol));
+
+    // Differing record kept when the caller says so; the bare name without a product.
+    std::vector<Deger> r = ornek_kayitlar();
+    r[1]["tanim"] = "Başka";
+    Deger liste = Deger::array({r[1]});
+    w.katalog_birlestir(dosya("fark.json", liste, ""), false);
+    EXPECT_EQ(w.son_ileti, q("fark.json: 0 kayıt eklendi, 0 güncellendi, 1 buradaki kaldı"));
+    EXPECT_EQ(kayit(w.katalog, "ACME", "GB-40")->at("tanim"), "Redüktör i=10");
+    // Silent and undecided: the file's values are written.
+    w.katalog_birlestir(dosya("fark.json", liste, ""));
+    EXPECT_EQ(w.son_ileti, q("fark.json: 0 kayıt eklendi, 1 güncellendi"));
+    EXPECT_EQ(kayit(w.katalog, "ACME", "GB-40")->at("tanim"), "Başka");
+    EXPECT_TRUE(QFile::exists(yol));
+
+    // Unreadable entries: 30 warnings shown plainly, more end in " …".
+    for (const int n : {30, 31}) {
+        Deger bozuk = Deger::array();
+        for (int i = 0; i < n; ++i) bozuk.push_back(i);
+        const auto s = w.katalog_birlestir(dosya("bozuk.json", bozuk, ""));
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->at(q("hatalı")), n);
+        EXPECT_EQ(w.son_ileti.count(u'\n'), 31);
+        EXPECT_EQ(w.son_ileti.endsWith(q(" …")), n > 30);
+        EXPECT_TRUE(w.son_ileti.startsWith(q("bozuk.json: 0 kayıt eklendi, 0 güncellendi, ") + QString::number(n) +
+                                           q(" okunamadı\n\nKayıt okunamadı: 0")));
+    }
+
+    // Not a catalogue file, and the open file by another spelling.
+    EXPECT_EQ(w.katalog_birlestir(yaz(d, "x.json", "{\"bicim\": \"baska\"}")), std::nullopt);
+    EXPECT_EQ(w.son_ileti, q("Bu dosya TESMAR DRAVON firma kataloğu değil (baska)"));
+    EXPECT_EQ(w.katalog_birlestir(d.path() + q("/./alt/../k.json")), std::nullopt);
+    EXPECT_EQ(w.son_ileti, q("Bu dosya zaten açık olan katalog."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KayitPenceresi, ToplaSayilarVeAlanlar) {
+    pencere_test::uygulama();
+    Deger k = dv::katalog::yeni_kayit(q("ACME"), q("X1"), q("kontaktor"));
+    k["degerler"] = Deger{{"ac3_akim", 9.0}, {"bobin_gerilimi", 24.0}};
+    k["kaynak"]["alindi"] = "2024-01-02";
+    KayitPenceresi p(nullptr, k);
+    auto alan = [&](const char* a) -> QLineEdit* {
+        for (auto& [k_, e] : p.deger_alanlari)
+            if (k_ == q(a)) return e;
+        return nullptr;
+    };
+    // Price texts and what they read as; none is no price.
+    const std::pair<const char*, std::optional<double>> fiyatlar[] = {
+        {"   ", std::nullopt}, {"12,50", 12.5}, {"1.234,50", 1234.5}, {"1.500", 1500.0},
+        {"0.6", 0.6},          {"12,50 EUR", 12.5}, {"1 500", 1500.0},
+    };
+    for (const auto& [metin, deger] : fiyatlar) {
+        p.fiyat->setText(q(metin));
+        const auto [r, h] = p.topla();
+        EXPECT_TRUE(h.isEmpty()) << metin;
+        if (deger) EXPECT_EQ(r["fiyat"], *deger) << metin;
+        else EXPECT_TRUE(r["fiyat"].is_null()) << metin;
+    }
+    p.fiyat->clear();
+    // Values: a unit after the number is dropped, a count is truncated, no leading digit is an error.
+    ASSERT_NE(alan("ana_kontak"), nullptr);
+    alan("ana_kontak")->setText(q("2,7"));
+    alan("ac3_akim")->setText(q(",5"));
+    alan("bobin_gerilimi")->clear();
+    p.uretici->setText(q("  AC ME  "));
+    p.notlar->setText(q(" not  bir "));
+    auto [r, h] = p.topla();
+    EXPECT_EQ(h, QStringList{q("Anma işletme akımı AC-3, 400 V: ',5' sayı değil")});
+    EXPECT_EQ(r["degerler"]["ana_kontak"], 2);
+    EXPECT_TRUE(r["degerler"]["ana_kontak"].is_number_integer());
+    EXPECT_FALSE(r["degerler"].contains("ac3_akim"));
+    EXPECT_FALSE(r["degerler"].contains("bobin_gerilimi"));  // cleared
+    EXPECT_EQ(r["uretici"], "AC ME");
+    EXPECT_EQ(r["not"], "not  bir");
+    EXPECT_EQ(r["kaynak"]["alindi"], "2024-01-02");
+    alan("ac3_akim")->setText(q("24 V"));
+    EXPECT_EQ(p.topla().first["degerler"]["ac3_akim"], 24.0);
+    // topla leaves the record it started from alone.
+    EXPECT_EQ(p.kayit["degerler"]["bobin_gerilimi"], 24.0);
 }
 
 }  // namespace
