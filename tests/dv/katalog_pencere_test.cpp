@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -534,6 +535,64 @@ TEST(KayitPenceresi, ToplaSayilarVeAlanlar) {
     EXPECT_EQ(p.topla().first["degerler"]["ac3_akim"], 24.0);
     // topla leaves the record it started from alone.
     EXPECT_EQ(p.kayit["degerler"]["bobin_gerilimi"], 24.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the first message box with a standard button (its caption depends on
+// the platform), every later one by closing it.
+struct Yanitla {
+    QTimer zaman;
+    int kutular = 0;
+    explicit Yanitla(QMessageBox::StandardButton dugme) {
+        QObject::connect(&zaman, &QTimer::timeout, [this, dugme] {
+            auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!kutu) return;
+            QAbstractButton* b = ++kutular == 1 ? kutu->button(dugme) : nullptr;
+            if (b) b->click();
+            else kutu->reject();
+        });
+        zaman.start(5);
+    }
+};
+
+TEST(KatalogPenceresi, BaskaKatalogSorusu) {
+    pencere_test::uygulama();
+    QTemporaryDir d;
+    std::vector<Deger> r = ornek_kayitlar();
+    r[1]["tanim"] = "Başka";
+    r[0]["tanim"] = "Yine başka";
+    const QString dosya = yaz(d, "fark.json",
+                              QByteArray::fromStdString(Deger{{"bicim", "dv-katalog-1"}, {"kayitlar", {r[0], r[1]}}}.dump()));
+    // A record only in the maker layer is not counted in the question.
+    dv::katalog::Katalog k = ornek_katalog(d.filePath(q("k.json")));
+    k.sil(dv::katalog::anahtar(q("ACME"), q("3RT2015")));
+    uretici_kaydi(k, ornek_kayitlar()[0], "Üretici verisi");
+    KatalogPenceresi w(nullptr, k, false, false);
+    {
+        pencere_test::Bekci bekci;  // Escape: cancelled, nothing changes
+        EXPECT_EQ(w.katalog_birlestir(dosya), std::nullopt);
+        ASSERT_EQ(bekci.metinler.size(), 1);
+        EXPECT_TRUE(bekci.metinler[0].startsWith(q("1 kayıt bu katalogda da var ve değerleri farklı. Dosyadakiler yazılsın mı?\n\n")));
+    }
+    EXPECT_EQ(kayit(w.katalog, "ACME", "GB-40")->at("tanim"), "Redüktör i=10");
+    {
+        Yanitla y(QMessageBox::No);
+        const auto s = w.katalog_birlestir(dosya);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->at(q("atlandı")), 2);  // the maker-layer record is kept too
+        EXPECT_EQ(y.kutular, 2);  // the question, then the report
+    }
+    EXPECT_EQ(kayit(w.katalog, "ACME", "GB-40")->at("tanim"), "Redüktör i=10");
+    {
+        Yanitla y(QMessageBox::Yes);
+        const auto s = w.katalog_birlestir(dosya);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->at(q("güncellendi")), 2);
+    }
+    EXPECT_EQ(kayit(w.katalog, "ACME", "GB-40")->at("tanim"), "Başka");
 }
 
 }  // namespace
