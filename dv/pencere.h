@@ -85,6 +85,9 @@ struct PlcDegerleri;
 namespace dv::katalog_pencere {
 class KatalogPenceresi;
 }
+namespace dv::tel_malzemesi_pencere {
+class TelMalzemesiPenceresi;
+}
 namespace dv::yazdir {
 struct Ozet;
 struct CiktiSecenekleri;
@@ -485,7 +488,9 @@ public:
     std::optional<QString> _step_adi_sor(const QString& ad, const QString& ascii_ad);
     void katalog_ac();
     void sicil_ac();
-    void tel_malzemesi_ac();
+    // Builds the wire-material window and runs it unless silent; the window
+    // is returned for silent callers to drive.
+    tel_malzemesi_pencere::TelMalzemesiPenceresi* tel_malzemesi_ac();
     // ---- project file commands and the idea folder (pencere_proje.cpp)
     bool _kaydetsin_mi();
     // A warning: its first line in the status bar, the whole text in a box unless silent.

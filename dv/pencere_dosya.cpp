@@ -2,6 +2,9 @@
 // program is not built yet say so in the status bar.
 #include "dv/pencere.h"
 
+#include "dv/katalog_pencere.h"
+#include "dv/tel_malzemesi_pencere.h"
+
 #include "dv/gunluk.h"
 #include "dv/kapak.h"
 #include "dv/listeler.h"
@@ -57,10 +60,27 @@ std::optional<std::int64_t> AnaPencere::delik_plani_aktar(const std::optional<QS
     return *n;
 }
 
-void AnaPencere::katalog_ac() { _yapilamadi(QStringLiteral("firma kataloğu bu sürümde henüz yok")); }
-void AnaPencere::sicil_ac() { _yapilamadi(QStringLiteral("üretici sicili bu sürümde henüz yok")); }
-void AnaPencere::tel_malzemesi_ac() {
-    _yapilamadi(QStringLiteral("tel malzemesi ve metraj penceresi bu sürümde henüz yok"));
+void AnaPencere::katalog_ac() {
+    // A silent window opens no dialog.
+    if (sessiz) return;
+    auto* w = katalog_penceresi();
+    w->exec();
+    // A catalogue file chosen inside the window stays in use.
+    katalog = w->katalog;
+    w->deleteLater();
+}
+
+void AnaPencere::sicil_ac() {
+    if (sessiz) return;
+    katalog_pencere::SicilPenceresi w(this);
+    w.exec();
+}
+tel_malzemesi_pencere::TelMalzemesiPenceresi* AnaPencere::tel_malzemesi_ac() {
+    // One window is kept: the previous one (read by its caller already) goes.
+    for (auto* eski : findChildren<tel_malzemesi_pencere::TelMalzemesiPenceresi*>(Qt::FindDirectChildrenOnly)) delete eski;
+    auto* w = new tel_malzemesi_pencere::TelMalzemesiPenceresi(this, sessiz);
+    if (!sessiz) w->exec();
+    return w;
 }
 std::optional<dxf::Sayilar> AnaPencere::dxf_aktar(const std::optional<QString>& yol_) {
     QString yol;

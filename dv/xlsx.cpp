@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -320,12 +321,19 @@ QStringList yaz(const std::filesystem::path& yol, const std::vector<Sayfa>& sayf
 
 namespace {
 
+// Highest column a reference may name (XFD), as spreadsheet programs allow.
+constexpr std::int64_t EN_COK_SUTUN = 16384;
+
 struct Okuyucu {
     QString dosya;
     zip_t* z = nullptr;
     std::uint64_t acilan = 0;
+    // First-sheet reading for imports: bare reasons, phonetic runs kept.
+    bool ilk = false;
 
-    [[noreturn]] void hata(const QString& ileti) const {
+    // `paket`: the file could not be taken as a package at all (or is too big).
+    [[noreturn]] void hata(const QString& ileti, bool paket = false) const {
+        if (ilk) throw IlkSayfaHatasi(ileti, paket);
         throw XlsxHatasi((QStringLiteral("Çalışma kitabı okunamadı: ") + dosya + QStringLiteral(" — ") + ileti)
                              .toStdString());
     }
@@ -337,7 +345,8 @@ struct Okuyucu {
             hata(QString::fromStdString(ad) + QStringLiteral(" bölümü yok."));
         if (st.size > EN_COK_ACILAN - acilan)
             hata(QStringLiteral("açıldığında %1 MB sınırını aşıyor; bu kadar büyük bir çalışma kitabı okunmaz.")
-                     .arg(EN_COK_ACILAN / (1024 * 1024)));
+                     .arg(EN_COK_ACILAN / (1024 * 1024)),
+                 true);
         acilan += st.size;
         zip_file_t* f = zip_fopen_index(z, st.index, 0);
         if (!f) hata(QString::fromStdString(ad) + QStringLiteral(" bölümü açılamadı."));
@@ -357,6 +366,21 @@ struct Okuyucu {
     const QStringList& ortak_metinler();
     // Without a shared-strings part a shared-string cell reads as its index.
     bool ortak_var() const { return zip_name_locate(z, "xl/sharedStrings.xml", 0) >= 0; }
+
+    // 0-based column of a cell reference ("AB12" → 27); `yanlis` (with the
+    // line as %1) when it does not begin with a capital letter.
+    std::int64_t sutun(QStringView r, const std::string& ad, const QXmlStreamReader& x, const QString& yanlis) const {
+        if (r.isEmpty() || r[0] < u'A' || r[0] > u'Z') hata(QString::fromStdString(ad) + yanlis.arg(x.lineNumber()));
+        std::int64_t n = 0;
+        for (QChar c : r) {
+            if (c < u'A' || c > u'Z') break;
+            n = n * 26 + (c.unicode() - u'A' + 1);
+            if (n > EN_COK_SUTUN)
+                hata(QString::fromStdString(ad) + QStringLiteral(" bölümünde XFD sütununu aşan hücre başvurusu var: ") +
+                     r.toString());
+        }
+        return n - 1;
+    }
 
     [[noreturn]] void xml_hatasi(const std::string& ad, const QXmlStreamReader& x) const {
         hata(QString::fromStdString(ad) + QStringLiteral(" bölümü bozuk XML (satır %1, sütun %2).")
@@ -384,7 +408,7 @@ const QStringList& Okuyucu::ortak_metinler() {
             if (derinlik == 2 && ana(x, u"si")) {
                 si = true;
                 m.clear();
-            } else if (si && ana(x, u"rPh")) {
+            } else if (si && !ilk && ana(x, u"rPh")) {
                 okunus = derinlik;  // phonetic runs are no part of the text
             } else if (si && !okunus && ana(x, u"t")) {
                 m += x.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -403,9 +427,6 @@ const QStringList& Okuyucu::ortak_metinler() {
     ortak = std::move(l);
     return *ortak;
 }
-
-// Highest column a reference may name (XFD), as spreadsheet programs allow.
-constexpr std::int64_t EN_COK_SUTUN = 16384;
 
 }  // namespace
 
@@ -472,19 +493,8 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
                     satir_derinligi = derinlik;
                 } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
                     const QStringView r = x.attributes().value(QString(), QStringLiteral("r"));
-                    if (r.isEmpty() || r[0] < u'A' || r[0] > u'Z')
-                        o.hata(QString::fromStdString(ad) +
-                               QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1).")
-                                   .arg(x.lineNumber()));
-                    std::int64_t n = 0;
-                    for (QChar c : r) {
-                        if (c < u'A' || c > u'Z') break;
-                        n = n * 26 + (c.unicode() - u'A' + 1);
-                        if (n > EN_COK_SUTUN)
-                            o.hata(QString::fromStdString(ad) + QStringLiteral(" bölümünde XFD sütununu aşan hücre başvurusu var: ") +
-                                   r.toString());
-                    }
-                    sutun = n - 1;
+                    sutun = o.sutun(r, ad, x,
+                                    QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1)."));
                     hucre_derinligi = derinlik;
                     tur = x.attributes().value(QString(), QStringLiteral("t")).toString();
                     // Texts of other programs: shared strings and formula texts.
@@ -535,6 +545,163 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
         if (yer != sonuc.end()) yer->second = std::move(sayfa);
         else sonuc.emplace_back(adlar[i], std::move(sayfa));
     }
+    return sonuc;
+}
+
+namespace {
+
+constexpr char ILISKI_AD_ALANI[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+// Cells one workbook may give; a sheet of far-apart cells would otherwise fill memory.
+constexpr std::size_t EN_COK_HUCRE = 5'000'000;
+
+// Name of the first sheet's part: through the workbook relationships, else sheet1.
+std::string ilk_sayfa_adi(Okuyucu& o) {
+    const std::string kitap = "xl/workbook.xml";
+    QXmlStreamReader x(o.girdi(kitap));
+    int derinlik = 0;
+    bool sheets = false, bulundu = false;
+    QString kimlik;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++derinlik;
+            if (derinlik == 2) sheets = ana(x, u"sheets");
+            if (derinlik == 3 && sheets && !bulundu && ana(x, u"sheet")) {
+                bulundu = true;
+                kimlik = x.attributes().value(QLatin1String(ILISKI_AD_ALANI), QStringLiteral("id")).toString();
+            }
+        } else if (x.isEndElement()) {
+            if (derinlik == 2) sheets = false;
+            --derinlik;
+        }
+    }
+    if (x.hasError()) o.xml_hatasi(kitap, x);
+    std::string ad = "xl/worksheets/sheet1.xml";
+    const char* iliskiler = "xl/_rels/workbook.xml.rels";
+    if (!bulundu || zip_name_locate(o.z, iliskiler, 0) < 0) return ad;
+    QXmlStreamReader r(o.girdi(iliskiler));
+    derinlik = 0;
+    std::optional<QString> hedef;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++derinlik;
+            if (derinlik == 2 && !hedef && r.attributes().value(QString(), QStringLiteral("Id")) == kimlik &&
+                r.attributes().hasAttribute(QString(), QStringLiteral("Target")))
+                hedef = r.attributes().value(QString(), QStringLiteral("Target")).toString();
+        } else if (r.isEndElement()) {
+            --derinlik;
+        }
+    }
+    if (r.hasError()) o.xml_hatasi(iliskiler, r);
+    if (!hedef) return ad;
+    QString h = *hedef;
+    while (h.startsWith(u'/')) h.remove(0, 1);
+    if (!h.startsWith(QStringLiteral("xl/"))) h.prepend(QStringLiteral("xl/"));
+    return h.toStdString();
+}
+
+}  // namespace
+
+IlkSayfaHatasi::IlkSayfaHatasi(const QString& ayrinti_, bool paket_)
+    : XlsxHatasi(ayrinti_.toStdString(), "IlkSayfaHatasi"), ayrinti(ayrinti_), paket(paket_) {}
+
+std::vector<HamSatir> ilk_sayfa(const std::filesystem::path& yol) {
+    Okuyucu o;
+    o.ilk = true;
+    o.dosya = QString::fromStdString(yol.string());
+    int kod = 0;
+    o.z = zip_open(yol.c_str(), ZIP_RDONLY, &kod);
+    if (!o.z) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, kod);
+        const QString neden = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        o.hata(neden, true);
+    }
+    std::unique_ptr<zip_t, ZipKapat> tut(o.z);
+    const std::string ad = ilk_sayfa_adi(o);
+    QXmlStreamReader x(o.girdi(ad));
+    if (zip_name_locate(o.z, "xl/sharedStrings.xml", 0) >= 0) o.ortak_metinler();
+    else o.ortak = QStringList();
+    tut.reset();
+    o.z = nullptr;
+
+    static const QRegularExpression tamsayi(QStringLiteral("^-?\\d+\\.0+$"));
+    std::vector<HamSatir> sonuc;
+    std::size_t hucre_sayisi = 0;
+    std::map<std::int64_t, HamHucre> satir;
+    bool satir_ici = false, hucre_var = false;
+    int derinlik = 0, satir_derinligi = -1, hucre_derinligi = -1;
+    std::int64_t sutun = 0;
+    QString tur, metin;
+    bool tur_var = false, v_var = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++derinlik;
+            if (!satir_ici && ana(x, u"row")) {
+                satir_ici = true;
+                hucre_var = false;
+                satir_derinligi = derinlik;
+            } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
+                hucre_var = true;
+                const auto nit = x.attributes();
+                const QString r = nit.hasAttribute(QString(), QStringLiteral("r"))
+                                      ? nit.value(QString(), QStringLiteral("r")).toString()
+                                      : QStringLiteral("A");
+                sutun = o.sutun(r, ad, x, QStringLiteral(" bölümünde büyük harfle başlamayan bir hücre başvurusu var (satır %1)."));
+                hucre_derinligi = derinlik;
+                tur_var = nit.hasAttribute(QString(), QStringLiteral("t"));
+                tur = nit.value(QString(), QStringLiteral("t")).toString();
+                v_var = false;
+                metin.clear();
+            } else if (hucre_derinligi > 0) {
+                if (tur == u"inlineStr" && ana(x, u"t")) {
+                    metin += x.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --derinlik;
+                } else if (tur != u"inlineStr" && !v_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
+                    metin = x.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --derinlik;
+                    v_var = true;
+                }
+            }
+        } else if (x.isEndElement()) {
+            if (derinlik == hucre_derinligi) {
+                HamHucre h;
+                if (tur == u"s" && v_var) {
+                    bool tamam = false;
+                    const qsizetype i = metin.trimmed().toLongLong(&tamam);
+                    if (!tamam || i < 0 || i >= o.ortak->size())
+                        o.hata(QString::fromStdString(ad) +
+                               QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
+                                   .arg(x.lineNumber()));
+                    h.metin = (*o.ortak)[i];
+                } else if (tur == u"inlineStr" || v_var) {
+                    h.metin = metin;
+                }
+                h.sayi = !tur_var && v_var;
+                if (!tur_var && tamsayi.match(h.metin).hasMatch()) h.metin.truncate(h.metin.indexOf(u'.'));
+                satir[sutun] = std::move(h);
+                hucre_derinligi = -1;
+            } else if (satir_ici && derinlik == satir_derinligi) {
+                if (hucre_var) {
+                    const std::size_t boy = std::size_t(satir.rbegin()->first + 1);
+                    hucre_sayisi += boy;
+                    if (hucre_sayisi > EN_COK_HUCRE)
+                        o.hata(QStringLiteral("çalışma sayfası %1 hücreden büyük").arg(EN_COK_HUCRE), true);
+                    HamSatir s(boy);
+                    for (auto& [k, h] : satir) s[std::size_t(k)] = std::move(h);
+                    sonuc.push_back(std::move(s));
+                }
+                satir.clear();
+                satir_ici = false;
+                satir_derinligi = -1;
+            }
+            --derinlik;
+        }
+    }
+    if (x.hasError()) o.xml_hatasi(ad, x);
     return sonuc;
 }
 

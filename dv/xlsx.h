@@ -93,4 +93,32 @@ inline constexpr std::uint64_t EN_COK_ACILAN = 256ull * 1024 * 1024;
 // without reference or value, or would inflate beyond EN_COK_ACILAN.
 std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yol);
 
+// ---- First sheet of any workbook, for list imports ---------------------------------------
+
+// One cell as stored: its text, and whether it is a plain number cell (no type,
+// a value), whose text then has a decimal point.
+struct HamHucre {
+    QString metin;
+    bool sayi = false;
+    friend bool operator==(const HamHucre&, const HamHucre&) = default;
+};
+using HamSatir = std::vector<HamHucre>;
+
+// Refusal of `ilk_sayfa`: `ayrinti` is the bare reason; `paket` is true when
+// the file could not be opened as a ZIP package or would inflate beyond
+// EN_COK_ACILAN, false for a missing part or broken contents.
+class IlkSayfaHatasi : public XlsxHatasi {
+public:
+    IlkSayfaHatasi(const QString& ayrinti, bool paket);
+    QString ayrinti;
+    bool paket = false;
+};
+
+// Rows of the workbook's first sheet (found through the workbook's
+// relationships, else xl/worksheets/sheet1.xml), in file order: rows without
+// cells left out, gaps filled with empty cells, a later cell of the same
+// column winning. Shared strings join all their runs. Plain number cells lose
+// a ".0…" tail (12.0 → 12). Transitional namespaces only.
+std::vector<HamSatir> ilk_sayfa(const std::filesystem::path& yol);
+
 }  // namespace dv::xlsx

@@ -112,7 +112,7 @@ std::vector<std::pair<Kenar, int64_t>> _parcala(const std::vector<Kenar>& ks, co
     for (const auto& [i, j] : _ciftler(kutular, tol)) {
         const Kenar& a = ks[i];
         const Kenar& b = ks[j];
-        for (const auto& [sa, sb] : kesisim(a, b)) {
+        for (const auto& [sa, sb] : sinir::kesisim(a, b)) {
             kesim[i].push_back(sa);
             kesim[j].push_back(sb);
         }
@@ -371,7 +371,7 @@ std::pair<Cizge, std::vector<Dongu>> _donguler(const std::vector<Kenar>& ks, con
             std::vector<Kenar> k;
             k.reserve(d.size());
             for (int64_t h : d) k.push_back(cizge.yarim(h));
-            const double a = alan(k);
+            const double a = sinir::alan(k);
             donguler.push_back(Dongu{a, std::move(k), std::move(d)});
         }
     return {std::move(cizge), std::move(donguler)};

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -138,12 +137,11 @@ TEST(OzellikPencere, KullaniciGibiDuzenleme) {
         QApplication::processEvents();
         EXPECT_TRUE(kw->grab().save(klasor + QStringLiteral("/2_katalog.png")));
         tikla(kw->tablo->viewport(), kw->tablo->visualRect(kw->tablo->model()->index(1, 1)).center());
-        for (QAbstractButton* b : kw->findChild<QDialogButtonBox*>()->buttons())
-            if (b->text() == q("Seç")) tikla(b);
+        tikla(kw->sec_dugmesi);
     });
     once = pr._geri.size();
     tikla(dugme(w, "Katalogdan seç…"));
-    EXPECT_EQ(baslik, q("Firma kataloğu · malzeme seç"));
+    EXPECT_EQ(baslik, q("TESMAR DRAVON — firma kataloğu · malzeme seç"));
     adim("Cihaz bilgisi", once);
     EXPECT_EQ(pr.cihazlar.at("-K9").at("siparis_no"), "LC1D09");
     EXPECT_EQ(pencere_test::durum_iletisi(w), q("-K9: BETA LC1D09 atandı"));

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -502,8 +501,7 @@ TEST(Ozellik, CihazKatalogSecimi) {
         ASSERT_NE(w, nullptr);
         tur = w->tur_suzgeci->currentText();
         ara = w->ara->text();
-        for (QAbstractButton* b : w->findChild<QDialogButtonBox*>()->buttons())
-            if (b->text() == q("Seç")) b->click();
+        w->sec_dugmesi->click();
     });
     EXPECT_TRUE(p->katalogdan_sec(q("-K1")));
     EXPECT_EQ(tur, q("Kontaktör"));

@@ -81,8 +81,6 @@ QAction* eylem(dv::pencere::AnaPencere& p, const QString& menu, const QString& a
 TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
     auto p = pencere();
     const std::vector<std::pair<const char*, const char*>> komutlar{
-        {"&Katalog", "Firma kataloğu…"},
-        {"&Katalog", "Üretici sicili…"},          {"&Katalog", "Tel malzemesi ve metraj…"},
     };
     const auto surum = p->proje().surum;
     for (const auto& [menu, ad] : komutlar) {

@@ -352,11 +352,11 @@ TEST(Sinir, NoktaCevresindekiAlan) {
     EXPECT_EQ(b->dis_sahipler, (std::set<int64_t>{1}));
     ASSERT_EQ(b->adalar.size(), 2u);
     EXPECT_EQ(b->ada_sahipler, (std::set<int64_t>{2, 3}));
-    EXPECT_NEAR(alan(b->dis), 400, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(b->dis), 400, 1e-9);
     // Inside the circle: the circle is the outer loop and the square its island.
     auto c = _alan_bul(hepsi, s, {13, 10.5}, tol);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(alan(c->dis), 25 * PI, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(c->dis), 25 * PI, 1e-9);
     EXPECT_EQ(c->ada_sahipler, (std::set<int64_t>{3}));
     // Two rectangles sharing a side: their joint outline is no island.
     auto iki = dikdortgen(0, 0, 1, 1);
@@ -364,7 +364,7 @@ TEST(Sinir, NoktaCevresindekiAlan) {
     auto d = _alan_bul(iki, {1, 1, 1, 1, 2, 2, 2, 2}, {0.5, 0.5}, tol);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->adalar.empty());
-    EXPECT_NEAR(alan(d->dis), 1, 1e-12);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(d->dis), 1, 1e-12);
 }
 
 // ---------------------------------------------------------------- with a document
@@ -419,7 +419,7 @@ TEST(Sinir, TiklananNokta) {
     EXPECT_EQ(*sl::iki_boyut::geometri::isin_kesisimi({5, 2}, {-1, 0}, ob, -1), 5.0);
     EXPECT_EQ(*sl::iki_boyut::geometri::isin_kesisimi({5, 2}, {0, 1}, ob, -1), 2.0);
     auto r = bul(ob, c.b, {3, 2});
-    EXPECT_NEAR(alan(r.dis), 40, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(r.dis), 40, 1e-9);
     ASSERT_EQ(r.adalar.size(), 1u);
     std::set<int64_t> beklenen{ob.sahip_no.at(ada)};
     for (const auto& h : c.kenar) beklenen.insert(ob.sahip_no.at(h));
@@ -457,7 +457,7 @@ TEST(Sinir, IliskiliAlanVeKapaliOgeler) {
         auto [dis, adalar] = iliskili_alan(ob, c.b, c.kenar, {ada});
         EXPECT_EQ(dis.size(), 4u);
         ASSERT_EQ(adalar.size(), 1u);
-        EXPECT_NEAR(alan(adalar[0]), -PI, 1e-9);
+        EXPECT_NEAR(sl::iki_boyut::sinir::alan(adalar[0]), -PI, 1e-9);
         EXPECT_EQ(ileti([&] { iliskili_alan(ob, c.b, {"FFFF"}, {ada}); }), "dış sınır öğeleri yok");
     }
     // Moved over the old pick point, the circle is still the island.
@@ -481,7 +481,7 @@ TEST(Sinir, IliskiliAlanVeKapaliOgeler) {
     const auto l = b.cizgi({3, -1}, {3, 5});
     Onbellek ob(b);
     auto [dis, adalar] = iliskili_alan(ob, b, {p}, {l});
-    EXPECT_NEAR(alan(dis), 28, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(dis), 28, 1e-9);
 
     // Closed entities to loops.
     const auto cem = b.cember({50, 50}, 2);
@@ -491,8 +491,8 @@ TEST(Sinir, IliskiliAlanVeKapaliOgeler) {
     b.sil({silinen});
     auto [donguler, olmayan] = oge_donguleri(b, {cem, silinen, acik, l, ayni, p});
     ASSERT_EQ(donguler.size(), 2u);
-    EXPECT_NEAR(alan(donguler[0]), 4 * PI, 1e-9);
-    EXPECT_NEAR(alan(donguler[1]), 40, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(donguler[0]), 4 * PI, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(donguler[1]), 40, 1e-9);
     EXPECT_EQ(olmayan, (std::vector<std::string>{"silinmiş öğe", "LWPOLYLINE", "LINE", "LWPOLYLINE"}));
 }
 
@@ -519,11 +519,11 @@ TEST(Sinir, IliskiliTaramaSinirinaUyar) {
     std::vector<Kenar> ada_k;
     std::vector<std::array<double, 3>> xyb;
     for (const auto& n : yollar[1].noktalar) xyb.push_back({n.x, n.y, n.bombe});
-    EXPECT_NEAR(std::fabs(alan(kenarlar(xyb, true))), PI, 1e-9);
+    EXPECT_NEAR(std::fabs(sl::iki_boyut::sinir::alan(kenarlar(xyb, true))), PI, 1e-9);
     EXPECT_NEAR(std::min(xyb[0][0], xyb[1][0]), 2, 1e-9);
     xyb.clear();
     for (const auto& n : yollar[0].noktalar) xyb.push_back({n.x, n.y, n.bombe});
-    EXPECT_NEAR(alan(kenarlar(xyb, true)), 40, 1e-9);
+    EXPECT_NEAR(sl::iki_boyut::sinir::alan(kenarlar(xyb, true)), 40, 1e-9);
     ASSERT_TRUE(c.b.tarama_iliskisi(h));
     // Undo brings back the old paths.
     c.b.geri_al();
