@@ -78,21 +78,6 @@ QAction* eylem(dv::pencere::AnaPencere& p, const QString& menu, const QString& a
     return nullptr;
 }
 
-TEST(PencereKomut, HenuzOlmayanKomutlarYapilamadiDer) {
-    auto p = pencere();
-    const std::vector<std::pair<const char*, const char*>> komutlar{
-    };
-    const auto surum = p->proje().surum;
-    for (const auto& [menu, ad] : komutlar) {
-        QAction* a = eylem(*p, QString::fromUtf8(menu), QString::fromUtf8(ad));
-        ASSERT_NE(a, nullptr) << ad;
-        p->statusBar()->clearMessage();
-        a->trigger();
-        EXPECT_TRUE(durum_iletisi(*p).startsWith(QStringLiteral("Yapılamadı: "))) << ad;
-    }
-    EXPECT_EQ(p->proje().surum, surum);
-}
-
 TEST(PencereKomut, YerlesimSayfasiOlmayincaCiktiUyarir) {
     auto p = pencere();
     eylem(*p, "&Dosya", "3B pano (STEP)…")->trigger();
