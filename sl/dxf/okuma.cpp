@@ -95,6 +95,23 @@ DosyaTamponu::DosyaTamponu(const std::filesystem::path& yol) {
     ::close(fd);
 }
 
+// A code line in its usual form (blanks, then up to five digits, a minus
+// before negative codes), read without the general number reader.
+bool kod_coz(std::string_view s, int& kod) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    const bool eksi = i < s.size() && s[i] == '-';
+    if (eksi) ++i;
+    const size_t bas = i;
+    int x = 0;
+    while (i < s.size() && i - bas < 5 && static_cast<unsigned>(s[i] - '0') <= 9) x = x * 10 + (s[i++] - '0');
+    if (i == bas || i != s.size()) return false;
+    x = eksi ? -x : x;
+    if (x < -32768 || x > 32767) return false;
+    kod = x;
+    return true;
+}
+
 // Reads (code, value) line pairs. The recovering mode skips a bad code line
 // and goes on with the next line; strict mode throws.
 class EtiketAkisi {
@@ -126,6 +143,12 @@ public:
                     return false;
                 }
                 throw DxfYapiHatasi("Dosya " + std::to_string(ks) + ". satırda beklenmedik biçimde bitiyor.", ks);
+            }
+            if (int kod; kod_coz(kod_s, kod)) {
+                t.kod = kod;
+                t.deger = deger;
+                t.satir = ks;
+                return true;
             }
             auto k = tam_oku(kirp(kod_s));
             if (!k || *k < -32768 || *k > 32767) {
@@ -166,9 +189,19 @@ private:
     const char* esik_ = nullptr;
 };
 
-// A real in its usual form (minus, digits, point, digits; at most 64
-// characters, so never out of range), which sayi_oku surely takes: checked
-// without converting it.
+// An integer (minus, at most 18 digits) or a real in its usual form (minus,
+// digits, point, digits; at most 64 characters, so never out of range), which
+// tam_oku or sayi_oku surely take: checked without converting it.
+bool sade_tam(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (static_cast<unsigned>(c - '0') > 9) return false;
+    return true;
+}
+
 bool sade_ondalik(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -289,7 +322,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
         }
         break;
     case KodTipi::Tam:
-        if (!tam_oku(d)) {
+        if (!sade_tam(d) && !tam_oku(d)) {
             if (auto x = sayi_oku(d); x && std::isfinite(*x) && std::abs(*x) < 9e18) {
                 et.ekle(t.kod, std::to_string(static_cast<int64_t>(*x)));
                 return;
@@ -712,9 +745,6 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     utf8_ = surum_ >= R2007;
     kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
     b_ = std::unique_ptr<Belge>(new Belge());
-    // Room for every handle at once (an entity takes some 60 bytes of text at
-    // least), so the table never grows while it fills.
-    b_->db_().reserve(veri_.size() / 64 + 16);
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
     for (const auto& m : bildirim_) duzeltme(m, 1);
@@ -933,6 +963,11 @@ void Yukleyici::tamamla() {
     if (!msp) msp = &b.blok_olustur("*Model_Space");
     Duzen* psp = b.blok("*Paper_Space");
     if (!psp) psp = &b.blok_olustur("*Paper_Space");
+    // The list moves over whole: room for it at once, and none kept twice.
+    msp->varliklar_duzenle_().reserve(msp->varliklar().size() + varliklar_.size());
+    // Model space entities placed here with no paper space flag need no check below.
+    std::vector<char> bayraksiz(msp->varliklar().size(), 0);
+    bayraksiz.reserve(msp->varliklar().size() + varliklar_.size());
     for (auto& v : varliklar_) {
         Duzen* hedef = msp;
         if (surum_ > R12 && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
@@ -950,12 +985,17 @@ void Yukleyici::tamamla() {
             for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
             if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }
-        hedef->varliklar_duzenle_().push_back(v);
+        if (hedef == msp) bayraksiz.push_back(!v->etiketler().olabilir(67));
+        hedef->varliklar_duzenle_().push_back(std::move(v));
     }
+    std::vector<VarlikPtr>().swap(varliklar_);
     // The paper space flag (67) must agree with the layout an entity sits in,
     // as R12 files place entities by it.
-    auto bayrak_uydur = [&](Duzen& d, bool kagit) {
-        for (auto& v : d.varliklar_duzenle_()) {
+    auto bayrak_uydur = [&](Duzen& d, bool kagit, const std::vector<char>& atla) {
+        auto& l = d.varliklar_duzenle_();
+        for (size_t n = 0; n < l.size(); ++n) {
+            if (n < atla.size() && atla[n]) continue;
+            auto& v = l[n];
             auto& et = v->etiketler_duzenle();
             size_t i = et.bul(67, 0, v->xdata_basi_());
             const bool var = i != EtiketListesi::npos && tam_oku(et.deger(i)).value_or(0) == 1;
@@ -972,8 +1012,8 @@ void Yukleyici::tamamla() {
             duzeltme("Varlığın kağıt düzeni bayrağı düzeltildi (" + kulp_metni(v->kulp()) + ").");
         }
     };
-    bayrak_uydur(*msp, false);
-    bayrak_uydur(*psp, true);
+    bayrak_uydur(*msp, false, bayraksiz);
+    bayrak_uydur(*psp, true, {});
     // Objects start with the root dictionary.
     if (surum_ > R12) {
         auto& n = b.nesneler_duzenle_();
