@@ -3,6 +3,7 @@
 // given back while reading) against the same text read from memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -132,4 +133,41 @@ TEST(DxfOkuma, BuyukDosyaBellektekiyleAyni) {
     auto k = Belge::kurtar(yol);
     EXPECT_FALSE(k.denetim.hata_var());
     EXPECT_EQ(k.belge->yaz(), beklenen);
+}
+
+// Files the reader takes in blocks the same as their text in memory: a byte
+// order mark, old Mac line ends, a line longer than a block, no last line end.
+TEST(DxfOkuma, DosyadanVeBellektenAyni) {
+    auto b = Belge::yeni();
+    b->model().cizgi_ekle({0, 0}, {10, 0});
+    b->model().yazi_ekle("Kablo -W1", {{"height", 2.5}});
+    const std::string cizim = b->yaz();
+    std::string cr = cizim;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    const std::string sonsuz = cizim.substr(0, cizim.size() - 1);
+    const struct {
+        const char* ad;
+        std::string metin;
+    } durumlar[] = {
+        {"bom", "\xEF\xBB\xBF" + cizim},
+        {"cr", cr},
+        {"uzun_yorum", "999\n" + std::string(3 << 20, 'y') + "\n" + cizim},
+        {"son_satir_sonu_yok", sonsuz},
+        {"yalin", cizim},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto yol = dxf_test::gecici_klasor() / (std::string(d.ad) + ".dxf");
+        {
+            std::ofstream f(yol, std::ios::binary);
+            f << d.metin;
+        }
+        auto k = Belge::kurtar(yol);
+        auto m = Belge::kurtar_metinden(d.metin);
+        EXPECT_EQ(k.belge->yaz(), m.belge->yaz());
+        ASSERT_EQ(k.denetim.hatalar.size(), m.denetim.hatalar.size());
+        ASSERT_EQ(k.denetim.duzeltmeler.size(), m.denetim.duzeltmeler.size());
+        for (size_t i = 0; i < k.denetim.duzeltmeler.size(); ++i)
+            EXPECT_EQ(k.denetim.duzeltmeler[i].mesaj, m.denetim.duzeltmeler[i].mesaj);
+    }
 }
