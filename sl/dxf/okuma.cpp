@@ -115,10 +115,11 @@ bool kod_coz(std::string_view s, int& kod) {
 class EtiketAkisi {
 public:
     EtiketAkisi(std::string_view v, Denetim* d) : p_(v.data()), son_(v.data() + v.size()), d_(d) {}
-    // From a file, starting at `bas`. The views a tag gives stay valid until
-    // the next tag is asked for.
+    // From a file, starting at `bas`, in blocks of 256 KiB (they stay in the
+    // cache; longer lines grow the block). The views a tag gives stay valid
+    // until the next tag is asked for.
     EtiketAkisi(const DosyaOkuyucu* dosya, off_t bas, Denetim* d)
-        : d_(d), dosya_(dosya), konum_(bas), tampon_(1 << 20), dosya_sonu_(false) {
+        : d_(d), dosya_(dosya), konum_(bas), tampon_(1 << 18), dosya_sonu_(false) {
         p_ = son_ = tampon_.data();
     }
     EtiketAkisi(EtiketAkisi&&) = default;
