@@ -4,7 +4,8 @@
 //   - both readers run as processes of their own (this program started again
 //     with --dxf-oku, and /usr/bin/python3 untraced); each times its own read
 //     and write calls and reports the peak resident size of its own process
-//     after reading;
+//     after reading (VmHWM: the rusage maximum of a spawned program also holds
+//     the peak of the program that started it);
 //   - a plain line scan of the file (block reads, lines split) is the floor
 //     of reading;
 //   - rounds alternate the two tools; figures are medians, ratios are taken
@@ -115,12 +116,12 @@ const fs::path& ezdxf_betigi() {
     static const fs::path p = [] {
         const fs::path b = klasor() / "ezdxf_olc.py";
         std::ofstream f(b);
-        f << "import resource, sys, time\n"
+        f << "import sys, time\n"
              "import ezdxf\n"
              "t = time.perf_counter()\n"
              "doc = ezdxf.readfile(sys.argv[1])\n"
              "oku = time.perf_counter() - t\n"
-             "bellek = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss\n"
+             "bellek = next(int(s.split()[1]) for s in open('/proc/self/status') if s.startswith('VmHWM:'))\n"
              "t = time.perf_counter()\n"
              "doc.saveas(sys.argv[2])\n"
              "yaz = time.perf_counter() - t\n"
@@ -221,18 +222,26 @@ void BM_DxfYaz(benchmark::State& s) {
 }
 BENCHMARK(BM_DxfYaz)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Peak resident size of this process image (KiB).
+long en_cok_bellek_kib() {
+    std::ifstream f("/proc/self/status");
+    std::string satir;
+    while (std::getline(f, satir))
+        if (satir.rfind("VmHWM:", 0) == 0) return std::atol(satir.c_str() + 6);
+    return 0;
+}
+
 // The measuring process: read, peak resident size, write; one line out.
 int olcum_sureci(const char* kaynak, const char* hedef) {
     try {
         auto bas = std::chrono::steady_clock::now();
         auto b = Belge::oku(kaynak);
         const double oku = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-        rusage ru{};
-        getrusage(RUSAGE_SELF, &ru);
+        const long bellek = en_cok_bellek_kib();
         bas = std::chrono::steady_clock::now();
         b->kaydet(hedef);
         const double yaz = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-        std::printf("%.6f %.6f %ld\n", oku, yaz, ru.ru_maxrss);
+        std::printf("%.6f %.6f %ld\n", oku, yaz, bellek);
         std::fflush(stdout);
         // The process ends here: freeing the document is nobody's measurement.
         std::_Exit(0);

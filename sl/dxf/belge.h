@@ -191,6 +191,79 @@ private:
     std::vector<VarlikPtr> v_;
 };
 
+// Handle → entity: one flat array with open addressing (linear probing, no
+// node per entry; removal shifts the following entries back, so no
+// tombstones). Iterating yields entries with `first` (the handle) and
+// `second` (the entity), in no particular order.
+class KulpTablosu {
+public:
+    struct Girdi {
+        uint64_t first = 0;
+        VarlikPtr second;  // null: an empty slot
+    };
+    template <class G>
+    class Gezici {
+    public:
+        Gezici(G* p, G* son) : p_(p), son_(son) { atla_(); }
+        G& operator*() const { return *p_; }
+        G* operator->() const { return p_; }
+        Gezici& operator++() {
+            ++p_;
+            atla_();
+            return *this;
+        }
+        bool operator==(const Gezici& o) const { return p_ == o.p_; }
+
+    private:
+        void atla_() {
+            while (p_ != son_ && !p_->second) ++p_;
+        }
+        G* p_;
+        G* son_;
+    };
+    using iterator = Gezici<Girdi>;
+    using const_iterator = Gezici<const Girdi>;
+
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    iterator begin() { return {g_.data(), g_.data() + g_.size()}; }
+    iterator end() { return {g_.data() + g_.size(), g_.data() + g_.size()}; }
+    const_iterator begin() const { return {g_.data(), g_.data() + g_.size()}; }
+    const_iterator end() const { return {g_.data() + g_.size(), g_.data() + g_.size()}; }
+    iterator find(uint64_t k) {
+        const size_t i = yer_(k);
+        return i == YOK ? end() : iterator(g_.data() + i, g_.data() + g_.size());
+    }
+    const_iterator find(uint64_t k) const {
+        const size_t i = yer_(k);
+        return i == YOK ? end() : const_iterator(g_.data() + i, g_.data() + g_.size());
+    }
+    size_t count(uint64_t k) const { return yer_(k) == YOK ? 0 : 1; }
+    // Adds when the handle is free; true when added.
+    bool emplace(uint64_t k, VarlikPtr v);
+    // Adds or replaces.
+    void koy(uint64_t k, VarlikPtr v);
+    size_t erase(uint64_t k);
+    void erase(iterator it) { erase(it->first); }
+    void reserve(size_t n);
+
+private:
+    static constexpr size_t YOK = SIZE_MAX;
+    // The low bits of the handle as they are (handles mostly follow one
+    // another, and so do their slots), shifted by a mix of the high bits.
+    size_t ideal_(uint64_t k) const {
+        const uint64_t ust = ((k >> bit_) * 0x9E3779B97F4A7C15ull) >> (64 - bit_);
+        return static_cast<size_t>((k + ust) & (g_.size() - 1));
+    }
+    size_t yer_(uint64_t k) const;
+    // Grows so that n entries fill at most 7/8 of the slots.
+    void buyut_(size_t n);
+
+    std::vector<Girdi> g_;
+    size_t n_ = 0;
+    unsigned bit_ = 4;  // slots: 2^bit_
+};
+
 struct KurtarmaSonucu;
 
 class Belge {
@@ -293,7 +366,7 @@ public:
     std::vector<VarlikPtr>& nesneler_duzenle_() { return nesneler_; }
     std::vector<std::unique_ptr<Tablo>>& tablolar_duzenle_() { return tablolar_; }
     std::vector<std::unique_ptr<Duzen>>& bloklar_duzenle_() { return bloklar_; }
-    std::unordered_map<uint64_t, VarlikPtr>& db_() { return vt_; }
+    KulpTablosu& db_() { return vt_; }
     void surum_ata_(std::string s) { surum_ = std::move(s); }
     // Read as R12 and raised to R2000 for what it holds.
     bool yukseltildi_ = false;
@@ -316,7 +389,7 @@ private:
     std::vector<VarlikPtr> nesneler_;
     std::vector<HamBolum> ham_bolumler_v_;
     std::vector<std::string> yorumlar_v_;
-    std::unordered_map<uint64_t, VarlikPtr> vt_;
+    KulpTablosu vt_;
     uint64_t sonraki_kulp_ = 1;
 };
 

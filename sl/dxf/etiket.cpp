@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace sl::dxf {
@@ -258,59 +260,146 @@ bool nokta_kodu_mu(int k) {
 }
 
 // ---------------------------------------------------------------- tag list
-void EtiketListesi::ekle(int kod, std::string_view deger) {
-    isaretle_(kod);
-    e_.push_back({kod, static_cast<uint32_t>(havuz_.size()), static_cast<uint32_t>(deger.size())});
-    havuz_.append(deger);
+EtiketListesi::EtiketListesi(const EtiketListesi& o) : kodlar_(o.kodlar_) {
+    // A copy takes exactly the room it needs, the unused text left behind.
+    if (o.n_ == 0) return;
+    size_t metin = 0;
+    for (size_t i = 0; i < o.n_; ++i) metin += o.kapladigi_(o.e_()[i]);
+    yer_ac_(o.n_, metin, true);
+    for (size_t i = 0; i < o.n_; ++i) {
+        const Etiket& k = o.e_()[i];
+        Etiket e = k;
+        e.bas = m_;
+        const size_t boy = o.kapladigi_(k);
+        std::memcpy(metin_() + m_, o.metin_() + k.bas, boy);
+        m_ += static_cast<uint32_t>(boy);
+        e_()[i] = e;
+    }
+    n_ = o.n_;
 }
 
-void EtiketListesi::araya(size_t i, int kod, std::string_view deger) {
-    isaretle_(kod);
-    const Etiket e{kod, static_cast<uint32_t>(havuz_.size()), static_cast<uint32_t>(deger.size())};
-    havuz_.append(deger);
-    e_.insert(e_.begin() + static_cast<std::ptrdiff_t>(i), e);
+EtiketListesi& EtiketListesi::operator=(const EtiketListesi& o) {
+    if (this != &o) {
+        EtiketListesi g(o);
+        takas(g);
+    }
+    return *this;
 }
 
-void EtiketListesi::degistir(size_t i, std::string_view deger) {
-    if (deger.size() <= e_[i].uzun) {
-        std::memcpy(havuz_.data() + e_[i].bas, deger.data(), deger.size());
-        e_[i].uzun = static_cast<uint32_t>(deger.size());
+void EtiketListesi::takas(EtiketListesi& o) noexcept {
+    std::swap(p_, o.p_);
+    std::swap(n_, o.n_);
+    std::swap(ekap_, o.ekap_);
+    std::swap(m_, o.m_);
+    std::swap(mkap_, o.mkap_);
+    std::swap(cop_, o.cop_);
+    std::swap(kodlar_, o.kodlar_);
+}
+
+void EtiketListesi::yer_ac_(size_t etiket, size_t karakter, bool tam) {
+    if (n_ + etiket <= ekap_ && m_ + karakter <= mkap_) return;
+    size_t ek = ekap_, mk = mkap_;
+    if (n_ + etiket > ek) ek = tam ? n_ + etiket : std::max({n_ + etiket, ek * 2, size_t{4}});
+    if (m_ + karakter > mk) mk = tam ? m_ + karakter : std::max({m_ + karakter, mk * 2, size_t{32}});
+    if (ek > UINT32_MAX || mk > UINT32_MAX) throw std::length_error("DXF etiket listesi çok büyük.");
+    char* p = static_cast<char*>(std::malloc(ek * sizeof(Etiket) + mk));
+    if (!p) throw std::bad_alloc();
+    if (p_) {
+        std::memcpy(p, p_, size_t{n_} * sizeof(Etiket));
+        std::memcpy(p + ek * sizeof(Etiket), metin_(), m_);
+        std::free(p_);
+    }
+    p_ = p;
+    ekap_ = static_cast<uint32_t>(ek);
+    mkap_ = static_cast<uint32_t>(mk);
+}
+
+Etiket EtiketListesi::yaz_(int kod, std::string_view d) {
+    const bool uzun = d.size() >= UZUN_DEGER;
+    Etiket e{static_cast<int16_t>(kod), uzun ? UZUN_DEGER : static_cast<uint16_t>(d.size()), m_};
+    char* m = metin_() + m_;
+    if (uzun) {
+        const uint32_t n = static_cast<uint32_t>(d.size());
+        std::memcpy(m, &n, 4);
+        m += 4;
+    }
+    if (!d.empty()) std::memcpy(m, d.data(), d.size());
+    m_ += static_cast<uint32_t>(d.size() + (uzun ? 4 : 0));
+    isaretle_(kod);
+    return e;
+}
+
+namespace {
+// Text that lies in the list's own block is copied before the block may move.
+bool icinde(std::string_view d, const char* p, size_t boy) {
+    return p && d.data() >= p && d.data() < p + boy;
+}
+}  // namespace
+
+void EtiketListesi::ekle(int kod, std::string_view d) {
+    if (icinde(d, p_, bellek())) {
+        const std::string kopya(d);
+        ekle(kod, kopya);
         return;
     }
-    const size_t eski = e_[i].uzun;
-    e_[i].bas = static_cast<uint32_t>(havuz_.size());
-    e_[i].uzun = static_cast<uint32_t>(deger.size());
-    havuz_.append(deger);
+    yer_ac_(1, d.size() + 4);
+    e_()[n_++] = yaz_(kod, d);
+}
+
+void EtiketListesi::araya(size_t i, int kod, std::string_view d) {
+    if (icinde(d, p_, bellek())) {
+        const std::string kopya(d);
+        araya(i, kod, kopya);
+        return;
+    }
+    yer_ac_(1, d.size() + 4);
+    const Etiket e = yaz_(kod, d);
+    std::memmove(e_() + i + 1, e_() + i, (n_ - i) * sizeof(Etiket));
+    e_()[i] = e;
+    ++n_;
+}
+
+void EtiketListesi::degistir(size_t i, std::string_view d) {
+    Etiket& e = e_()[i];
+    if (e.uzun != UZUN_DEGER && d.size() <= e.uzun) {
+        std::memmove(metin_() + e.bas, d.data(), d.size());
+        e.uzun = static_cast<uint16_t>(d.size());
+        return;
+    }
+    if (icinde(d, p_, bellek())) {
+        const std::string kopya(d);
+        degistir(i, kopya);
+        return;
+    }
+    const size_t eski = kapladigi_(e_()[i]);
+    yer_ac_(0, d.size() + 4);
+    const Etiket y = yaz_(e_()[i].kod, d);
+    e_()[i] = y;
     cop_ekle_(eski);
 }
 
 void EtiketListesi::sil(size_t i, size_t n) {
+    if (i >= n_) return;
+    n = std::min(n, n_ - i);
     size_t bos = 0;
-    for (size_t k = i; k < i + n && k < e_.size(); ++k) bos += e_[k].uzun;
-    e_.erase(e_.begin() + static_cast<std::ptrdiff_t>(i), e_.begin() + static_cast<std::ptrdiff_t>(i + n));
+    for (size_t k = i; k < i + n; ++k) bos += kapladigi_(e_()[k]);
+    std::memmove(e_() + i, e_() + i + n, (n_ - i - n) * sizeof(Etiket));
+    n_ -= static_cast<uint32_t>(n);
     cop_ekle_(bos);
 }
 
 size_t EtiketListesi::bul(int kod, size_t bas, size_t son) const {
     if (!olabilir(kod)) return npos;
-    son = std::min(son, e_.size());
+    son = std::min(son, size_t{n_});
+    const Etiket* e = e_();
     for (size_t i = bas; i < son; ++i)
-        if (e_[i].kod == kod) return i;
+        if (e[i].kod == kod) return i;
     return npos;
 }
 
 void EtiketListesi::sikistir() {
-    std::string yeni;
-    size_t toplam = 0;
-    for (const auto& e : e_) toplam += e.uzun;
-    yeni.reserve(toplam);
-    for (auto& e : e_) {
-        const uint32_t b = static_cast<uint32_t>(yeni.size());
-        yeni.append(havuz_, e.bas, e.uzun);
-        e.bas = b;
-    }
-    havuz_ = std::move(yeni);
-    cop_ = 0;
+    EtiketListesi g(*this);
+    takas(g);
 }
 
 // ---------------------------------------------------------------- numbers

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,48 +19,86 @@ KodTipi kod_tipi(int kod);
 // Codes 10..18, 110..112, 1010..1013: x of a point whose y/z follow at +10/+20.
 bool nokta_kodu_mu(int kod);
 
-// One tag: group code plus the value text kept in the owner's pool (UTF-8).
+// One tag: group code plus where its value text lies in the owner's text
+// (UTF-8). A value of 65535 bytes or more has uzun == UZUN_DEGER and its
+// length in the 4 bytes before its text.
 struct Etiket {
-    int32_t kod;
+    int16_t kod;
+    uint16_t uzun;
     uint32_t bas;
-    uint32_t uzun;
 };
 
-// The tags of one entity, stored in two flat arrays (no heap object per tag).
+// The tags of one entity: one block of memory holds the tag array and then
+// the value texts (no heap object per tag, one allocation per entity).
 class EtiketListesi {
 public:
-    size_t boyut() const { return e_.size(); }
-    bool bos() const { return e_.empty(); }
-    int kod(size_t i) const { return e_[i].kod; }
-    std::string_view deger(size_t i) const { return {havuz_.data() + e_[i].bas, e_[i].uzun}; }
+    EtiketListesi() = default;
+    EtiketListesi(const EtiketListesi& o);
+    EtiketListesi(EtiketListesi&& o) noexcept { takas(o); }
+    EtiketListesi& operator=(const EtiketListesi& o);
+    EtiketListesi& operator=(EtiketListesi&& o) noexcept {
+        EtiketListesi g(std::move(o)); takas(g);
+        return *this;
+    }
+    ~EtiketListesi() { std::free(p_); }
+    void takas(EtiketListesi& o) noexcept;
+
+    size_t boyut() const { return n_; }
+    bool bos() const { return n_ == 0; }
+    int kod(size_t i) const { return e_()[i].kod; }
+    std::string_view deger(size_t i) const {
+        const Etiket& e = e_()[i];
+        const char* m = metin_() + e.bas;
+        if (e.uzun != UZUN_DEGER) return {m, e.uzun};
+        uint32_t n;
+        std::memcpy(&n, m, 4);
+        return {m + 4, n};
+    }
     void ekle(int kod, std::string_view deger);
     void araya(size_t i, int kod, std::string_view deger);
     void degistir(size_t i, std::string_view deger);
     void kod_degistir(size_t i, int kod) {
-        e_[i].kod = kod;
+        e_()[i].kod = static_cast<int16_t>(kod);
         isaretle_(kod);
     }
     void sil(size_t i, size_t n = 1);
     void temizle() {
-        e_.clear();
-        havuz_.clear();
+        n_ = m_ = cop_ = 0;
         kodlar_ = 0;
     }
-    void ayir(size_t etiket, size_t karakter) { e_.reserve(etiket); havuz_.reserve(karakter); }
+    void ayir(size_t etiket, size_t karakter) {
+        yer_ac_(etiket > n_ ? etiket - n_ : 0, karakter > m_ ? karakter - m_ : 0);
+    }
     // First index >= bas with this code, or npos.
     size_t bul(int kod, size_t bas = 0, size_t son = SIZE_MAX) const;
-    // Drops pool text no tag refers to any more (after many edits).
+    // Drops text no tag refers to any more (after many edits).
     void sikistir();
-    size_t bellek() const { return e_.capacity() * sizeof(Etiket) + havuz_.capacity(); }
+    size_t bellek() const { return size_t{ekap_} * sizeof(Etiket) + mkap_; }
     // False when no tag has this code (true may also mean "perhaps").
     bool olabilir(int kod) const { return kodlar_ & bit_(kod); }
     static constexpr size_t npos = SIZE_MAX;
 
 private:
-    // Compacts the pool when more than half of it is text no tag uses.
+    static constexpr uint16_t UZUN_DEGER = 0xFFFF;
+    Etiket* e_() { return reinterpret_cast<Etiket*>(p_); }
+    const Etiket* e_() const { return reinterpret_cast<const Etiket*>(p_); }
+    char* metin_() { return p_ + size_t{ekap_} * sizeof(Etiket); }
+    const char* metin_() const { return p_ + size_t{ekap_} * sizeof(Etiket); }
+    // Room for `etiket` more tags and `karakter` more text bytes (just that
+    // much when `tam`, else with room to grow).
+    void yer_ac_(size_t etiket, size_t karakter, bool tam = false);
+    // Puts the value at the end of the text; the tag for it.
+    Etiket yaz_(int kod, std::string_view deger);
+    size_t kapladigi_(const Etiket& e) const { return e.uzun == UZUN_DEGER ? deger_boyu_(e) + 4 : e.uzun; }
+    size_t deger_boyu_(const Etiket& e) const {
+        uint32_t n;
+        std::memcpy(&n, metin_() + e.bas, 4);
+        return n;
+    }
+    // Compacts the text when more than half of it is text no tag uses.
     void cop_ekle_(size_t n) {
-        cop_ += n;
-        if (havuz_.size() > 1024 && cop_ * 2 > havuz_.size()) sikistir();
+        cop_ += static_cast<uint32_t>(n);
+        if (m_ > 1024 && size_t{cop_} * 2 > m_) sikistir();
     }
 
     // One bit for each code added (codes share bits; removing leaves them
@@ -66,9 +106,10 @@ private:
     static uint64_t bit_(int kod) { return uint64_t{1} << ((static_cast<unsigned>(kod) ^ (static_cast<unsigned>(kod) >> 6)) & 63); }
     void isaretle_(int kod) { kodlar_ |= bit_(kod); }
 
-    std::vector<Etiket> e_;
-    std::string havuz_;
-    size_t cop_ = 0;
+    char* p_ = nullptr;             // [ekap_ tags][mkap_ text bytes]
+    uint32_t n_ = 0, ekap_ = 0;     // tags, room for tags
+    uint32_t m_ = 0, mkap_ = 0;     // text bytes, room for them
+    uint32_t cop_ = 0;              // text bytes no tag uses
     uint64_t kodlar_ = 0;
 };
 

@@ -1,6 +1,5 @@
 // Reading pipeline: tag stream → (recovery) → typed loader → document.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,65 +33,81 @@ std::string kisalt(std::string_view s) {
     return r;
 }
 
-// The bytes of a file in memory of their own, given back to the system page
-// by page once the reader has gone past them: the peak of a read is then the
-// document, not the document and the whole file.
-class DosyaTamponu {
+// A file read in blocks: only the block at hand is in memory, so the peak
+// of a read is the document, not the document and the whole file.
+class DosyaOkuyucu {
 public:
-    explicit DosyaTamponu(const std::filesystem::path& yol);
-    ~DosyaTamponu() {
-        if (p_) munmap(p_, kapasite_);
-    }
-    DosyaTamponu(const DosyaTamponu&) = delete;
-    DosyaTamponu& operator=(const DosyaTamponu&) = delete;
-    std::string_view veri() const { return {p_, boy_}; }
-    // Gives back the whole pages before `kadar`; they read as zeros afterwards.
-    void birak(const char* kadar) {
-        static const size_t sayfa = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        if (kadar <= p_) return;
-        const size_t son = std::min(static_cast<size_t>(kadar - p_), boy_) / sayfa * sayfa;
-        if (son <= birakilan_) return;
-        madvise(p_ + birakilan_, son - birakilan_, MADV_DONTNEED);
-        birakilan_ = son;
-    }
+    explicit DosyaOkuyucu(const std::filesystem::path& yol);
+    ~DosyaOkuyucu() { ::close(fd_); }
+    DosyaOkuyucu(const DosyaOkuyucu&) = delete;
+    DosyaOkuyucu& operator=(const DosyaOkuyucu&) = delete;
+    // The first bytes of the file (up to 64 KiB), for the checks made before reading.
+    const std::string& bas() const { return bas_; }
+    // Up to n bytes from the given place; 0 at the end.
+    size_t oku(char* hedef, size_t n, off_t konum) const;
+    // The whole file (for mending line ends).
+    std::string hepsi() const;
 
 private:
-    char* p_ = nullptr;
-    size_t boy_ = 0, kapasite_ = 0, birakilan_ = 0;
+    int fd_ = -1;
+    std::string yol_;
+    std::string bas_;
 };
 
-DosyaTamponu::DosyaTamponu(const std::filesystem::path& yol) {
+DosyaOkuyucu::DosyaOkuyucu(const std::filesystem::path& yol) : yol_(yol.string()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(yol, ec))
-        throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol.string());
-    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw DxfOkumaHatasi("Dosya açılamadı: " + yol.string());
-    struct stat st{};
-    if (fstat(fd, &st) != 0 || st.st_size < 0) {
-        ::close(fd);
-        throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
+    if (!std::filesystem::is_regular_file(yol, ec)) throw DxfOkumaHatasi("Dosya bulunamadı ya da okunamıyor: " + yol_);
+    fd_ = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw DxfOkumaHatasi("Dosya açılamadı: " + yol_);
+    try {
+        bas_.resize(65536);
+        bas_.resize(oku(bas_.data(), bas_.size(), 0));
+    } catch (...) {
+        ::close(fd_);
+        throw;
     }
-    kapasite_ = static_cast<size_t>(st.st_size);
-    if (kapasite_ > 0) {
-        void* m = mmap(nullptr, kapasite_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (m == MAP_FAILED) {
-            ::close(fd);
-            throw DxfOkumaHatasi("Dosya için bellek ayrılamadı: " + yol.string());
-        }
-        p_ = static_cast<char*>(m);
+    posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+size_t DosyaOkuyucu::oku(char* hedef, size_t n, off_t konum) const {
+    size_t alinan = 0;
+    while (alinan < n) {
+        const ssize_t r = ::pread(fd_, hedef + alinan, n - alinan, konum + static_cast<off_t>(alinan));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw DxfOkumaHatasi("Dosya okunamadı: " + yol_);
+        if (r == 0) break;
+        alinan += static_cast<size_t>(r);
     }
-    // A file that shrinks meanwhile is read as far as it goes.
-    while (boy_ < kapasite_) {
-        const ssize_t n = ::read(fd, p_ + boy_, kapasite_ - boy_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            throw DxfOkumaHatasi("Dosya okunamadı: " + yol.string());
-        }
-        if (n == 0) break;
-        boy_ += static_cast<size_t>(n);
+    return alinan;
+}
+
+std::string DosyaOkuyucu::hepsi() const {
+    std::string s;
+    for (off_t konum = 0;;) {
+        const size_t eski = s.size();
+        s.resize(eski + (1 << 20));
+        const size_t n = oku(s.data() + eski, 1 << 20, konum);
+        s.resize(eski + n);
+        if (n == 0) return s;
+        konum += static_cast<off_t>(n);
     }
-    ::close(fd);
+}
+
+// A code line in its usual form (blanks, then up to five digits, a minus
+// before negative codes), read without the general number reader.
+bool kod_coz(std::string_view s, int& kod) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    const bool eksi = i < s.size() && s[i] == '-';
+    if (eksi) ++i;
+    const size_t bas = i;
+    int x = 0;
+    while (i < s.size() && i - bas < 5 && static_cast<unsigned>(s[i] - '0') <= 9) x = x * 10 + (s[i++] - '0');
+    if (i == bas || i != s.size()) return false;
+    x = eksi ? -x : x;
+    if (x < -32768 || x > 32767) return false;
+    kod = x;
+    return true;
 }
 
 // Reads (code, value) line pairs. The recovering mode skips a bad code line
@@ -100,20 +115,19 @@ DosyaTamponu::DosyaTamponu(const std::filesystem::path& yol) {
 class EtiketAkisi {
 public:
     EtiketAkisi(std::string_view v, Denetim* d) : p_(v.data()), son_(v.data() + v.size()), d_(d) {}
-
-    // The stream gives back the file's pages it has gone well past (every
-    // view the reader holds lies within the last few tags).
-    void birakici_ata(DosyaTamponu* t) {
-        birakici_ = t;
-        esik_ = p_ + BIRAKMA_ADIMI;
+    // From a file, starting at `bas`, in blocks of 256 KiB (they stay in the
+    // cache; longer lines grow the block). The views a tag gives stay valid
+    // until the next tag is asked for.
+    EtiketAkisi(const DosyaOkuyucu* dosya, off_t bas, Denetim* d)
+        : d_(d), dosya_(dosya), konum_(bas), tampon_(1 << 18), dosya_sonu_(false) {
+        p_ = son_ = tampon_.data();
     }
+    EtiketAkisi(EtiketAkisi&&) = default;
+    EtiketAkisi& operator=(EtiketAkisi&&) = default;
 
     bool sonraki(Ham& t) {
-        if (birakici_ && p_ >= esik_) {
-            birakici_->birak(p_ - BIRAKMA_PAYI);
-            esik_ = p_ + BIRAKMA_ADIMI;
-        }
         while (true) {
+            if (!dosya_sonu_) doldur_();
             std::string_view kod_s, deger;
             if (!satir_al(kod_s)) return false;
             const long ks = satir_;
@@ -126,6 +140,12 @@ public:
                     return false;
                 }
                 throw DxfYapiHatasi("Dosya " + std::to_string(ks) + ". satırda beklenmedik biçimde bitiyor.", ks);
+            }
+            if (int kod; kod_coz(kod_s, kod)) {
+                t.kod = kod;
+                t.deger = deger;
+                t.satir = ks;
+                return true;
             }
             auto k = tam_oku(kirp(kod_s));
             if (!k || *k < -32768 || *k > 32767) {
@@ -157,18 +177,49 @@ private:
         return true;
     }
 
-    static constexpr size_t BIRAKMA_ADIMI = 2 << 20, BIRAKMA_PAYI = 1 << 20;
+    // Reads on until two whole lines (a tag) lie ahead or the file ends; the
+    // lines not yet read move to the front of the block first.
+    void doldur_() {
+        while (!dosya_sonu_ && !(sinir_ && p_ <= sinir_)) {
+            const size_t kalan = static_cast<size_t>(son_ - p_);
+            std::memmove(tampon_.data(), p_, kalan);
+            if (kalan * 2 > tampon_.size()) tampon_.resize(tampon_.size() * 2);
+            const size_t n = dosya_->oku(tampon_.data() + kalan, tampon_.size() - kalan, konum_);
+            konum_ += static_cast<off_t>(n);
+            dosya_sonu_ = n == 0;
+            p_ = tampon_.data();
+            son_ = p_ + kalan + n;
+            // From any place up to the last line end but one, two lines lie ahead.
+            sinir_ = nullptr;
+            if (const void* a = memrchr(p_, '\n', kalan + n))
+                sinir_ = static_cast<const char*>(memrchr(p_, '\n', static_cast<size_t>(static_cast<const char*>(a) - p_)));
+        }
+    }
+
     const char* p_;
     const char* son_;
     long satir_ = 0;
     Denetim* d_;
-    DosyaTamponu* birakici_ = nullptr;
-    const char* esik_ = nullptr;
+    const DosyaOkuyucu* dosya_ = nullptr;
+    off_t konum_ = 0;
+    std::vector<char> tampon_;
+    const char* sinir_ = nullptr;
+    bool dosya_sonu_ = true;
 };
 
-// A real in its usual form (minus, digits, point, digits; at most 64
-// characters, so never out of range), which sayi_oku surely takes: checked
-// without converting it.
+// An integer (minus, at most 18 digits) or a real in its usual form (minus,
+// digits, point, digits; at most 64 characters, so never out of range), which
+// tam_oku or sayi_oku surely take: checked without converting it.
+bool sade_tam(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (static_cast<unsigned>(c - '0') > 9) return false;
+    return true;
+}
+
 bool sade_ondalik(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -191,9 +242,10 @@ bool ascii(std::string_view s) {
 }
 
 // Version and code page from the header, before the real pass.
-void on_tarama(std::string_view veri, std::string& surum, std::string& kod_sayfasi) {
+void on_tarama(std::string_view veri, const DosyaOkuyucu* dosya, off_t bas, std::string& surum,
+               std::string& kod_sayfasi) {
     Denetim sessiz;
-    EtiketAkisi a(veri, &sessiz);
+    EtiketAkisi a = dosya ? EtiketAkisi(dosya, bas, &sessiz) : EtiketAkisi(veri, &sessiz);
     Ham t;
     std::string son_degisken;
     int sayac = 0;
@@ -211,8 +263,9 @@ void on_tarama(std::string_view veri, std::string& surum, std::string& kod_sayfa
 
 class Yukleyici {
 public:
-    Yukleyici(std::string_view veri, Denetim* d, DosyaTamponu* tampon = nullptr)
-        : veri_(veri), akis_(veri, d), d_(d), tampon_(tampon) {}
+    // veri: the text, or with a file the first bytes of it.
+    Yukleyici(std::string_view veri, Denetim* d, const DosyaOkuyucu* dosya = nullptr)
+        : veri_(veri), akis_(veri, d), d_(d), dosya_(dosya) {}
 
     std::unique_ptr<Belge> yukle();
 
@@ -250,7 +303,8 @@ private:
     std::string_view veri_;
     EtiketAkisi akis_;
     Denetim* d_;
-    DosyaTamponu* tampon_;  // the file's own buffer, when reading a file
+    const DosyaOkuyucu* dosya_;  // when reading a file
+    off_t bom_ = 0;              // bytes of a byte order mark before the text
     Ham t_;
     bool var_ = false;
     std::unique_ptr<Belge> b_;
@@ -289,7 +343,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
         }
         break;
     case KodTipi::Tam:
-        if (!tam_oku(d)) {
+        if (!sade_tam(d) && !tam_oku(d)) {
             if (auto x = sayi_oku(d); x && std::isfinite(*x) && std::abs(*x) < 9e18) {
                 et.ekle(t.kod, std::to_string(static_cast<int64_t>(*x)));
                 return;
@@ -674,19 +728,25 @@ void Yukleyici::on_onar() {
     if (veri_.starts_with("\xEF\xBB\xBF")) {
         if (!d_) throw DxfYapiHatasi("Dosya bir UTF-8 BOM ile başlıyor.", 1);
         veri_.remove_prefix(3);
+        bom_ = 3;
         bildirim_.push_back("Dosyanın başındaki UTF-8 BOM atlandı.");
     }
     // Line ends of a lone CR (old Mac writers).
     const std::string_view bas = veri_.substr(0, 4096);
     if (bas.find('\n') == std::string_view::npos && bas.find('\r') != std::string_view::npos) {
         if (!d_) throw DxfYapiHatasi("Satır sonları yalnız CR karakteri.", 1);
-        onarilan_.assign(veri_);
+        if (dosya_) {
+            onarilan_ = dosya_->hepsi();
+            onarilan_.erase(0, static_cast<size_t>(bom_));
+            dosya_ = nullptr;
+        } else {
+            onarilan_.assign(veri_);
+        }
         std::replace(onarilan_.begin(), onarilan_.end(), '\r', '\n');
         veri_ = onarilan_;
         bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
     }
-    akis_ = EtiketAkisi(veri_, d_);
-    if (tampon_ && onarilan_.empty()) akis_.birakici_ata(tampon_);
+    akis_ = dosya_ ? EtiketAkisi(dosya_, bom_, d_) : EtiketAkisi(veri_, d_);
 }
 
 std::unique_ptr<Belge> Yukleyici::yukle() {
@@ -694,7 +754,7 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         throw DxfOkumaHatasi("İkili (binary) DXF dosyaları okunamıyor; dosyayı ASCII DXF olarak kaydedin.");
     on_onar();
     std::string dwg;
-    on_tarama(veri_, surum_, dwg);
+    on_tarama(veri_, dosya_, bom_, surum_, dwg);
     static constexpr const char* BILINEN[] = {R12, R2000, R2004, R2007, R2010, R2013, R2018};
     if (std::find(std::begin(BILINEN), std::end(BILINEN), surum_) == std::end(BILINEN)) {
         std::string eski = surum_;
@@ -712,9 +772,6 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
     utf8_ = surum_ >= R2007;
     kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
     b_ = std::unique_ptr<Belge>(new Belge());
-    // Room for every handle at once (an entity takes some 60 bytes of text at
-    // least), so the table never grows while it fills.
-    b_->db_().reserve(veri_.size() / 64 + 16);
     b_->surum_ata_(surum_);
     b_->kodlama_ata_(kod_sayfasi_);
     for (const auto& m : bildirim_) duzeltme(m, 1);
@@ -933,6 +990,11 @@ void Yukleyici::tamamla() {
     if (!msp) msp = &b.blok_olustur("*Model_Space");
     Duzen* psp = b.blok("*Paper_Space");
     if (!psp) psp = &b.blok_olustur("*Paper_Space");
+    // The list moves over whole: room for it at once, and none kept twice.
+    msp->varliklar_duzenle_().reserve(msp->varliklar().size() + varliklar_.size());
+    // Model space entities placed here with no paper space flag need no check below.
+    std::vector<char> bayraksiz(msp->varliklar().size(), 0);
+    bayraksiz.reserve(msp->varliklar().size() + varliklar_.size());
     for (auto& v : varliklar_) {
         Duzen* hedef = msp;
         if (surum_ > R12 && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
@@ -950,12 +1012,17 @@ void Yukleyici::tamamla() {
             for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
             if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }
-        hedef->varliklar_duzenle_().push_back(v);
+        if (hedef == msp) bayraksiz.push_back(!v->etiketler().olabilir(67));
+        hedef->varliklar_duzenle_().push_back(std::move(v));
     }
+    std::vector<VarlikPtr>().swap(varliklar_);
     // The paper space flag (67) must agree with the layout an entity sits in,
     // as R12 files place entities by it.
-    auto bayrak_uydur = [&](Duzen& d, bool kagit) {
-        for (auto& v : d.varliklar_duzenle_()) {
+    auto bayrak_uydur = [&](Duzen& d, bool kagit, const std::vector<char>& atla) {
+        auto& l = d.varliklar_duzenle_();
+        for (size_t n = 0; n < l.size(); ++n) {
+            if (n < atla.size() && atla[n]) continue;
+            auto& v = l[n];
             auto& et = v->etiketler_duzenle();
             size_t i = et.bul(67, 0, v->xdata_basi_());
             const bool var = i != EtiketListesi::npos && tam_oku(et.deger(i)).value_or(0) == 1;
@@ -972,8 +1039,8 @@ void Yukleyici::tamamla() {
             duzeltme("Varlığın kağıt düzeni bayrağı düzeltildi (" + kulp_metni(v->kulp()) + ").");
         }
     };
-    bayrak_uydur(*msp, false);
-    bayrak_uydur(*psp, true);
+    bayrak_uydur(*msp, false, bayraksiz);
+    bayrak_uydur(*psp, true, {});
     // Objects start with the root dictionary.
     if (surum_ > R12) {
         auto& n = b.nesneler_duzenle_();
@@ -1027,19 +1094,19 @@ std::unique_ptr<Belge> Belge::metinden(std::string_view veri) {
 }
 
 std::unique_ptr<Belge> Belge::oku(const std::filesystem::path& yol) {
-    DosyaTamponu t(yol);
-    if (t.veri().empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
-    Yukleyici y(t.veri(), nullptr, &t);
+    DosyaOkuyucu f(yol);
+    if (f.bas().empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
+    Yukleyici y(f.bas(), nullptr, &f);
     auto b = y.yukle();
     b->dosya_adi_ = yol;
     return b;
 }
 
 namespace {
-KurtarmaSonucu kurtar_(std::string_view veri, DosyaTamponu* tampon) {
+KurtarmaSonucu kurtar_(std::string_view veri, const DosyaOkuyucu* dosya) {
     if (veri.empty()) throw DxfOkumaHatasi("Dosya boş; bir DXF dosyası değil.");
     KurtarmaSonucu r;
-    Yukleyici y(veri, &r.denetim, tampon);
+    Yukleyici y(veri, &r.denetim, dosya);
     r.belge = y.yukle();
     Denetim ek = r.belge->denetle();
     for (auto& h : ek.hatalar) r.denetim.hatalar.push_back(std::move(h));
@@ -1051,8 +1118,8 @@ KurtarmaSonucu kurtar_(std::string_view veri, DosyaTamponu* tampon) {
 KurtarmaSonucu Belge::kurtar_metinden(std::string_view veri) { return kurtar_(veri, nullptr); }
 
 KurtarmaSonucu Belge::kurtar(const std::filesystem::path& yol) {
-    DosyaTamponu t(yol);
-    auto r = kurtar_(t.veri(), &t);
+    DosyaOkuyucu f(yol);
+    auto r = kurtar_(f.bas(), &f);
     r.belge->dosya_adi_ = yol;
     return r;
 }
