@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -241,7 +242,12 @@ TEST(SahnePencere, GorunumResmi) {
     for (auto& [k, o] : p->sembol_ogeleri)
         if (static_cast<SembolOgesi*>(o)->tur == u"BOBIN") o->setSelected(true);
     Fare(*p).git(290, 190);
-    ASSERT_TRUE(p->gorunum->grab().save(QStringLiteral("/tmp/sahne_pencere.png")));
+    // The picture goes to the test's own folder, or to TD_EKRAN_KLASORU to look at it.
+    QTemporaryDir dizin;
+    ASSERT_TRUE(dizin.isValid());
+    const QString klasor =
+        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    ASSERT_TRUE(p->gorunum->grab().save(klasor + QStringLiteral("/sahne_pencere.png")));
 }
 
 TEST(SahnePencere, KomutMetinleriVeKaymalar) {

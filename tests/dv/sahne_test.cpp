@@ -1,4 +1,6 @@
 #include "sahne_yardimci.h"
+
+#include <QTemporaryDir>
 #include "pencere_test_ortak.h"
 
 #include "dv/kapak.h"
@@ -42,6 +44,11 @@ std::vector<T*> turden(const std::vector<QGraphicsItem*>& l) {
 
 TEST(Sahne, OrnekSayfalariCizilir) {
     sahne_test::uygulama();
+    // Pictures go to the test's own folder, or to TD_EKRAN_KLASORU to look at them.
+    QTemporaryDir dizin;
+    ASSERT_TRUE(dizin.isValid());
+    const QString klasor =
+        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
     Sahip sahip(ornek_yerlesimli());
     const char* adlar[] = {"", "guc", "kumanda", "pnomatik", "pano", "kapak"};
     for (std::int64_t no = 1; no <= 5; ++no) {
@@ -50,13 +57,13 @@ TEST(Sahne, OrnekSayfalariCizilir) {
         const auto ogeler = sahne.items(Qt::AscendingOrder);
         EXPECT_EQ(ogeler.front()->type(), TIP_PAFTA) << no;
         const QImage resim = sahne_test::ciz(sahne);
-        ASSERT_TRUE(resim.save(QStringLiteral("/tmp/sahne_%1.png").arg(QString::fromLatin1(adlar[no]))));
+        ASSERT_TRUE(resim.save(klasor + QStringLiteral("/sahne_%1.png").arg(QString::fromLatin1(adlar[no]))));
     }
     Sahip tek(ornek_yerlesimli());
     tek.tek_renk = true;
     QGraphicsScene sahne;
     sahne_test::kur(sahne, tek, 4, false);
-    ASSERT_TRUE(sahne_test::ciz(sahne).save(QStringLiteral("/tmp/sahne_pano_tek_renk.png")));
+    ASSERT_TRUE(sahne_test::ciz(sahne).save(klasor + QStringLiteral("/sahne_pano_tek_renk.png")));
 }
 
 namespace {
@@ -115,7 +122,11 @@ TEST(Sahne, BosSayfalarVeKabloSirasi) {
     EXPECT_EQ(kablolar[0]->toolTip(), QStringLiteral("-W1 · NYM · 4 damar · 2,5 mm²"));
     QGraphicsScene sahne;
     for (auto* o : s2.ogeler) sahne.addItem(o);
-    ASSERT_TRUE(sahne_test::ciz(sahne).save(QStringLiteral("/tmp/sahne_kablolar.png")));
+    QTemporaryDir dizin;
+    ASSERT_TRUE(dizin.isValid());
+    const QString klasor =
+        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    ASSERT_TRUE(sahne_test::ciz(sahne).save(klasor + QStringLiteral("/sahne_kablolar.png")));
 }
 
 TEST(Sahne, KabloIsaretiGeometrisi) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -295,7 +296,7 @@ TEST(PaftaQt, DuzUclarUcNoktadaBiter) {
 
 // The A3 sheet with everything a large sheet carries, painted the way the
 // page scene does it (painter scaled by 0.1, 10 units per mm), written to
-// /tmp/pafta_a3.png for a look.
+// the test's own folder (or TD_EKRAN_KLASORU, for a look).
 TEST(PaftaQt, A3PaftaResmi) {
     UYGULAMA_GEREK();
     const Pafta a3("A3", {.revizyonlar = {{u("R01"), u("03.02.2025"), u("İlk çizim"), u("A. Yılmaz")},
@@ -324,7 +325,11 @@ TEST(PaftaQt, A3PaftaResmi) {
         ressam.scale(OLCEK / 10, OLCEK / 10);
         pafta_ciz(ressam, 10, a3, ogeler);
     }
-    ASSERT_TRUE(r.save(QStringLiteral("/tmp/pafta_a3.png")));
+    QTemporaryDir dizin;
+    ASSERT_TRUE(dizin.isValid());
+    const QString klasor =
+        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    ASSERT_TRUE(r.save(klasor + QStringLiteral("/pafta_a3.png")));
 
     auto piksel = [&](double x, double y) {
         return QPoint(static_cast<int>(std::lround(x * OLCEK)), static_cast<int>(std::lround((297 - y) * OLCEK)));

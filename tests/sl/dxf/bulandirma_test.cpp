@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -16,6 +17,13 @@
 using namespace sl::dxf;
 
 namespace {
+
+// A failing round's drawings, kept only when TD_CIZIM_KLASORU names a folder.
+void birak(const char* ad, const std::string& metin) {
+    const char* klasor = std::getenv("TD_CIZIM_KLASORU");
+    if (!klasor) return;
+    std::ofstream(std::string(klasor) + "/dxf_bulandirma_" + ad + ".dxf", std::ios::binary) << metin;
+}
 
 std::string tohum_cizim(const char* surum) {
     auto b = Belge::yeni(surum);
@@ -144,14 +152,14 @@ TEST(DxfBulandirma, BozukGirdiCokmezTakilmaz) {
             try {
                 c = Belge::metinden(yazilan);
             } catch (const DxfHatasi& h) {
-                std::ofstream("/tmp/dxf_bulandirma_girdi.dxf", std::ios::binary) << girdi;
-                std::ofstream("/tmp/dxf_bulandirma_cikti.dxf", std::ios::binary) << yazilan;
+                birak("girdi", girdi);
+                birak("cikti", yazilan);
                 FAIL() << "tur " << n << ": kurtarılan çizim okunamadı: " << h.mesaj();
             }
             if (c->yaz() != yazilan) {
-                std::ofstream("/tmp/dxf_bulandirma_girdi.dxf", std::ios::binary) << girdi;
-                std::ofstream("/tmp/dxf_bulandirma_cikti.dxf", std::ios::binary) << yazilan;
-                std::ofstream("/tmp/dxf_bulandirma_cikti2.dxf", std::ios::binary) << c->yaz();
+                birak("girdi", girdi);
+                birak("cikti", yazilan);
+                birak("cikti2", c->yaz());
                 FAIL() << "tur " << n << ": ikinci yazım farklı";
             }
         } catch (const DxfOkumaHatasi&) {
