@@ -428,6 +428,63 @@ const QStringList& Okuyucu::ortak_metinler() {
     return *ortak;
 }
 
+// One cell of a sheet part as it stands: its column, type attribute and text
+// (the inline text, or the first <v>).
+struct HamOkunanHucre {
+    std::int64_t sutun = 0;
+    bool tur_var = false, v_var = false;
+    QString tur, metin;
+};
+
+// Walks the rows and cells of a sheet part. `sutun_bul` gives a cell's column
+// from its attributes, `hucre` takes each finished cell, `satir_sonu` is told
+// at each row's end whether the row held a cell. XML errors are left on `x`.
+template <class SutunBul, class HucreIslevi, class SatirSonu>
+void hucreleri_gez(QXmlStreamReader& x, SutunBul sutun_bul, HucreIslevi hucre, SatirSonu satir_sonu) {
+    HamOkunanHucre h;
+    bool satir_ici = false, hucre_var = false;
+    int derinlik = 0, satir_derinligi = -1, hucre_derinligi = -1;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++derinlik;
+            if (!satir_ici && ana(x, u"row")) {
+                satir_ici = true;
+                hucre_var = false;
+                satir_derinligi = derinlik;
+            } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
+                hucre_var = true;
+                const QXmlStreamAttributes nit = x.attributes();
+                h.sutun = sutun_bul(nit);
+                hucre_derinligi = derinlik;
+                h.tur_var = nit.hasAttribute(QString(), QStringLiteral("t"));
+                h.tur = nit.value(QString(), QStringLiteral("t")).toString();
+                h.v_var = false;
+                h.metin.clear();
+            } else if (hucre_derinligi > 0) {
+                if (h.tur == u"inlineStr" && ana(x, u"t")) {
+                    h.metin += x.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --derinlik;
+                } else if (h.tur != u"inlineStr" && !h.v_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
+                    h.metin = x.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --derinlik;
+                    h.v_var = true;
+                }
+            }
+        } else if (x.isEndElement()) {
+            if (derinlik == hucre_derinligi) {
+                hucre(h);
+                hucre_derinligi = -1;
+            } else if (satir_ici && derinlik == satir_derinligi) {
+                satir_sonu(hucre_var);
+                satir_ici = false;
+                satir_derinligi = -1;
+            }
+            --derinlik;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yol) {
@@ -470,12 +527,32 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
         QXmlStreamReader x(o.girdi(ad));
         OkunanSayfa sayfa;
         std::map<std::int64_t, Okunan> satir;
-        int derinlik = 0, satir_derinligi = -1, hucre_derinligi = -1;
-        std::int64_t sutun = 0;
-        bool satir_ici = false, deger_var = false;
-        Okunan hucre;
-        QString metin, tur;
-        auto satiri_bitir = [&] {
+        auto sutun_bul = [&](const QXmlStreamAttributes& nit) {
+            return o.sutun(nit.value(QString(), QStringLiteral("r")), ad, x,
+                           QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1)."));
+        };
+        auto hucre = [&](const HamOkunanHucre& h) {
+            if (h.tur != u"inlineStr" && !h.v_var)
+                o.hata(QString::fromStdString(ad) +
+                       QStringLiteral(" bölümünde değeri (v) olmayan bir hücre var (satır %1).").arg(x.lineNumber()));
+            const bool ortak_metin = h.tur == u"s" && o.ortak_var();
+            // Texts of other programs: shared strings and formula texts.
+            Okunan c{QString(), h.tur != u"inlineStr" && !ortak_metin && h.tur != u"str"};
+            if (h.tur == u"inlineStr") c.metin = h.metin;
+            else c.metin = h.metin.isEmpty() ? std::nullopt : std::optional<QString>(h.metin);
+            if (ortak_metin) {
+                bool tamam = false;
+                const qsizetype n = c.metin.value_or(QString()).toLongLong(&tamam);
+                const QStringList& ortak = o.ortak_metinler();
+                if (!tamam || n < 0 || n >= ortak.size())
+                    o.hata(QString::fromStdString(ad) +
+                           QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
+                               .arg(x.lineNumber()));
+                c.metin = ortak[n];
+            }
+            satir[h.sutun] = std::move(c);
+        };
+        auto satir_sonu = [&](bool) {
             OkunanSatir s;
             if (!satir.empty()) {
                 s.assign(std::size_t(satir.rbegin()->first + 1), Okunan{QString(), false});
@@ -484,62 +561,7 @@ std::vector<std::pair<QString, OkunanSayfa>> oku(const std::filesystem::path& yo
             sayfa.push_back(std::move(s));
             satir.clear();
         };
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement()) {
-                ++derinlik;
-                if (!satir_ici && ana(x, u"row")) {
-                    satir_ici = true;
-                    satir_derinligi = derinlik;
-                } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
-                    const QStringView r = x.attributes().value(QString(), QStringLiteral("r"));
-                    sutun = o.sutun(r, ad, x,
-                                    QStringLiteral(" bölümünde başvurusu (r) olmayan ya da büyük harfle başlamayan bir hücre var (satır %1)."));
-                    hucre_derinligi = derinlik;
-                    tur = x.attributes().value(QString(), QStringLiteral("t")).toString();
-                    // Texts of other programs: shared strings and formula texts.
-                    hucre = Okunan{QString(), tur != u"inlineStr" && !(tur == u"s" && o.ortak_var()) && tur != u"str"};
-                    deger_var = false;
-                    metin.clear();
-                } else if (hucre_derinligi > 0) {
-                    if (tur == u"inlineStr" && ana(x, u"t")) {
-                        metin += x.readElementText(QXmlStreamReader::IncludeChildElements);
-                        --derinlik;
-                        if (x.hasError()) o.xml_hatasi(ad, x);
-                    } else if (tur != u"inlineStr" && !deger_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
-                        const QString v = x.readElementText(QXmlStreamReader::IncludeChildElements);
-                        --derinlik;
-                        if (x.hasError()) o.xml_hatasi(ad, x);
-                        deger_var = true;
-                        hucre.metin = v.isEmpty() ? std::nullopt : std::optional<QString>(v);
-                    }
-                }
-            } else if (x.isEndElement()) {
-                if (derinlik == hucre_derinligi) {
-                    if (tur != u"inlineStr" && !deger_var)
-                        o.hata(QString::fromStdString(ad) +
-                               QStringLiteral(" bölümünde değeri (v) olmayan bir hücre var (satır %1).").arg(x.lineNumber()));
-                    if (tur == u"inlineStr") hucre.metin = metin;
-                    if (tur == u"s" && o.ortak_var()) {
-                        bool tamam = false;
-                        const qsizetype n = hucre.metin.value_or(QString()).toLongLong(&tamam);
-                        const QStringList& ortak = o.ortak_metinler();
-                        if (!tamam || n < 0 || n >= ortak.size())
-                            o.hata(QString::fromStdString(ad) +
-                                   QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
-                                       .arg(x.lineNumber()));
-                        hucre.metin = ortak[n];
-                    }
-                    satir[sutun] = std::move(hucre);
-                    hucre_derinligi = -1;
-                } else if (derinlik == satir_derinligi && satir_ici) {
-                    satiri_bitir();
-                    satir_ici = false;
-                    satir_derinligi = -1;
-                }
-                --derinlik;
-            }
-        }
+        hucreleri_gez(x, sutun_bul, hucre, satir_sonu);
         if (x.hasError()) o.xml_hatasi(ad, x);
         auto yer = std::find_if(sonuc.begin(), sonuc.end(), [&](const auto& e) { return e.first == adlar[i]; });
         if (yer != sonuc.end()) yer->second = std::move(sayfa);
@@ -631,76 +653,42 @@ std::vector<HamSatir> ilk_sayfa(const std::filesystem::path& yol) {
     std::vector<HamSatir> sonuc;
     std::size_t hucre_sayisi = 0;
     std::map<std::int64_t, HamHucre> satir;
-    bool satir_ici = false, hucre_var = false;
-    int derinlik = 0, satir_derinligi = -1, hucre_derinligi = -1;
-    std::int64_t sutun = 0;
-    QString tur, metin;
-    bool tur_var = false, v_var = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            ++derinlik;
-            if (!satir_ici && ana(x, u"row")) {
-                satir_ici = true;
-                hucre_var = false;
-                satir_derinligi = derinlik;
-            } else if (satir_ici && hucre_derinligi < 0 && derinlik == satir_derinligi + 1 && ana(x, u"c")) {
-                hucre_var = true;
-                const auto nit = x.attributes();
-                const QString r = nit.hasAttribute(QString(), QStringLiteral("r"))
-                                      ? nit.value(QString(), QStringLiteral("r")).toString()
-                                      : QStringLiteral("A");
-                sutun = o.sutun(r, ad, x, QStringLiteral(" bölümünde büyük harfle başlamayan bir hücre başvurusu var (satır %1)."));
-                hucre_derinligi = derinlik;
-                tur_var = nit.hasAttribute(QString(), QStringLiteral("t"));
-                tur = nit.value(QString(), QStringLiteral("t")).toString();
-                v_var = false;
-                metin.clear();
-            } else if (hucre_derinligi > 0) {
-                if (tur == u"inlineStr" && ana(x, u"t")) {
-                    metin += x.readElementText(QXmlStreamReader::IncludeChildElements);
-                    --derinlik;
-                } else if (tur != u"inlineStr" && !v_var && derinlik == hucre_derinligi + 1 && ana(x, u"v")) {
-                    metin = x.readElementText(QXmlStreamReader::IncludeChildElements);
-                    --derinlik;
-                    v_var = true;
-                }
-            }
-        } else if (x.isEndElement()) {
-            if (derinlik == hucre_derinligi) {
-                HamHucre h;
-                if (tur == u"s" && v_var) {
-                    bool tamam = false;
-                    const qsizetype i = metin.trimmed().toLongLong(&tamam);
-                    if (!tamam || i < 0 || i >= o.ortak->size())
-                        o.hata(QString::fromStdString(ad) +
-                               QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
-                                   .arg(x.lineNumber()));
-                    h.metin = (*o.ortak)[i];
-                } else if (tur == u"inlineStr" || v_var) {
-                    h.metin = metin;
-                }
-                h.sayi = !tur_var && v_var;
-                if (!tur_var && tamsayi.match(h.metin).hasMatch()) h.metin.truncate(h.metin.indexOf(u'.'));
-                satir[sutun] = std::move(h);
-                hucre_derinligi = -1;
-            } else if (satir_ici && derinlik == satir_derinligi) {
-                if (hucre_var) {
-                    const std::size_t boy = std::size_t(satir.rbegin()->first + 1);
-                    hucre_sayisi += boy;
-                    if (hucre_sayisi > EN_COK_HUCRE)
-                        o.hata(QStringLiteral("çalışma sayfası %1 hücreden büyük").arg(EN_COK_HUCRE), true);
-                    HamSatir s(boy);
-                    for (auto& [k, h] : satir) s[std::size_t(k)] = std::move(h);
-                    sonuc.push_back(std::move(s));
-                }
-                satir.clear();
-                satir_ici = false;
-                satir_derinligi = -1;
-            }
-            --derinlik;
+    auto sutun_bul = [&](const QXmlStreamAttributes& nit) {
+        const QString r = nit.hasAttribute(QString(), QStringLiteral("r"))
+                              ? nit.value(QString(), QStringLiteral("r")).toString()
+                              : QStringLiteral("A");
+        return o.sutun(r, ad, x, QStringLiteral(" bölümünde büyük harfle başlamayan bir hücre başvurusu var (satır %1)."));
+    };
+    auto hucre = [&](const HamOkunanHucre& c) {
+        HamHucre h;
+        if (c.tur == u"s" && c.v_var) {
+            bool tamam = false;
+            const qsizetype i = c.metin.trimmed().toLongLong(&tamam);
+            if (!tamam || i < 0 || i >= o.ortak->size())
+                o.hata(QString::fromStdString(ad) +
+                       QStringLiteral(" bölümünde ortak metinlerde olmayan bir metne başvuru var (satır %1).")
+                           .arg(x.lineNumber()));
+            h.metin = (*o.ortak)[i];
+        } else if (c.tur == u"inlineStr" || c.v_var) {
+            h.metin = c.metin;
         }
-    }
+        h.sayi = !c.tur_var && c.v_var;
+        if (!c.tur_var && tamsayi.match(h.metin).hasMatch()) h.metin.truncate(h.metin.indexOf(u'.'));
+        satir[c.sutun] = std::move(h);
+    };
+    auto satir_sonu = [&](bool hucre_var) {
+        if (hucre_var) {
+            const std::size_t boy = std::size_t(satir.rbegin()->first + 1);
+            hucre_sayisi += boy;
+            if (hucre_sayisi > EN_COK_HUCRE)
+                o.hata(QStringLiteral("çalışma sayfası %1 hücreden büyük").arg(EN_COK_HUCRE), true);
+            HamSatir s(boy);
+            for (auto& [k, h] : satir) s[std::size_t(k)] = std::move(h);
+            sonuc.push_back(std::move(s));
+        }
+        satir.clear();
+    };
+    hucreleri_gez(x, sutun_bul, hucre, satir_sonu);
     if (x.hasError()) o.xml_hatasi(ad, x);
     return sonuc;
 }
