@@ -47,6 +47,11 @@ inline std::unique_ptr<dv::pencere::AnaPencere> pencere(std::optional<dv::model:
 
 inline QString durum_iletisi(dv::pencere::AnaPencere& p) { return p.statusBar()->currentMessage(); }
 
+// Where a test puts its pictures: its own folder, or TD_EKRAN_KLASORU to look at them.
+inline QString resim_klasoru(const QTemporaryDir& dizin) {
+    return qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+}
+
 // Answers every modal dialog that opens while it lives: a message box by the
 // button whose text comes next in `yanitlar` (none left: Escape), any other
 // dialog by rejecting it. Counts what it met.

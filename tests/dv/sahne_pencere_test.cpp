@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -242,11 +241,9 @@ TEST(SahnePencere, GorunumResmi) {
     for (auto& [k, o] : p->sembol_ogeleri)
         if (static_cast<SembolOgesi*>(o)->tur == u"BOBIN") o->setSelected(true);
     Fare(*p).git(290, 190);
-    // The picture goes to the test's own folder, or to TD_EKRAN_KLASORU to look at it.
     QTemporaryDir dizin;
     ASSERT_TRUE(dizin.isValid());
-    const QString klasor =
-        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    const QString klasor = pencere_test::resim_klasoru(dizin);
     ASSERT_TRUE(p->gorunum->grab().save(klasor + QStringLiteral("/sahne_pencere.png")));
 }
 

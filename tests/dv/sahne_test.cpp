@@ -1,6 +1,4 @@
 #include "sahne_yardimci.h"
-
-#include <QTemporaryDir>
 #include "pencere_test_ortak.h"
 
 #include "dv/kapak.h"
@@ -44,11 +42,9 @@ std::vector<T*> turden(const std::vector<QGraphicsItem*>& l) {
 
 TEST(Sahne, OrnekSayfalariCizilir) {
     sahne_test::uygulama();
-    // Pictures go to the test's own folder, or to TD_EKRAN_KLASORU to look at them.
     QTemporaryDir dizin;
     ASSERT_TRUE(dizin.isValid());
-    const QString klasor =
-        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    const QString klasor = pencere_test::resim_klasoru(dizin);
     Sahip sahip(ornek_yerlesimli());
     const char* adlar[] = {"", "guc", "kumanda", "pnomatik", "pano", "kapak"};
     for (std::int64_t no = 1; no <= 5; ++no) {
@@ -124,8 +120,7 @@ TEST(Sahne, BosSayfalarVeKabloSirasi) {
     for (auto* o : s2.ogeler) sahne.addItem(o);
     QTemporaryDir dizin;
     ASSERT_TRUE(dizin.isValid());
-    const QString klasor =
-        qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU") : dizin.path();
+    const QString klasor = pencere_test::resim_klasoru(dizin);
     ASSERT_TRUE(sahne_test::ciz(sahne).save(klasor + QStringLiteral("/sahne_kablolar.png")));
 }
 

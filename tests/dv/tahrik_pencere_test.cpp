@@ -35,9 +35,7 @@ Deger vidali() {
 // Saves a picture of the window beside the test's own files; with
 // TD_EKRAN_KLASORU set, into that folder instead (to look at it).
 void resim(QWidget& w, const QString& ad, const QTemporaryDir& dizin) {
-    const QString klasor = qEnvironmentVariableIsSet("TD_EKRAN_KLASORU") ? qEnvironmentVariable("TD_EKRAN_KLASORU")
-                                                                          : dizin.path();
-    EXPECT_TRUE(w.grab().save(klasor + u'/' + ad + QStringLiteral(".png")));
+    EXPECT_TRUE(w.grab().save(pencere_test::resim_klasoru(dizin) + u'/' + ad + QStringLiteral(".png")));
 }
 
 TEST(TahrikPenceresi, AcilistaHesaplarFormdanCanliHesaplar) {
