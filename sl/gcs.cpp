@@ -299,8 +299,8 @@ Teshis Sistem::diagnose() {
     sys_->getConflicting(celisen);
     sys_->getRedundant(fazla);
     // After a failed solve the parameters are back at the start, where the
-    // diagnosis was made already.
-    if (sys_->dofsNumber() < 0 || (son_cozuldu_ && (!celisen.empty() || !fazla.empty()))) {
+    // diagnosis was made already (an over-constrained one too).
+    if (son_cozuldu_ && (sys_->dofsNumber() < 0 || !celisen.empty() || !fazla.empty())) {
         std::vector<double> kopya(paramlar_.begin(), paramlar_.end());
         sys_->diagnose(GCS::DogLeg);
         std::copy(kopya.begin(), kopya.end(), paramlar_.begin());
