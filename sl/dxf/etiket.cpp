@@ -228,41 +228,19 @@ void kacis_ekle(std::string& h, uint32_t kp) {
 }  // namespace
 
 // ---------------------------------------------------------------- codes
-KodTipi kod_tipi(int k) {
-    if (k < 0) return KodTipi::Metin;
-    if (k <= 9) return k == 5 ? KodTipi::Kulp : KodTipi::Metin;
-    if (k <= 59) return KodTipi::Ondalik;
-    if (k <= 79) return KodTipi::Tam;
-    if (k >= 90 && k <= 99) return KodTipi::Tam;
-    if (k == 105) return KodTipi::Kulp;
-    if (k >= 110 && k <= 149) return KodTipi::Ondalik;
-    if (k >= 160 && k <= 179) return KodTipi::Tam;
-    if (k >= 210 && k <= 239) return KodTipi::Ondalik;
-    if (k >= 270 && k <= 299) return KodTipi::Tam;
-    if (k >= 310 && k <= 319) return KodTipi::Ikili;
-    if (k >= 320 && k <= 369) return KodTipi::Kulp;
-    if (k >= 370 && k <= 389) return KodTipi::Tam;
-    if (k >= 390 && k <= 399) return KodTipi::Kulp;
-    if (k >= 400 && k <= 409) return KodTipi::Tam;
-    if (k >= 420 && k <= 429) return KodTipi::Tam;
-    if (k >= 440 && k <= 459) return KodTipi::Tam;
-    if (k >= 460 && k <= 469) return KodTipi::Ondalik;
-    if (k >= 480 && k <= 481) return KodTipi::Kulp;
-    if (k >= 1010 && k <= 1059) return KodTipi::Ondalik;
-    if (k >= 1060 && k <= 1071) return KodTipi::Tam;
-    if (k == 1004) return KodTipi::Ikili;
-    if (k == 1005) return KodTipi::Kulp;
-    return KodTipi::Metin;
-}
-
-bool nokta_kodu_mu(int k) {
-    return (k >= 10 && k <= 18) || (k >= 110 && k <= 112) || (k >= 1010 && k <= 1013);
-}
-
 // ---------------------------------------------------------------- tag list
 EtiketListesi::EtiketListesi(const EtiketListesi& o) : kodlar_(o.kodlar_) {
     // A copy takes exactly the room it needs, the unused text left behind.
     if (o.n_ == 0) return;
+    if (o.cop_ == 0) {
+        // No dead text: the two parts go over whole.
+        yer_ac_(o.n_, o.m_, true);
+        std::memcpy(p_, o.p_, size_t{o.n_} * sizeof(Etiket));
+        std::memcpy(metin_(), o.metin_(), o.m_);
+        n_ = o.n_;
+        m_ = o.m_;
+        return;
+    }
     size_t metin = 0;
     for (size_t i = 0; i < o.n_; ++i) metin += o.kapladigi_(o.e_()[i]);
     yer_ac_(o.n_, metin, true);
@@ -336,10 +314,10 @@ bool icinde(std::string_view d, const char* p, size_t boy) {
 }
 }  // namespace
 
-void EtiketListesi::ekle(int kod, std::string_view d) {
+void EtiketListesi::ekle_(int kod, std::string_view d) {
     if (icinde(d, p_, bellek())) {
         const std::string kopya(d);
-        ekle(kod, kopya);
+        ekle_(kod, kopya);
         return;
     }
     yer_ac_(1, d.size() + 4);
@@ -471,8 +449,15 @@ std::optional<uint64_t> kulp_oku(std::string_view s) {
     s = kirp(s);
     if (s.empty() || s.size() > 16) return std::nullopt;
     uint64_t x = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), x, 16);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    for (char c : s) {
+        unsigned h = static_cast<unsigned>(c - '0');
+        if (h > 9) {
+            h = static_cast<unsigned>((c | 0x20) - 'a');
+            if (h > 5) return std::nullopt;
+            h += 10;
+        }
+        x = x << 4 | h;
+    }
     return x;
 }
 

@@ -15,9 +15,56 @@ namespace sl::dxf {
 
 // Value type of a group code, from the DXF reference's code ranges.
 enum class KodTipi : uint8_t { Metin, Tam, Ondalik, Kulp, Ikili };
-KodTipi kod_tipi(int kod);
+
+namespace kodlar_ {
+constexpr KodTipi tip_hesapla(int k) {
+    if (k <= 9) return k == 5 ? KodTipi::Kulp : KodTipi::Metin;
+    if (k <= 59) return KodTipi::Ondalik;
+    if (k <= 79) return KodTipi::Tam;
+    if (k >= 90 && k <= 99) return KodTipi::Tam;
+    if (k == 105) return KodTipi::Kulp;
+    if (k >= 110 && k <= 149) return KodTipi::Ondalik;
+    if (k >= 160 && k <= 179) return KodTipi::Tam;
+    if (k >= 210 && k <= 239) return KodTipi::Ondalik;
+    if (k >= 270 && k <= 299) return KodTipi::Tam;
+    if (k >= 310 && k <= 319) return KodTipi::Ikili;
+    if (k >= 320 && k <= 369) return KodTipi::Kulp;
+    if (k >= 370 && k <= 389) return KodTipi::Tam;
+    if (k >= 390 && k <= 399) return KodTipi::Kulp;
+    if (k >= 400 && k <= 409) return KodTipi::Tam;
+    if (k >= 420 && k <= 429) return KodTipi::Tam;
+    if (k >= 440 && k <= 459) return KodTipi::Tam;
+    if (k >= 460 && k <= 469) return KodTipi::Ondalik;
+    if (k >= 480 && k <= 481) return KodTipi::Kulp;
+    if (k >= 1010 && k <= 1059) return KodTipi::Ondalik;
+    if (k >= 1060 && k <= 1071) return KodTipi::Tam;
+    if (k == 1004) return KodTipi::Ikili;
+    if (k == 1005) return KodTipi::Kulp;
+    return KodTipi::Metin;
+}
+// Every code above the table is text; every tag is looked up here.
+inline constexpr int SON = 1072;
+struct Tablo {
+    KodTipi tip[SON];
+    bool nokta[SON];
+};
+inline constexpr Tablo TABLO = [] {
+    Tablo t{};
+    for (int k = 0; k < SON; ++k) {
+        t.tip[k] = tip_hesapla(k);
+        t.nokta[k] = (k >= 10 && k <= 18) || (k >= 110 && k <= 112) || (k >= 1010 && k <= 1013);
+    }
+    return t;
+}();
+}  // namespace kodlar_
+
+inline KodTipi kod_tipi(int kod) {
+    return static_cast<unsigned>(kod) < kodlar_::SON ? kodlar_::TABLO.tip[kod] : KodTipi::Metin;
+}
 // Codes 10..18, 110..112, 1010..1013: x of a point whose y/z follow at +10/+20.
-bool nokta_kodu_mu(int kod);
+inline bool nokta_kodu_mu(int kod) {
+    return static_cast<unsigned>(kod) < kodlar_::SON && kodlar_::TABLO.nokta[kod];
+}
 
 // One tag: group code plus where its value text lies in the owner's text
 // (UTF-8). A value of 65535 bytes or more has uzun == UZUN_DEGER and its
@@ -54,7 +101,18 @@ public:
         std::memcpy(&n, m, 4);
         return {m + 4, n};
     }
-    void ekle(int kod, std::string_view deger);
+    void ekle(int kod, std::string_view deger) {
+        // The usual case, inline: room at hand and text from elsewhere.
+        if (n_ < ekap_ && deger.size() < UZUN_DEGER && mkap_ - m_ >= deger.size() &&
+            (deger.data() < p_ || deger.data() >= p_ + bellek())) {
+            e_()[n_++] = Etiket{static_cast<int16_t>(kod), static_cast<uint16_t>(deger.size()), m_};
+            if (!deger.empty()) std::memcpy(metin_() + m_, deger.data(), deger.size());
+            m_ += static_cast<uint32_t>(deger.size());
+            isaretle_(kod);
+            return;
+        }
+        ekle_(kod, deger);
+    }
     void araya(size_t i, int kod, std::string_view deger);
     void degistir(size_t i, std::string_view deger);
     void kod_degistir(size_t i, int kod) {
@@ -87,6 +145,7 @@ private:
     // Room for `etiket` more tags and `karakter` more text bytes (just that
     // much when `tam`, else with room to grow).
     void yer_ac_(size_t etiket, size_t karakter, bool tam = false);
+    void ekle_(int kod, std::string_view deger);
     // Puts the value at the end of the text; the tag for it.
     Etiket yaz_(int kod, std::string_view deger);
     size_t kapladigi_(const Etiket& e) const { return e.uzun == UZUN_DEGER ? deger_boyu_(e) + 4 : e.uzun; }

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "sl/dxf/belge.h"
 
@@ -18,6 +21,8 @@ struct Ham {
     int kod = 0;
     std::string_view deger;
     long satir = 0;
+    // Known to be plain ASCII without carriage returns (false: not looked at).
+    bool sade = false;
 };
 
 std::string_view kirp(std::string_view s) {
@@ -47,11 +52,13 @@ public:
     size_t oku(char* hedef, size_t n, off_t konum) const;
     // The whole file (for mending line ends).
     std::string hepsi() const;
+    size_t boyut() const { return boyut_; }
 
 private:
     int fd_ = -1;
     std::string yol_;
     std::string bas_;
+    size_t boyut_ = 0;
 };
 
 DosyaOkuyucu::DosyaOkuyucu(const std::filesystem::path& yol) : yol_(yol.string()) {
@@ -60,6 +67,8 @@ DosyaOkuyucu::DosyaOkuyucu(const std::filesystem::path& yol) : yol_(yol.string()
     fd_ = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) throw DxfOkumaHatasi("Dosya açılamadı: " + yol_);
     try {
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0) boyut_ = static_cast<size_t>(st.st_size);
         bas_.resize(65536);
         bas_.resize(oku(bas_.data(), bas_.size(), 0));
     } catch (...) {
@@ -126,6 +135,9 @@ public:
     EtiketAkisi& operator=(EtiketAkisi&&) = default;
 
     bool sonraki(Ham& t) {
+        if (!dosya_sonu_) doldur_();
+        if (hizli_(t)) return true;
+        t.sade = false;
         while (true) {
             if (!dosya_sonu_) doldur_();
             std::string_view kod_s, deger;
@@ -166,6 +178,63 @@ public:
     }
 
 private:
+    // The usual tag: a code line of blanks and up to five digits (a minus
+    // before negative codes) and a whole value line ahead. The value is
+    // looked at for bytes that need decoding on the way. Anything else is
+    // left to the general path, with nothing consumed.
+    bool hizli_(Ham& t) {
+        const char* p = p_;
+        const char* const son = son_;
+        while (p < son && *p == ' ') ++p;
+        const bool eksi = p < son && *p == '-';
+        if (eksi) ++p;
+        const char* const rakam = p;
+        int x = 0;
+        while (p < son && p - rakam < 5 && static_cast<unsigned>(*p - '0') <= 9) x = x * 10 + (*p++ - '0');
+        if (p == rakam || p >= son) return false;
+        if (*p == '\r') ++p;
+        if (p >= son || *p != '\n' || x > 32767 + eksi) return false;
+        const char* const deger = ++p;
+        if (deger >= son) return false;
+        bool sade = false;
+        const char* nl = satir_sonu_(deger, sade);
+        const char* e = nl ? nl : son;
+        if (e > deger && e[-1] == '\r') --e;
+        t.kod = eksi ? -x : x;
+        t.deger = std::string_view(deger, static_cast<size_t>(e - deger));
+        t.satir = ++satir_;
+        t.sade = sade;
+        ++satir_;
+        p_ = nl ? nl + 1 : son;
+        return true;
+    }
+
+    // The next line end from p (nullptr when none); `sade` tells whether the
+    // bytes before it, but a CR right before the line end, are plain ASCII
+    // without CR.
+    const char* satir_sonu_(const char* p, bool& sade) const {
+#ifdef __SSE2__
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+        unsigned kotu = 0;
+        for (const char* bas = p; p + 16 <= son_; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned n = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+            const unsigned k = static_cast<unsigned>(_mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+            if (n) {
+                const unsigned i = static_cast<unsigned>(__builtin_ctz(n));
+                unsigned once = (1u << i) - 1;
+                if (i > 0 && p[i - 1] == '\r') once >>= 1;
+                else if (i == 0 && p > bas && p[-1] == '\r') kotu = 1;  // the CR fell in the block before
+                sade = !(kotu | (k & once));
+                return p + i;
+            }
+            kotu |= k;
+        }
+#endif
+        sade = false;
+        return static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(son_ - p)));
+    }
+
     bool satir_al(std::string_view& s) {
         if (p_ >= son_) return false;
         const char* nl = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(son_ - p_)));
@@ -270,8 +339,11 @@ public:
     std::unique_ptr<Belge> yukle();
 
 private:
-    void ilerle() { var_ = akis_.sonraki(t_); }
-    bool sifir(std::string_view ad) const { return var_ && t_.kod == 0 && kirp(t_.deger) == ad; }
+    void ilerle() {
+        var_ = akis_.sonraki(t_);
+        if (var_ && t_.kod == 0) ad_ = kirp(t_.deger);
+    }
+    bool sifir(std::string_view ad) const { return var_ && t_.kod == 0 && ad_ == ad; }
     bool bolum_sonu() const { return !var_ || sifir("ENDSEC") || sifir("EOF") || sifir("SECTION"); }
     void hata(const std::string& m, long satir) {
         if (!d_) throw DxfYapiHatasi(std::to_string(satir) + ". satır: " + m, satir);
@@ -292,6 +364,7 @@ private:
     void kaydet(const VarlikPtr& v, long satir);
     void varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view bitis);
     void baslik_oku();
+    void kulp_yeri_ac();
     void siniflari_oku();
     void tablolari_oku();
     void bloklari_oku();
@@ -306,9 +379,11 @@ private:
     const DosyaOkuyucu* dosya_;  // when reading a file
     off_t bom_ = 0;              // bytes of a byte order mark before the text
     Ham t_;
+    std::string_view ad_;  // the value of a 0 tag, trimmed
     bool var_ = false;
     std::unique_ptr<Belge> b_;
     std::string surum_ = R12;
+    bool r12_sonrasi_ = false;  // surum_ > R12, asked for every entity
     std::string kod_sayfasi_ = "cp1252";
     bool utf8_ = false;
     std::vector<VarlikPtr> varliklar_;  // ENTITIES section, placed at the end
@@ -355,7 +430,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
         }
         break;
     default:
-        if (!ascii(d)) {
+        if (!t.sade && !ascii(d)) {
             std::string s;
             if (d.find('\r') != std::string_view::npos) {
                 std::string temiz(d);
@@ -385,7 +460,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
 }
 
 VarlikPtr Yukleyici::varlik_oku() {
-    const std::string_view tur = kirp(t_.deger);
+    const std::string_view tur = ad_;
     auto v = std::make_shared<Varlik>(std::string(tur));
     const bool kulp_ister = tur != "CLASS" && tur != "ENDTAB" && tur != "ENDSEC" && tur != "EOF";
     const int kulp_kodu = tur == "DIMSTYLE" ? 105 : 5;
@@ -410,7 +485,7 @@ VarlikPtr Yukleyici::varlik_oku() {
         if (t.kod == 100) {
             isaret = true;
             // Records whose data may hold 5 tags of their own.
-            if (kirp(t.deger) == "AcDbXrecord" || kirp(t.deger) == "AcDbSortentsTable") veri = true;
+            if (const auto d = kirp(t.deger); d == "AcDbXrecord" || d == "AcDbSortentsTable") veri = true;
         }
         // Application groups open before the first subclass marker; later 102
         // tags belong to the data (XRECORD records, block references).
@@ -446,7 +521,7 @@ VarlikPtr Yukleyici::varlik_oku() {
             ilerle();
             continue;
         }
-        if (!isaret && grup == 0 && !sahip_var && t.kod == 330 && surum_ > R12) {
+        if (!isaret && grup == 0 && !sahip_var && t.kod == 330 && r12_sonrasi_) {
             sahip_var = true;
             v->sahip_ata_(kulp_oku(t.deger).value_or(0));
             ilerle();
@@ -463,7 +538,7 @@ VarlikPtr Yukleyici::varlik_oku() {
         et.sil(grup_basi);
         duzeltme("Kapanmayan 102 grubu açılışı kaldırıldı.", grup_satiri);
         // The tags it held are plain now: the owner may be among them.
-        if (!sahip_var && surum_ > R12) {
+        if (!sahip_var && r12_sonrasi_) {
             for (size_t i = 0; i < et.boyut() && et.kod(i) != 100; ++i) {
                 if (et.kod(i) == 102 && et.deger(i).starts_with("{")) {
                     while (i < et.boyut() && !(et.kod(i) == 102 && et.deger(i) == "}")) ++i;
@@ -523,7 +598,7 @@ void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view b
         if (sifir("BLOCK")) break;  // a block that never ended
         const long satir = t_.satir;
         VarlikPtr v = varlik_oku();
-        const std::string& tur = v->tur();
+        const std::string_view tur = v->tur();
         if (tur == "ATTRIB" || tur == "VERTEX") {
             const char* beklenen = tur == "ATTRIB" ? "INSERT" : "POLYLINE";
             if (ebeveyn && ebeveyn->tur() == beklenen) {
@@ -531,8 +606,8 @@ void Yukleyici::varliklari_oku(std::vector<VarlikPtr>& hedef, std::string_view b
                 ebeveyn->alt_duzenle_().push_back(v);
                 continue;
             }
-            hata("Sahipsiz " + tur + " atlandı.", satir);
-            duzeltme("Sahipsiz " + tur + " kaldırıldı.", satir);
+            hata("Sahipsiz " + v->tur() + " atlandı.", satir);
+            duzeltme("Sahipsiz " + v->tur() + " kaldırıldı.", satir);
             continue;
         }
         if (tur == "SEQEND") {
@@ -573,6 +648,18 @@ void Yukleyici::baslik_oku() {
         }
         ilerle();
     }
+}
+
+// Room in the handle table for the handles $HANDSEED promises, so that it is
+// not grown (and copied) while the document is read. An entry takes some 64
+// bytes of a file at the least: a seed far too large asks for no more.
+void Yukleyici::kulp_yeri_ac() {
+    const auto h = b_->baslik().al("$HANDSEED");
+    const auto* s = h ? std::get_if<std::string>(&*h) : nullptr;
+    const auto tohum = s ? kulp_oku(*s) : std::nullopt;
+    if (!tohum) return;
+    const size_t boyut = dosya_ ? dosya_->boyut() : veri_.size();
+    b_->db_().reserve(static_cast<size_t>(std::min<uint64_t>(*tohum, boyut / 64)));
 }
 
 void Yukleyici::siniflari_oku() {
@@ -770,6 +857,7 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         duzeltme("DXF sürümü " + eski + " → " + surum_ + ".");
     }
     utf8_ = surum_ >= R2007;
+    r12_sonrasi_ = surum_ > R12;
     kod_sayfasi_ = utf8_ ? "utf8" : kod_sayfasi_adi(dwg.empty() ? "ANSI_1252" : dwg);
     b_ = std::unique_ptr<Belge>(new Belge());
     b_->surum_ata_(surum_);
@@ -823,7 +911,10 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
             hata(ad + " bölümü iki kez var.", satir);
         }
         gorulen.insert(ad);
-        if (ad == "HEADER") baslik_oku();
+        if (ad == "HEADER") {
+            baslik_oku();
+            kulp_yeri_ac();
+        }
         else if (ad == "CLASSES") siniflari_oku();
         else if (ad == "TABLES") tablolari_oku();
         else if (ad == "BLOCKS") bloklari_oku();
@@ -995,20 +1086,21 @@ void Yukleyici::tamamla() {
     // Model space entities placed here with no paper space flag need no check below.
     std::vector<char> bayraksiz(msp->varliklar().size(), 0);
     bayraksiz.reserve(msp->varliklar().size() + varliklar_.size());
+    const bool r12_sonrasi = surum_ > R12;
     for (auto& v : varliklar_) {
         Duzen* hedef = msp;
-        if (surum_ > R12 && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
+        if (r12_sonrasi && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
             hedef = psp;
-        else if (surum_ > R12 && v->sahip() == msp->blok_kaydi())
+        else if (r12_sonrasi && v->sahip() == msp->blok_kaydi())
             hedef = msp;
         else if (size_t i = v->etiketler().bul(67, 0, v->xdata_basi_());
                  i != EtiketListesi::npos && tam_oku(v->etiketler().deger(i)).value_or(0) == 1)
             hedef = psp;
-        if (surum_ > R12 && v->sahip() != hedef->blok_kaydi()) {
+        if (r12_sonrasi && v->sahip() != hedef->blok_kaydi()) {
             if (v->sahip_etiketi_var_()) duzeltme("Varlığın sahibi düzeltildi (" + kulp_metni(v->kulp()) + ").");
             v->sahip_ata_(hedef->blok_kaydi());
         }
-        if (surum_ > R12) {
+        if (r12_sonrasi) {
             for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
             if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }

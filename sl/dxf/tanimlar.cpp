@@ -457,8 +457,20 @@ std::unordered_map<std::string, TurTanimi> tablolar_kur() {
 
 const TurTanimi* tur_tanimi(std::string_view tur) {
     static const std::unordered_map<std::string, TurTanimi> tablo = tablolar_kur();
+    // A reader asks for the same few types over and over: the last ones
+    // found are looked at before the table.
+    struct Son {
+        std::string_view ad;
+        const TurTanimi* tanim = nullptr;
+    };
+    thread_local Son son[8];
+    thread_local unsigned sira = 0;
+    for (const Son& s : son)
+        if (s.tanim && s.ad == tur) return s.tanim;
     auto it = tablo.find(std::string(tur));
-    return it == tablo.end() ? nullptr : &it->second;
+    if (it == tablo.end()) return nullptr;
+    son[sira++ % 8] = {it->first, &it->second};
+    return &it->second;
 }
 
 const OzTanimi* TurTanimi::bul(std::string_view ad) const {

@@ -1,6 +1,8 @@
 // Reading: code pages, damaged files, strict versus recovering reader.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "sl/dxf/belge.h"
 #include "yardimci.h"
 
@@ -171,3 +173,45 @@ TEST(DxfOkuma, R12KulpsuzDosya) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cp1254 drawing with one TEXT; its lines end in `son`.
+std::string tek_metin(const std::string& metin, const std::string& son) {
+    std::string s;
+    for (auto& [k, d] : std::initializer_list<std::pair<int, std::string>>{
+             {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_1254"},
+             {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {5, "20"}, {100, "AcDbEntity"},
+             {8, "0"}, {100, "AcDbText"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {40, "2.5"}, {1, metin},
+             {0, "ENDSEC"}, {0, "EOF"}})
+        s += "  " + std::to_string(k) + son + d + son;
+    return s;
+}
+
+}  // namespace
+
+// A byte to decode or a stray CR is found wherever it lies in a value (at the
+// start, inside, at the end, either side of a 16-byte step), with LF and with
+// CRLF line ends, from text and from a file.
+TEST(DxfOkuma, DegerdekiOzelBaytlarHerYerde) {
+    const auto klasor = dxf_test::gecici_klasor();
+    for (const std::string son : {"\n", "\r\n"})
+        for (size_t once = 0; once <= 34; ++once)
+            for (size_t sonra : {0, 1, 15, 16}) {
+                const std::string a(once, 'a'), b(sonra, 'b');
+                const std::pair<std::string, std::string> durumlar[] = {
+                    {a + "\xF0" + b, a + "ğ" + b},  // decoded from the code page
+                    {a + "\r" + b, a + " " + b},     // a CR inside a value becomes a blank
+                    {a + b, a + b},                  // plain text stays as it is
+                };
+                for (const auto& [ham, beklenen] : durumlar) {
+                    if (ham.empty() || ham.back() == '\r') continue;  // a CR at the end is a line end
+                    const std::string veri = tek_metin(ham, son);
+                    const auto yol = klasor / "m.dxf";
+                    std::ofstream(yol, std::ios::binary) << veri;
+                    for (const auto& bl : {Belge::metinden(veri), Belge::oku(yol)})
+                        EXPECT_EQ(bl->model().varliklar().at(0)->metin("text"), beklenen)
+                            << "önce " << once << ", sonra " << sonra << (son.size() == 2 ? ", CRLF" : "");
+                }
+            }
+}
