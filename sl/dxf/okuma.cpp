@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <unordered_set>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -21,7 +27,9 @@ struct Ham {
     int kod = 0;
     std::string_view deger;
     long satir = 0;
-    // Known to be plain ASCII without carriage returns (false: not looked at).
+    // Known to be stored as it stands: a number of its code's kind in the
+    // usual form, other values plain ASCII without carriage returns (false:
+    // not known).
     bool sade = false;
 };
 
@@ -119,6 +127,33 @@ bool kod_coz(std::string_view s, int& kod) {
     return true;
 }
 
+// An integer (minus, at most 18 digits) or a real in its usual form (minus,
+// digits, point, digits; at most 64 characters, so never out of range), which
+// tam_oku or sayi_oku surely take: checked without converting it.
+bool sade_tam(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (static_cast<unsigned>(c - '0') > 9) return false;
+    return true;
+}
+
+bool sade_ondalik(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (s.empty() || s.size() > 64) return false;
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    if (i == 0) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.' || ++i == s.size()) return false;
+    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
+    return i == s.size();
+}
+
 // Reads (code, value) line pairs. The recovering mode skips a bad code line
 // and goes on with the next line; strict mode throws.
 class EtiketAkisi {
@@ -203,6 +238,11 @@ private:
         t.kod = eksi ? -x : x;
         t.deger = std::string_view(deger, static_cast<size_t>(e - deger));
         t.satir = ++satir_;
+        switch (kod_tipi(t.kod)) {
+        case KodTipi::Ondalik: sade = sade_ondalik(t.deger); break;
+        case KodTipi::Tam: sade = sade_tam(t.deger); break;
+        default: break;
+        }
         t.sade = sade;
         ++satir_;
         p_ = nl ? nl + 1 : son;
@@ -276,32 +316,124 @@ private:
     bool dosya_sonu_ = true;
 };
 
-// An integer (minus, at most 18 digits) or a real in its usual form (minus,
-// digits, point, digits; at most 64 characters, so never out of range), which
-// tam_oku or sayi_oku surely take: checked without converting it.
-bool sade_tam(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-    if (s.empty() || s.size() > 18) return false;
-    for (char c : s)
-        if (static_cast<unsigned>(c - '0') > 9) return false;
-    return true;
-}
+// The tags of a large file read ahead on a second thread, in batches: the
+// loader works on one batch while the next is being read. Strict reading
+// only (the recovering reader notes its findings as it goes). An error of
+// the stream reaches the loader at the tag where it arose.
+class OnOkuyucu {
+public:
+    OnOkuyucu(const DosyaOkuyucu* dosya, off_t bas) : akis_(dosya, bas, nullptr) {
+        is_ = std::thread([this] { calis_(); });
+    }
+    ~OnOkuyucu() {
+        {
+            std::lock_guard<std::mutex> k(m_);
+            dur_ = true;
+        }
+        bos_.notify_all();
+        is_.join();
+    }
+    OnOkuyucu(const OnOkuyucu&) = delete;
+    OnOkuyucu& operator=(const OnOkuyucu&) = delete;
 
-bool sade_ondalik(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-    if (s.empty() || s.size() > 64) return false;
-    size_t i = 0;
-    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
-    if (i == 0) return false;
-    if (i == s.size()) return true;
-    if (s[i] != '.' || ++i == s.size()) return false;
-    while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;
-    return i == s.size();
-}
+    // As EtiketAkisi::sonraki; the view stays valid until the next call.
+    bool sonraki(Ham& t) {
+        while (true) {
+            if (simdiki_) {
+                if (i_ < simdiki_->k.size()) {
+                    const Kayit& k = simdiki_->k[i_++];
+                    t.kod = k.kod;
+                    t.deger = std::string_view(simdiki_->metin.data() + k.bas, k.uzun);
+                    t.satir = k.satir;
+                    t.sade = k.sade;
+                    return true;
+                }
+                if (simdiki_->hata) std::rethrow_exception(std::exchange(simdiki_->hata, nullptr));
+                if (simdiki_->son) return false;
+            }
+            std::unique_lock<std::mutex> k(m_);
+            if (simdiki_) serbest_.push_back(std::move(simdiki_));
+            bos_.notify_one();
+            dolu_.wait(k, [&] { return !hazir_.empty(); });
+            simdiki_ = std::move(hazir_.front());
+            hazir_.pop_front();
+            i_ = 0;
+        }
+    }
+
+private:
+    struct Kayit {
+        int kod;
+        uint32_t bas, uzun;
+        long satir;
+        bool sade;
+    };
+    struct Parti {
+        std::vector<Kayit> k;
+        std::string metin;
+        std::exception_ptr hata;
+        bool son = false;
+    };
+    // Small batches: what is read ahead adds little to the peak of a read.
+    static constexpr size_t PARTI_ETIKET = 2048, PARTI_METIN = 1 << 15, BEKLEYEN = 4;
+
+    void calis_() {
+        while (true) {
+            std::unique_ptr<Parti> p;
+            {
+                std::lock_guard<std::mutex> k(m_);
+                if (!serbest_.empty()) {
+                    p = std::move(serbest_.back());
+                    serbest_.pop_back();
+                }
+            }
+            if (!p) {
+                p = std::make_unique<Parti>();
+                p->k.reserve(PARTI_ETIKET);
+                p->metin.reserve(PARTI_METIN + 4096);
+            }
+            p->k.clear();
+            p->metin.clear();
+            try {
+                Ham t;
+                while (p->k.size() < PARTI_ETIKET && p->metin.size() < PARTI_METIN) {
+                    if (!akis_.sonraki(t)) {
+                        p->son = true;
+                        break;
+                    }
+                    p->k.push_back({t.kod, static_cast<uint32_t>(p->metin.size()), static_cast<uint32_t>(t.deger.size()),
+                                    t.satir, t.sade});
+                    p->metin.append(t.deger);
+                }
+            } catch (...) {
+                p->hata = std::current_exception();
+                p->son = true;
+            }
+            const bool son = p->son;
+            {
+                std::unique_lock<std::mutex> k(m_);
+                bos_.wait(k, [&] { return dur_ || hazir_.size() < BEKLEYEN; });
+                if (dur_) return;
+                hazir_.push_back(std::move(p));
+            }
+            dolu_.notify_one();
+            if (son) return;
+        }
+    }
+
+    EtiketAkisi akis_;  // the reading thread's own
+    std::mutex m_;
+    std::condition_variable dolu_, bos_;
+    std::deque<std::unique_ptr<Parti>> hazir_;    // read, not yet taken
+    std::vector<std::unique_ptr<Parti>> serbest_;  // taken and done with
+    bool dur_ = false;
+    std::unique_ptr<Parti> simdiki_;  // the loader's
+    size_t i_ = 0;
+    std::thread is_;
+};
+
+// Files from this size on are read with OnOkuyucu.
+constexpr size_t ON_OKUMA_SINIRI = size_t{1} << 20;
 
 // Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
 bool ascii(std::string_view s) {
@@ -340,7 +472,7 @@ public:
 
 private:
     void ilerle() {
-        var_ = akis_.sonraki(t_);
+        var_ = on_ ? on_->sonraki(t_) : akis_.sonraki(t_);
         if (var_ && t_.kod == 0) ad_ = kirp(t_.deger);
     }
     bool sifir(std::string_view ad) const { return var_ && t_.kod == 0 && ad_ == ad; }
@@ -375,6 +507,7 @@ private:
 
     std::string_view veri_;
     EtiketAkisi akis_;
+    std::unique_ptr<OnOkuyucu> on_;  // large files in strict reading
     Denetim* d_;
     const DosyaOkuyucu* dosya_;  // when reading a file
     off_t bom_ = 0;              // bytes of a byte order mark before the text
@@ -402,6 +535,10 @@ private:
 
 void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
     std::string_view d = t.deger;
+    if (t.sade) {
+        et.ekle(t.kod, d);
+        return;
+    }
     switch (kod_tipi(t.kod)) {
     case KodTipi::Ondalik:
         if (!sade_ondalik(d) && !sayi_oku(d)) {
@@ -430,7 +567,7 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
         }
         break;
     default:
-        if (!t.sade && !ascii(d)) {
+        if (!ascii(d)) {
             std::string s;
             if (d.find('\r') != std::string_view::npos) {
                 std::string temiz(d);
@@ -834,6 +971,13 @@ void Yukleyici::on_onar() {
         bildirim_.push_back("Yalnız CR olan satır sonları LF yapıldı.");
     }
     akis_ = dosya_ ? EtiketAkisi(dosya_, bom_, d_) : EtiketAkisi(veri_, d_);
+    if (dosya_ && !d_ && dosya_->boyut() >= ON_OKUMA_SINIRI) {
+        try {
+            on_ = std::make_unique<OnOkuyucu>(dosya_, bom_);
+        } catch (const std::system_error&) {
+            // No second thread to be had: read on this one.
+        }
+    }
 }
 
 std::unique_ptr<Belge> Yukleyici::yukle() {
@@ -935,6 +1079,7 @@ std::unique_ptr<Belge> Yukleyici::yukle() {
         }
     }
     if (!eof) duzeltme("Dosya sonu (EOF) eksikti.");
+    on_.reset();  // its batches are not kept while the document is finished
     tamamla();
     return std::move(b_);
 }
@@ -1081,13 +1226,29 @@ void Yukleyici::tamamla() {
     if (!msp) msp = &b.blok_olustur("*Model_Space");
     Duzen* psp = b.blok("*Paper_Space");
     if (!psp) psp = &b.blok_olustur("*Paper_Space");
-    // The list moves over whole: room for it at once, and none kept twice.
-    msp->varliklar_duzenle_().reserve(msp->varliklar().size() + varliklar_.size());
+    // The list moves over whole: an empty model space takes it as it stands
+    // (paper space entities taken out on the way), else room for it at once;
+    // never two lists of it at the peak of a read.
+    std::vector<VarlikPtr> gelen;
+    gelen.swap(varliklar_);
+    auto& model = msp->varliklar_duzenle_();
+    const size_t onceki = model.size();
+    const bool yerinde = onceki == 0;
+    if (yerinde) model.swap(gelen);
+    else model.reserve(onceki + gelen.size());
+    auto& kaynak = yerinde ? model : gelen;
+    size_t yazilan = 0;
     // Model space entities placed here with no paper space flag need no check below.
-    std::vector<char> bayraksiz(msp->varliklar().size(), 0);
-    bayraksiz.reserve(msp->varliklar().size() + varliklar_.size());
+    std::vector<char> bayraksiz(onceki, 0);
+    bayraksiz.reserve(onceki + kaynak.size());
     const bool r12_sonrasi = surum_ > R12;
-    for (auto& v : varliklar_) {
+    for (size_t n = 0; n < kaynak.size(); ++n) {
+        // The entities were made long ago and are out of the cache: ask for those ahead.
+        if (n + 8 < kaynak.size()) {
+            __builtin_prefetch(kaynak[n + 8].get());
+            __builtin_prefetch(reinterpret_cast<const char*>(kaynak[n + 8].get()) + 64);
+        }
+        auto& v = kaynak[n];
         Duzen* hedef = msp;
         if (r12_sonrasi && v->sahip() == psp->blok_kaydi() && psp->blok_kaydi())
             hedef = psp;
@@ -1104,10 +1265,15 @@ void Yukleyici::tamamla() {
             for (auto& a : v->alt()) a->sahip_ata_(v->kulp());
             if (v->seqend()) v->seqend()->sahip_ata_(v->kulp());
         }
-        if (hedef == msp) bayraksiz.push_back(!v->etiketler().olabilir(67));
-        hedef->varliklar_duzenle_().push_back(std::move(v));
+        if (hedef != msp) {
+            hedef->varliklar_duzenle_().push_back(std::move(v));
+            continue;
+        }
+        bayraksiz.push_back(!v->etiketler().olabilir(67));
+        if (!yerinde) model.push_back(std::move(v));
+        else if (yazilan++ != n) model[yazilan - 1] = std::move(v);
     }
-    std::vector<VarlikPtr>().swap(varliklar_);
+    if (yerinde) model.resize(yazilan);
     // The paper space flag (67) must agree with the layout an entity sits in,
     // as R12 files place entities by it.
     auto bayrak_uydur = [&](Duzen& d, bool kagit, const std::vector<char>& atla) {

@@ -1,6 +1,7 @@
 // Reading: code pages, damaged files, strict versus recovering reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "sl/dxf/belge.h"
@@ -214,4 +215,54 @@ TEST(DxfOkuma, DegerdekiOzelBaytlarHerYerde) {
                             << "önce " << once << ", sonra " << sonra << (son.size() == 2 ? ", CRLF" : "");
                 }
             }
+}
+
+// Where a strict read of a large file stops (a bad code line near the end, a
+// bad number midway) is where reading the same text in memory stops.
+TEST(DxfOkuma, BuyukDosyadaHataYeri) {
+    auto b = Belge::yeni();
+    auto& msp = b->model();
+    for (int i = 0; i < 20000; ++i) {
+        const double x = i % 100, y = i / 100;
+        switch (i % 4) {
+        case 0: msp.cizgi_ekle({x, y}, {x + 5, y + 3}); break;
+        case 1: msp.cember_ekle({x, y}, 2.5); break;
+        case 2: msp.yazi_ekle("Kablo -W" + std::to_string(i) + " ğ", {{"insert", Vek3{x, y}}, {"height", 2.5}}); break;
+        default: msp.lwpolyline_ekle({{x, y, 0, 0, 0}, {x + 4, y, 0, 0, 0.5}}, true); break;
+        }
+    }
+    const std::string metin = b->yaz();
+    ASSERT_GT(metin.size(), size_t{1} << 21);
+    const auto yol = dxf_test::gecici_klasor() / "buyuk.dxf";
+    auto yaz = [&](const std::string& s) { std::ofstream(yol, std::ios::binary) << s; };
+
+    // A code line near the end made unreadable, and a radius midway that is no number.
+    struct Durum {
+        const char* ad;
+        size_t kod;  // where the "\n" before the code line lies
+        std::string yeni_kod, yeni_deger;
+    };
+    const Durum durumlar[] = {{"kod satırı sonda", metin.rfind("\n 10\n"), "xx", ""},
+                              {"sayı ortada", metin.find("\n 40\n", metin.size() / 2), "", "abc"}};
+    for (const Durum& d : durumlar) {
+        ASSERT_NE(d.kod, std::string::npos);
+        const size_t kod_sonu = metin.find('\n', d.kod + 1), deger_sonu = metin.find('\n', kod_sonu + 1);
+        std::string veri = metin.substr(0, d.kod + 1);
+        veri += d.yeni_kod.empty() ? metin.substr(d.kod + 1, kod_sonu - d.kod - 1) : d.yeni_kod;
+        veri += "\n";
+        veri += d.yeni_deger.empty() ? metin.substr(kod_sonu + 1, deger_sonu - kod_sonu - 1) : d.yeni_deger;
+        veri += metin.substr(deger_sonu);
+        // Errors name the code line.
+        const long satir = static_cast<long>(std::count(metin.begin(), metin.begin() + static_cast<std::ptrdiff_t>(d.kod) + 1, '\n')) + 1;
+        yaz(veri);
+        for (int kaynak = 0; kaynak < 2; ++kaynak) {
+            try {
+                if (kaynak == 0) Belge::oku(yol);
+                else Belge::metinden(veri);
+                ADD_FAILURE() << d.ad << ": okundu";
+            } catch (const DxfYapiHatasi& h) {
+                EXPECT_EQ(h.satir(), satir) << d.ad << (kaynak == 0 ? " (dosya)" : " (metin)");
+            }
+        }
+    }
 }
