@@ -461,13 +461,18 @@ std::optional<uint64_t> kulp_oku(std::string_view s) {
     return x;
 }
 
+std::string_view kulp_yaz(char (&b)[16], uint64_t k) {
+    char* p = b + sizeof b;
+    do {
+        *--p = "0123456789ABCDEF"[k & 15];
+        k >>= 4;
+    } while (k);
+    return {p, static_cast<size_t>(b + sizeof b - p)};
+}
+
 std::string kulp_metni(uint64_t k) {
-    char b[20];
-    auto r = std::to_chars(b, b + sizeof b, k, 16);
-    std::string s(b, r.ptr);
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 32);
-    return s;
+    char b[16];
+    return std::string(kulp_yaz(b, k));
 }
 
 // ---------------------------------------------------------------- code pages

@@ -187,6 +187,7 @@ std::optional<double> sayi_oku(std::string_view s);    // DXF real (surrounding 
 std::optional<int64_t> tam_oku(std::string_view s);    // DXF integer (surrounding blanks allowed)
 std::optional<uint64_t> kulp_oku(std::string_view s);  // hexadecimal handle
 std::string kulp_metni(uint64_t kulp);                 // upper-case hex, "0" for none
+std::string_view kulp_yaz(char (&b)[16], uint64_t kulp);  // the same, into b (no string made)
 
 // ---------------------------------------------------------------- text
 // Code page of $DWGCODEPAGE ("ANSI_1254") → internal name ("cp1254"); unknown → "cp1252".

@@ -11,19 +11,15 @@ public:
     explicit Yazici(const Belge& b) : b_(b), r12_(b.surum() == R12), utf8_(b.surum() >= R2007), ks_(b.kodlama()) {}
 
     void etiket(int kod, std::string_view d) {
-        char kb[16];
-        int n;
-        if (kod >= 0 && kod < 10) { kb[0] = ' '; kb[1] = ' '; kb[2] = static_cast<char>('0' + kod); n = 3; }
-        else if (kod >= 10 && kod < 100) { kb[0] = ' '; kb[1] = static_cast<char>('0' + kod / 10); kb[2] = static_cast<char>('0' + kod % 10); n = 3; }
-        else n = std::snprintf(kb, sizeof kb, "%d", kod);
-        o_.append(kb, static_cast<size_t>(n));
-        o_ += '\n';
+        // The code right-aligned in three places (wider codes as they are).
+        if (kod >= 0 && kod < 1000) {
+            o_.append(KODLAR.s[kod], 4);
+        } else {
+            kod_yaz_(kod);
+        }
         // A text value never runs over the longest value of its group.
         const size_t sinir = kod == 1000 ? XDATA_METIN_SINIRI : METIN_SINIRI;
-        bool duz = d.size() <= sinir;
-        for (char c : d)
-            if (!duz || static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') { duz = false; break; }
-        if (duz) {
+        if (d.size() <= sinir && duz(d)) {
             o_ += d;
         } else {
             std::string temiz(d);
@@ -36,21 +32,82 @@ public:
         o_ += '\n';
     }
 
+private:
+    void kod_yaz_(int kod) {
+        char kb[16];
+        char* son = kb + sizeof kb;
+        char* p = son;
+        *--p = '\n';
+        unsigned u = static_cast<unsigned>(kod < 0 ? -kod : kod);
+        do {
+            *--p = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (kod < 0) *--p = '-';
+        else
+            while (son - p < 4) *--p = ' ';
+        o_.append(p, static_cast<size_t>(son - p));
+    }
+    // Code lines of 0 to 999, ready made.
+    struct Kodlar {
+        char s[1000][4];
+    };
+    static constexpr Kodlar KODLAR = [] {
+        Kodlar k{};
+        for (int i = 0; i < 1000; ++i) {
+            k.s[i][0] = i >= 100 ? static_cast<char>('0' + i / 100) : ' ';
+            k.s[i][1] = i >= 10 ? static_cast<char>('0' + i / 10 % 10) : ' ';
+            k.s[i][2] = static_cast<char>('0' + i % 10);
+            k.s[i][3] = '\n';
+        }
+        return k;
+    }();
+
+public:
+
+    // Plain ASCII without line breaks: written as it stands. Eight bytes at a time.
+    static bool duz(std::string_view d) {
+        constexpr uint64_t BIR = 0x0101010101010101ull, UST = 0x8080808080808080ull;
+        auto bayt_var = [](uint64_t w, unsigned char c) {
+            const uint64_t x = w ^ (BIR * c);
+            return ((x - BIR) & ~x & UST) != 0;
+        };
+        auto temiz = [&](uint64_t w) { return !(w & UST) && !bayt_var(w, '\n') && !bayt_var(w, '\r'); };
+        const char* p = d.data();
+        const size_t n = d.size();
+        uint64_t w = 0;
+        if (n >= 8) {
+            // Whole words, the last one overlapping the one before.
+            for (size_t i = 0; i + 8 < n; i += 8) {
+                std::memcpy(&w, p + i, 8);
+                if (!temiz(w)) return false;
+            }
+            std::memcpy(&w, p + n - 8, 8);
+            return temiz(w);
+        }
+        // Under eight bytes: put together in a word (the rest stays zero).
+        std::memcpy(&w, p, n);
+        return temiz(w);
+    }
+
     // R12 knows no subclass markers, application groups, pointers or the newer attributes.
     static bool r12_disi(int k) {
         return k == 100 || (k >= 330 && k <= 369) || k == 370 || (k >= 390 && k <= 399) || (k >= 420 && k <= 449);
     }
 
     void varlik(const Varlik& v) {
-        etiket(0, v.tur());
+        const std::string_view tur = v.tur();
+        etiket(0, tur);
         const auto& et = v.etiketler();
         const size_t n = et.boyut();
         size_t i = 0;
-        if (v.tur() == "TABLE" && n > 0 && et.kod(0) == 2) {
+        const bool tablo = tur == "TABLE";
+        if (tablo && n > 0 && et.kod(0) == 2) {
             etiket(2, et.deger(0));
             i = 1;
         }
-        if (v.kulp()) etiket(v.tur() == "DIMSTYLE" ? 105 : 5, kulp_metni(v.kulp()));
+        char hb[16];
+        if (v.kulp()) etiket(tur == "DIMSTYLE" ? 105 : 5, kulp_yaz(hb, v.kulp()));
         if (!r12_) {
             // Leading application groups, then the owner.
             while (i < n && et.kod(i) == 102 && et.deger(i).starts_with("{")) {
@@ -63,7 +120,7 @@ public:
                     if (kapa) break;
                 }
             }
-            if (v.sahip_etiketi_var_() || v.sahip()) etiket(330, kulp_metni(v.sahip()));
+            if (v.sahip_etiketi_var_() || v.sahip()) etiket(330, kulp_yaz(hb, v.sahip()));
         }
         for (; i < n; ++i) {
             const int k = et.kod(i);
@@ -75,7 +132,7 @@ public:
                 }
                 if (r12_disi(k)) continue;
             }
-            if (v.tur() == "TABLE" && k == 70 && !sayac_.empty()) {
+            if (k == 70 && tablo && !sayac_.empty()) {
                 etiket(70, sayac_);
                 sayac_.clear();
                 continue;

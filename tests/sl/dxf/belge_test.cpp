@@ -368,3 +368,31 @@ TEST(DxfBelge, SerbestMetinTekSatirVeGrupBoyunda) {
         EXPECT_EQ(kod, 0) << cikti;
     }
 }
+
+// Every value is looked at whole for line breaks, whatever its length and
+// wherever the break lies; codes of every width get their usual line.
+TEST(DxfBelge, YaziciSatirKirigiHerYerde) {
+    auto b = Belge::yeni();
+    auto& l = b->model().cizgi_ekle({0, 0}, {1, 0});
+    std::vector<std::pair<int, std::string>> beklenen;
+    int sira = 0;
+    for (size_t boy = 1; boy <= 20; ++boy)
+        for (size_t yer = 0; yer < boy; ++yer)
+            for (const char* ozel : {"\n", "\r", "é"}) {
+                std::string d = "#" + std::to_string(sira++) + "#" + std::string(boy, 'a');
+                std::string e = d;
+                d.replace(d.size() - boy + yer, 1, ozel);
+                e.replace(e.size() - boy + yer, 1, ozel[0] == 'e' || static_cast<unsigned char>(ozel[0]) >= 0x80 ? ozel : " ");
+                l.etiketler_duzenle().ekle(300, d);
+                beklenen.push_back({300, e});
+            }
+    for (int kod : {0, 5, 62, 330, 999, 1000, 1071})
+        beklenen.push_back({kod, "#k" + std::to_string(kod)});
+    for (size_t i = beklenen.size() - 7; i < beklenen.size(); ++i) l.etiketler_duzenle().ekle(beklenen[i].first, beklenen[i].second);
+    const std::string s = b->yaz();
+    for (const auto& [kod, e] : beklenen) {
+        std::string kod_satiri = std::to_string(kod);
+        kod_satiri.insert(0, kod_satiri.size() < 3 ? 3 - kod_satiri.size() : 0, ' ');
+        EXPECT_NE(s.find("\n" + kod_satiri + "\n" + e + "\n"), std::string::npos) << kod << " " << e;
+    }
+}
