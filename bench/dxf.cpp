@@ -8,8 +8,10 @@
 //     the peak of the program that started it);
 //   - a plain line scan of the file (block reads, lines split) is the floor
 //     of reading;
-//   - rounds alternate the two tools; figures are medians, ratios are taken
-//     from the medians of the same run.
+//   - rounds alternate the two tools (ours and the scan three times a round);
+//     figures are medians, ratios are taken from the medians of the same run;
+//   - times are wall-clock: our reader reads a large file ahead on a second
+//     thread, the Python tools read on one.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -172,19 +174,27 @@ void BM_DxfKarsilastir(benchmark::State& s) {
     for (auto _ : s) {
         std::vector<double> b_oku, b_yaz, b_bellek, e_oku, e_yaz, e_bellek, t;
         for (int i = 0; i < tur; ++i) {
-            Olcum b, e;
-            if (!olcum_oku(calistir({kendisi, "--dxf-oku", yol.string(), hedef.string()}), b) ||
-                !olcum_oku(calistir({PYTHON, ezdxf_betigi().string(), yol.string(), hedef.string()}), e)) {
+            // The short runs (ours and the scan) three times a round: the
+            // machine's hiccups weigh less in their medians.
+            for (int k = 0; k < 3; ++k) {
+                Olcum b;
+                if (!olcum_oku(calistir({kendisi, "--dxf-oku", yol.string(), hedef.string()}), b)) {
+                    s.SkipWithError("ölçüm süreci çalışmadı");
+                    return;
+                }
+                b_oku.push_back(b.oku);
+                b_yaz.push_back(b.yaz);
+                b_bellek.push_back(b.bellek_kib * 1024.0);
+                t.push_back(tarama(yol));
+            }
+            Olcum e;
+            if (!olcum_oku(calistir({PYTHON, ezdxf_betigi().string(), yol.string(), hedef.string()}), e)) {
                 s.SkipWithError("ölçüm süreci çalışmadı");
                 return;
             }
-            b_oku.push_back(b.oku);
-            b_yaz.push_back(b.yaz);
-            b_bellek.push_back(b.bellek_kib * 1024.0);
             e_oku.push_back(e.oku);
             e_yaz.push_back(e.yaz);
             e_bellek.push_back(e.bellek_kib * 1024.0);
-            t.push_back(tarama(yol));
         }
         const double bo = ortanca(b_oku), by = ortanca(b_yaz), eo = ortanca(e_oku), ey = ortanca(e_yaz);
         s.SetIterationTime(bo);

@@ -4,6 +4,8 @@
 #include "tesmar_ortak/sayi.h"
 
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -283,23 +285,73 @@ struct Hesap {
     std::unordered_map<std::int64_t, int> nokta_derece;  // wire ends naming each existing point
 };
 
+// Node texts and the node of each: the texts kept in blocks that never move,
+// one flat table over them (no allocation per node, none to free one by one).
+class MetinDizini {
+public:
+    explicit MetinDizini(std::size_t tahmin) : yuva_(std::bit_ceil(std::max<std::size_t>(64, tahmin * 2)), -1) {
+        girdi_.reserve(tahmin);
+    }
+    // The node of a text; `yeni` is called for a text not seen before and gives its node.
+    template <class Yeni>
+    int dugum(std::string_view m, Yeni&& yeni) {
+        const std::size_t maske = yuva_.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(m) & maske;
+        for (; yuva_[i] >= 0; i = (i + 1) & maske)
+            if (girdi_[std::size_t(yuva_[i])].first == m) return girdi_[std::size_t(yuva_[i])].second;
+        yuva_[i] = int(girdi_.size());
+        const std::string_view kalici = sakla_(m);
+        girdi_.emplace_back(kalici, yeni(kalici));
+        if (girdi_.size() * 2 > yuva_.size()) buyut_();
+        return girdi_.back().second;
+    }
+
+private:
+    std::string_view sakla_(std::string_view m) {
+        if (m.size() > kalan_) {
+            const std::size_t boy = std::max<std::size_t>(1 << 16, m.size());
+            bloklar_.push_back(std::make_unique<char[]>(boy));
+            yer_ = bloklar_.back().get();
+            kalan_ = boy;
+        }
+        std::copy(m.begin(), m.end(), yer_);
+        const std::string_view v(yer_, m.size());
+        yer_ += m.size();
+        kalan_ -= m.size();
+        return v;
+    }
+    void buyut_() {
+        std::vector<int> yeni(yuva_.size() * 2, -1);
+        const std::size_t maske = yeni.size() - 1;
+        for (std::size_t g = 0; g < girdi_.size(); ++g) {
+            std::size_t i = std::hash<std::string_view>{}(girdi_[g].first) & maske;
+            while (yeni[i] >= 0) i = (i + 1) & maske;
+            yeni[i] = int(g);
+        }
+        yuva_.swap(yeni);
+    }
+
+    std::vector<int> yuva_;  // index into girdi_, -1 when empty
+    std::vector<std::pair<std::string_view, int>> girdi_;
+    std::vector<std::unique_ptr<char[]>> bloklar_;
+    char* yer_ = nullptr;
+    std::size_t kalan_ = 0;
+};
+
 std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     Birlesim uf;
-    // Text of each node (the index's own key); none for junction points.
-    std::vector<const std::string*> metinler;
+    // Text of each node (kept by the index); empty for junction points.
+    std::vector<std::string_view> metinler;
     std::vector<char> nokta_mi;
-    std::unordered_map<std::string, int> metin_dizini;
+    MetinDizini metin_dizini(proje.semboller.size() * 3);
     std::unordered_map<std::int64_t, int> nokta_dizini;
-    metin_dizini.reserve(proje.semboller.size() * 3);
 
-    auto metin_dugumu = [&](std::string anahtar) {
-        auto [it, yeni] = metin_dizini.try_emplace(std::move(anahtar), 0);
-        if (yeni) {
-            it->second = uf.ekle();
-            metinler.push_back(&it->first);
+    auto metin_dugumu = [&](std::string_view anahtar) {
+        return metin_dizini.dugum(anahtar, [&](std::string_view kalici) {
+            metinler.push_back(kalici);
             nokta_mi.push_back(0);
-        }
-        return it->second;
+            return uf.ekle();
+        });
     };
 
     // Terminals: every terminal of every symbol, wired or not; symbols by
@@ -354,7 +406,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
                 auto [it, yeni] = nokta_dizini.try_emplace(c.kimlik, 0);
                 if (yeni) {
                     it->second = uf.ekle();
-                    metinler.push_back(nullptr);
+                    metinler.push_back({});
                     nokta_mi.push_back(1);
                 }
                 return it->second;
@@ -386,7 +438,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     };
     std::vector<Sayilar> sayilar;
     auto potansiyel_mi = [&](std::size_t d) {
-        const std::string& m = *metinler[d];
+        const std::string_view m = metinler[d];
         return m.size() >= 2 && m[0] == 'G' && m[1] == ':';
     };
     for (std::size_t d = 0; d < dugum_sayisi; ++d) {
@@ -413,9 +465,9 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     for (std::size_t d = 0; d < dugum_sayisi; ++d) {
         if (nokta_mi[d]) continue;
         Net& net = *yeni[std::size_t(dugum_net[d])];
-        const std::string& m = *metinler[d];
+        const std::string_view m = metinler[d];
         if (potansiyel_mi(d)) net.potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
-        else net.uclar << qs(m);
+        else net.uclar << QString::fromUtf8(m.data(), qsizetype(m.size()));
     }
     for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
