@@ -38,10 +38,13 @@ struct TurBilgisi {
     std::vector<std::pair<std::string, int>> kontak;
     bool gecis() const { return rol == "gecis"; }
     bool klemens() const { return rol == "klemens"; }
-    // Position of terminal key `k` in `uclar`, -1 when missing.
+    // Position of terminal key `k` in `uclar`, -1 when missing. Keys are
+    // short and many share a length: the first letter is looked at first.
     int uc_sirasi(std::string_view k) const {
-        for (std::size_t i = 0; i < uclar.size(); ++i)
-            if (uclar[i].first == k) return int(i);
+        for (std::size_t i = 0; i < uclar.size(); ++i) {
+            const std::string& u = uclar[i].first;
+            if (u.size() == k.size() && (k.empty() || u[0] == k[0]) && std::string_view(u) == k) return int(i);
+        }
         return -1;
     }
 };
@@ -68,8 +71,20 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
         }
         return t;
     }();
+    // The checks ask for the same few types over and over: the last ones
+    // found are looked at first.
+    struct Son {
+        std::string_view ad;
+        const TurBilgisi* tb = nullptr;
+    };
+    thread_local Son son[8];
+    thread_local unsigned sira = 0;
+    for (const Son& s : son)
+        if (s.tb && s.ad == tur) return s.tb;
     auto it = tablo.find(tur);
-    return it == tablo.end() ? nullptr : &it->second;
+    if (it == tablo.end()) return nullptr;
+    son[sira++ % 8] = {it->first, &it->second};
+    return &it->second;
 }
 
 // ---- Record access ------------------------------------------------------------------
@@ -102,7 +117,7 @@ SembolGorunumu sembol_gor(const Deger& s) {
             if (k.size() == 3) {
                 if (!tur && k[0] == 't' && k[1] == 'u' && k[2] == 'r') tur = &v;
                 else if (!bmk && k[0] == 'b' && k[1] == 'm' && k[2] == 'k') bmk = &v;
-            } else if (!uclar && k == "uclar") {
+            } else if (!uclar && k.size() == 5 && k[0] == 'u' && k == "uclar") {
                 uclar = &v;
             }
         }
@@ -186,18 +201,21 @@ struct Ref {
     std::string_view anahtar;
 };
 
-Ref ref_coz(const Deger& r) {
+Ref ref_coz(const Deger& ref) {
     Ref sonuc;
-    if (!r.is_array() || r.empty() || !r[0].is_string()) return sonuc;
-    const std::string& tur = r[0].get_ref<const std::string&>();
-    if (tur.size() != 1) return sonuc;
-    if (tur[0] == 'S' && r.size() == 3 && r[2].is_string()) {
+    // The array itself, indexed without the checks of each access.
+    const auto* dizi = ref.get_ptr<const Deger::array_t*>();
+    if (!dizi || dizi->empty()) return sonuc;
+    const auto& r = *dizi;
+    const auto* tur = r[0].get_ptr<const std::string*>();
+    if (!tur || tur->size() != 1) return sonuc;
+    if ((*tur)[0] == 'S' && r.size() == 3 && r[2].is_string()) {
         if (auto k = tamsayi(r[1])) {
             sonuc.bicim = Ref::S;
             sonuc.kimlik = *k;
-            sonuc.anahtar = r[2].get_ref<const std::string&>();
+            sonuc.anahtar = *r[2].get_ptr<const std::string*>();
         }
-    } else if (tur[0] == 'N' && r.size() == 2) {
+    } else if ((*tur)[0] == 'N' && r.size() == 2) {
         if (auto k = tamsayi(r[1])) {
             sonuc.bicim = Ref::N;
             sonuc.kimlik = *k;
@@ -287,6 +305,13 @@ struct Hesap {
 
 // Node texts and the node of each: the texts kept in blocks that never move,
 // one flat table over them (no allocation per node, none to free one by one).
+// The texts are short ("-K1:13"): a byte-wise hash is cheaper than the library's.
+std::size_t kisa_ozet(std::string_view m) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : m) h = (h ^ c) * 1099511628211ull;
+    return std::size_t(h ^ (h >> 29));
+}
+
 class MetinDizini {
 public:
     explicit MetinDizini(std::size_t tahmin) : yuva_(std::bit_ceil(std::max<std::size_t>(64, tahmin * 2)), -1) {
@@ -296,7 +321,7 @@ public:
     template <class Yeni>
     int dugum(std::string_view m, Yeni&& yeni) {
         const std::size_t maske = yuva_.size() - 1;
-        std::size_t i = std::hash<std::string_view>{}(m) & maske;
+        std::size_t i = kisa_ozet(m) & maske;
         for (; yuva_[i] >= 0; i = (i + 1) & maske)
             if (girdi_[std::size_t(yuva_[i])].first == m) return girdi_[std::size_t(yuva_[i])].second;
         yuva_[i] = int(girdi_.size());
@@ -324,7 +349,7 @@ private:
         std::vector<int> yeni(yuva_.size() * 2, -1);
         const std::size_t maske = yeni.size() - 1;
         for (std::size_t g = 0; g < girdi_.size(); ++g) {
-            std::size_t i = std::hash<std::string_view>{}(girdi_[g].first) & maske;
+            std::size_t i = kisa_ozet(girdi_[g].first) & maske;
             while (yeni[i] >= 0) i = (i + 1) & maske;
             yeni[i] = int(g);
         }
@@ -337,6 +362,14 @@ private:
     char* yer_ = nullptr;
     std::size_t kalan_ = 0;
 };
+
+// A node text as shown: plain ASCII (most designations) is taken over
+// without decoding.
+QString metinden(std::string_view m) {
+    for (unsigned char c : m)
+        if (c >= 0x80) return QString::fromUtf8(m.data(), qsizetype(m.size()));
+    return QString::fromLatin1(m.data(), qsizetype(m.size()));
+}
 
 std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     Birlesim uf;
@@ -457,17 +490,17 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     yeni.reserve(sayilar.size());
     for (const Sayilar& s : sayilar) {
         auto net = std::make_shared<Net>();
-        net->uclar.reserve(s.uc);
-        net->potansiyeller.reserve(s.potansiyel);
-        net->teller.reserve(s.tel);
+        if (s.uc) net->uclar.reserve(s.uc);
+        if (s.potansiyel) net->potansiyeller.reserve(s.potansiyel);
+        if (s.tel) net->teller.reserve(s.tel);
         yeni.push_back(std::move(net));
     }
     for (std::size_t d = 0; d < dugum_sayisi; ++d) {
         if (nokta_mi[d]) continue;
         Net& net = *yeni[std::size_t(dugum_net[d])];
         const std::string_view m = metinler[d];
-        if (potansiyel_mi(d)) net.potansiyeller << QString::fromUtf8(m.data() + 2, qsizetype(m.size() - 2));
-        else net.uclar << QString::fromUtf8(m.data(), qsizetype(m.size()));
+        if (potansiyel_mi(d)) net.potansiyeller << metinden(m.substr(2));
+        else net.uclar << metinden(m);
     }
     for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
