@@ -2,7 +2,9 @@
 // benchmarks share (written once per run into the temporary folder).
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "sl/dxf/belge.h"
@@ -44,13 +46,24 @@ inline void ornek_yaz(const std::filesystem::path& p, int adet) {
     b->kaydet(p);
 }
 
-const std::filesystem::path& ornek_dosya() {
-    static const std::filesystem::path yol = [] {
-        auto p = std::filesystem::temp_directory_path() / "bench_dxf_200k.dxf";
-        ornek_yaz(p, VARLIK);
-        return p;
-    }();
-    return yol;
+// The 200,000-entity drawing, in a folder of this run removed at its end.
+[[maybe_unused]] const std::filesystem::path& ornek_dosya() {
+    struct Klasor {
+        std::filesystem::path yol;
+        Klasor() {
+            std::string sablon = (std::filesystem::temp_directory_path() / "bench_dxf_XXXXXX").string();
+            if (!mkdtemp(sablon.data())) throw std::runtime_error("geçici klasör açılamadı");
+            yol = sablon;
+            ornek_yaz(yol / "ornek_200k.dxf", VARLIK);
+        }
+        ~Klasor() {
+            std::error_code hata;
+            std::filesystem::remove_all(yol, hata);
+        }
+    };
+    static const Klasor k;
+    static const std::filesystem::path dosya = k.yol / "ornek_200k.dxf";
+    return dosya;
 }
 
 }  // namespace
