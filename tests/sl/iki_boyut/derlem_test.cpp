@@ -113,9 +113,13 @@ TEST(Derlem, EzdxfSurumleriVeKodSayfalari) {
         if (ad.find("_R12_") == std::string::npos) continue;
         const fs::path pdf = belge_test::yeni_klasor("derlem_pdf");
         const std::string asil = (k / ad).string(), bizim = (k / ("bizim_" + ad)).string();
-        // Its settings go to the test's own folder, not the home folder.
+        // Its settings go to the test's own folder, not the home folder; Qt
+        // takes a runtime folder only when no one else may enter it.
+        const fs::path calisma = pdf / "calisma";
+        fs::create_directory(calisma);
+        fs::permissions(calisma, fs::perms::owner_all, fs::perm_options::replace);
         const std::string ev = "HOME='" + pdf.string() + "' XDG_CONFIG_HOME='" + pdf.string() + "' XDG_RUNTIME_DIR='" +
-                               pdf.string() + "' ";
+                               calisma.string() + "' ";
         auto [lk, lc] = calistir(ev + "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t '" + pdf.string() +
                                  "' '" + asil + "' '" + bizim + "'");
         ASSERT_EQ(lk, 0) << lc;
