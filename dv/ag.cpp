@@ -394,6 +394,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     std::vector<int> uc_dugumleri;
     std::vector<std::size_t> sembol_ilk;  // first entry in `uc_dugumleri`
     sembol_ilk.reserve(proje.semboller.size());
+    std::string anahtar;
     for (const auto& [kimlik, s] : proje.semboller) {
         const SembolGorunumu g = sembol_gor(s);
         const TurBilgisi* tb = g.tb;
@@ -406,10 +407,16 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
             uc_dugumleri.insert(uc_dugumleri.end(), tb->uclar.size(), d);
             continue;
         }
-        std::string on(g.bmk);
-        on += ':';
-        for (int i = 0; i < int(tb->uclar.size()); ++i)
-            uc_dugumleri.push_back(metin_dugumu(on + uc_adi(s, g.kendi_uc_adlari, *tb, i)));
+        // "designation:terminal", put together in one reused text.
+        anahtar.assign(g.bmk);
+        anahtar += ':';
+        const std::size_t on = anahtar.size();
+        for (int i = 0; i < int(tb->uclar.size()); ++i) {
+            anahtar.resize(on);
+            if (g.kendi_uc_adlari) anahtar += uc_adi(s, *tb, i);
+            else anahtar += tb->uclar[std::size_t(i)].second;
+            uc_dugumleri.push_back(metin_dugumu(anahtar));
+        }
     }
 
     auto sorunu = std::make_shared<Hesap>();
