@@ -36,8 +36,9 @@ struct TurBilgisi {
     std::vector<std::pair<std::string, std::string>> uclar;  // key, default name
     std::vector<std::string> ek;
     std::vector<std::pair<std::string, int>> kontak;
-    bool gecis() const { return rol == "gecis"; }
-    bool klemens() const { return rol == "klemens"; }
+    bool gecis_ = false, klemens_ = false;  // from `rol`, asked for every symbol
+    bool gecis() const { return gecis_; }
+    bool klemens() const { return klemens_; }
     // Position of terminal key `k` in `uclar`, -1 when missing. Keys are
     // short and many share a length: the first letter is looked at first.
     int uc_sirasi(std::string_view k) const {
@@ -63,6 +64,8 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
             TurBilgisi b;
             b.ad = u8(s.ad);
             b.rol = u8(s.rol);
+            b.gecis_ = b.rol == "gecis";
+            b.klemens_ = b.rol == "klemens";
             if (s.sabit_ad) b.sabit_ad = u8(*s.sabit_ad);
             for (const auto& [k, uc] : s.uclar) b.uclar.emplace_back(u8(k), u8(uc.ad));
             for (const QString& e : s.ek) b.ek.push_back(u8(e));
@@ -166,7 +169,8 @@ std::string metni(const Deger& d) {
 
 // Whole number of an id; none for anything else (2.0 counts as 2).
 std::optional<std::int64_t> tamsayi(const Deger& d) {
-    if (d.is_number_integer()) return d.get<std::int64_t>();
+    if (const auto* i = d.get_ptr<const Deger::number_integer_t*>()) return std::int64_t(*i);
+    if (const auto* u = d.get_ptr<const Deger::number_unsigned_t*>()) return std::int64_t(*u);
     if (d.is_number_float()) {
         const double v = d.get<double>();
         if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e18) return std::int64_t(v);
