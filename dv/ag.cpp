@@ -1,6 +1,7 @@
 #include "dv/ag.h"
 
 #include "dv/semboller.h"
+#include "tesmar_ortak/son_bulunan.h"
 #include "tesmar_ortak/sayi.h"
 
 #include <algorithm>
@@ -74,19 +75,11 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
         }
         return t;
     }();
-    // The checks ask for the same few types over and over: the last ones
-    // found are looked at first.
-    struct Son {
-        std::string_view ad;
-        const TurBilgisi* tb = nullptr;
-    };
-    thread_local Son son[8];
-    thread_local unsigned sira = 0;
-    for (const Son& s : son)
-        if (s.tb && s.ad == tur) return s.tb;
+    thread_local tesmar_ortak::son_bulunan::SonBulunanlar<TurBilgisi> son;
+    if (const TurBilgisi* t = son.bul(tur)) return t;
     auto it = tablo.find(tur);
     if (it == tablo.end()) return nullptr;
-    son[sira++ % 8] = {it->first, &it->second};
+    son.ekle(it->first, &it->second);
     return &it->second;
 }
 

@@ -130,10 +130,16 @@ bool kod_coz(std::string_view s, int& kod) {
 // An integer (minus, at most 18 digits) or a real in its usual form (minus,
 // digits, point, digits; at most 64 characters, so never out of range), which
 // tam_oku or sayi_oku surely take: checked without converting it.
-bool sade_tam(std::string_view s) {
+// The number without the blanks around it and its minus.
+std::string_view sayi_govdesi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    return s;
+}
+
+bool sade_tam(std::string_view s) {
+    s = sayi_govdesi(s);
     if (s.empty() || s.size() > 18) return false;
     for (char c : s)
         if (static_cast<unsigned>(c - '0') > 9) return false;
@@ -141,9 +147,7 @@ bool sade_tam(std::string_view s) {
 }
 
 bool sade_ondalik(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    s = sayi_govdesi(s);
     if (s.empty() || s.size() > 64) return false;
     size_t i = 0;
     while (i < s.size() && static_cast<unsigned>(s[i] - '0') <= 9) ++i;

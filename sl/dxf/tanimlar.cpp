@@ -3,6 +3,7 @@
 
 #include "sl/dxf/etiket.h"
 #include "sl/dxf/varlik.h"
+#include "tesmar_ortak/son_bulunan.h"
 
 namespace sl::dxf {
 
@@ -457,19 +458,11 @@ std::unordered_map<std::string, TurTanimi> tablolar_kur() {
 
 const TurTanimi* tur_tanimi(std::string_view tur) {
     static const std::unordered_map<std::string, TurTanimi> tablo = tablolar_kur();
-    // A reader asks for the same few types over and over: the last ones
-    // found are looked at before the table.
-    struct Son {
-        std::string_view ad;
-        const TurTanimi* tanim = nullptr;
-    };
-    thread_local Son son[8];
-    thread_local unsigned sira = 0;
-    for (const Son& s : son)
-        if (s.tanim && s.ad == tur) return s.tanim;
+    thread_local tesmar_ortak::son_bulunan::SonBulunanlar<TurTanimi> son;
+    if (const TurTanimi* t = son.bul(tur)) return t;
     auto it = tablo.find(std::string(tur));
     if (it == tablo.end()) return nullptr;
-    son[sira++ % 8] = {it->first, &it->second};
+    son.ekle(it->first, &it->second);
     return &it->second;
 }
 
