@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -138,6 +139,51 @@ bool kod_sirasi(const QString& a, const QString& b) {
     return a.size() < b.size();
 }
 
+// ---- KimlikDizini -----------------------------------------------------------------
+
+void KimlikDizini::buyut_() {
+    std::vector<Yuva> eski(g_.empty() ? 16 : g_.size() * 2);
+    eski.swap(g_);
+    bit_ = static_cast<unsigned>(std::countr_zero(g_.size()));
+    for (const Yuva& y : eski) {
+        if (!y.dolu) continue;
+        std::size_t i = ideal_(y.kimlik);
+        while (g_[i].dolu) i = (i + 1) & maske_();
+        g_[i] = y;
+    }
+}
+
+void KimlikDizini::koy(std::int64_t kimlik, std::size_t yer) {
+    if ((n_ + 1) * 2 > g_.size()) buyut_();
+    std::size_t i = ideal_(kimlik);
+    for (; g_[i].dolu; i = (i + 1) & maske_())
+        if (g_[i].kimlik == kimlik) {
+            g_[i].yer = yer;
+            return;
+        }
+    g_[i] = {kimlik, yer, true};
+    ++n_;
+}
+
+void KimlikDizini::sil(std::int64_t kimlik) {
+    if (g_.empty()) return;
+    std::size_t i = ideal_(kimlik);
+    for (; g_[i].dolu; i = (i + 1) & maske_())
+        if (g_[i].kimlik == kimlik) break;
+    if (!g_[i].dolu) return;
+    // The entries after it move back, so that no search stops short.
+    g_[i] = Yuva{};
+    --n_;
+    for (std::size_t j = (i + 1) & maske_(); g_[j].dolu; j = (j + 1) & maske_()) {
+        const std::size_t ideal = ideal_(g_[j].kimlik);
+        const bool yerinde = i <= j ? (i < ideal && ideal <= j) : (i < ideal || ideal <= j);
+        if (yerinde) continue;
+        g_[i] = g_[j];
+        g_[j] = Yuva{};
+        i = j;
+    }
+}
+
 // ---- KimlikTablosu ----------------------------------------------------------------
 
 std::uint64_t KimlikTablosu::yeni_nesil() {
@@ -170,15 +216,15 @@ void KimlikTablosu::isaretle(std::size_t yer, bool sonrakiler) {
 }
 
 Deger* KimlikTablosu::bul(std::int64_t kimlik) {
-    auto it = dizin_.find(kimlik);
-    if (it == dizin_.end()) return nullptr;
-    isaretle(it->second);
-    return &ogeler_[it->second].second;
+    const std::size_t* y = dizin_.bul(kimlik);
+    if (!y) return nullptr;
+    isaretle(*y);
+    return &ogeler_[*y].second;
 }
 
 const Deger* KimlikTablosu::bul(std::int64_t kimlik) const {
-    auto it = dizin_.find(kimlik);
-    return it == dizin_.end() ? nullptr : &ogeler_[it->second].second;
+    const std::size_t* y = dizin_.bul(kimlik);
+    return y ? &ogeler_[*y].second : nullptr;
 }
 
 Deger& KimlikTablosu::at(std::int64_t kimlik) {
@@ -196,7 +242,7 @@ const Deger& KimlikTablosu::at(std::int64_t kimlik) const {
 Deger& KimlikTablosu::operator[](std::int64_t kimlik) {
     if (Deger* d = bul(kimlik)) return *d;
     isaretle(ogeler_.size());
-    dizin_.emplace(kimlik, ogeler_.size());
+    dizin_.koy(kimlik, ogeler_.size());
     ogeler_.emplace_back(kimlik, Deger());
     return ogeler_.back().second;
 }
@@ -204,20 +250,20 @@ Deger& KimlikTablosu::operator[](std::int64_t kimlik) {
 void KimlikTablosu::koy(std::int64_t kimlik, Deger kayit) { (*this)[kimlik] = std::move(kayit); }
 
 bool KimlikTablosu::sil(std::int64_t kimlik) {
-    auto it = dizin_.find(kimlik);
-    if (it == dizin_.end()) return false;
-    const std::size_t yer = it->second;
+    const std::size_t* y = dizin_.bul(kimlik);
+    if (!y) return false;
+    const std::size_t yer = *y;
     isaretle(yer, true);
-    dizin_.erase(it);
+    dizin_.sil(kimlik);
     ogeler_.erase(ogeler_.begin() + static_cast<std::ptrdiff_t>(yer));
-    for (std::size_t i = yer; i < ogeler_.size(); ++i) dizin_[ogeler_[i].first] = i;
+    for (std::size_t i = yer; i < ogeler_.size(); ++i) dizin_.koy(ogeler_[i].first, i);
     return true;
 }
 
 void KimlikTablosu::temizle() {
     hepsini_isaretle();
     ogeler_.clear();
-    dizin_.clear();
+    dizin_.temizle();
 }
 
 std::int64_t KimlikTablosu::en_buyuk() const {

@@ -201,6 +201,52 @@ std::optional<Metin> potansiyel_adi_kurali(const Deger& sembol, bool gecis, cons
 
 // ---- Tables keyed by id ------------------------------------------------------
 
+// Id → place: one flat array with open addressing (a lookup touches one or
+// two neighbouring slots, not a chain of nodes).
+class KimlikDizini {
+public:
+    KimlikDizini() = default;
+    KimlikDizini(const KimlikDizini&) = default;
+    KimlikDizini& operator=(const KimlikDizini&) = default;
+    KimlikDizini(KimlikDizini&& o) noexcept
+        : g_(std::move(o.g_)), n_(std::exchange(o.n_, 0)), bit_(std::exchange(o.bit_, 0)) {}
+    KimlikDizini& operator=(KimlikDizini&& o) noexcept {
+        g_ = std::move(o.g_);
+        n_ = std::exchange(o.n_, 0);
+        bit_ = std::exchange(o.bit_, 0);
+        return *this;
+    }
+    const std::size_t* bul(std::int64_t kimlik) const {
+        if (g_.empty()) return nullptr;
+        for (std::size_t i = ideal_(kimlik);; i = (i + 1) & maske_()) {
+            if (!g_[i].dolu) return nullptr;
+            if (g_[i].kimlik == kimlik) return &g_[i].yer;
+        }
+    }
+    // Adds, or moves an id to another place.
+    void koy(std::int64_t kimlik, std::size_t yer);
+    void sil(std::int64_t kimlik);
+    void temizle() {
+        g_.clear();
+        n_ = 0;
+    }
+
+private:
+    struct Yuva {
+        std::int64_t kimlik = 0;
+        std::size_t yer = 0;
+        bool dolu = false;
+    };
+    std::size_t maske_() const { return g_.size() - 1; }
+    std::size_t ideal_(std::int64_t k) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> (64 - bit_)) & maske_();
+    }
+    void buyut_();
+    std::vector<Yuva> g_;
+    std::size_t n_ = 0;
+    unsigned bit_ = 0;
+};
+
 // Map id → record that keeps insertion order (the order records are written to
 // the file) with a hash index for lookups.
 class KimlikTablosu {
@@ -233,12 +279,12 @@ public:
     std::size_t size() const { return ogeler_.size(); }
     bool empty() const { return ogeler_.empty(); }
 
-    bool icerir(std::int64_t kimlik) const { return dizin_.count(kimlik) != 0; }
+    bool icerir(std::int64_t kimlik) const { return dizin_.bul(kimlik) != nullptr; }
     // Place of the record in the table's order; none for an unknown id.
     std::optional<std::size_t> yeri(std::int64_t kimlik) const {
-        auto it = dizin_.find(kimlik);
-        if (it == dizin_.end()) return std::nullopt;
-        return it->second;
+        const std::size_t* y = dizin_.bul(kimlik);
+        if (!y) return std::nullopt;
+        return *y;
     }
     Deger* bul(std::int64_t kimlik);
     const Deger* bul(std::int64_t kimlik) const;
@@ -269,7 +315,7 @@ public:
 
 private:
     std::vector<Oge> ogeler_;
-    std::unordered_map<std::int64_t, std::size_t> dizin_;
+    KimlikDizini dizin_;
     std::uint64_t nesil_ = yeni_nesil();
     std::vector<std::uint64_t> isaretler_;
     std::uint64_t hepsi_ = 0;

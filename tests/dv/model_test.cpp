@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -498,4 +499,34 @@ TEST(Islem, DegerDondurenBlok) {
     Proje p;
     const int sonuc = p.islem(QStringLiteral("A"), [] { return 42; });
     EXPECT_EQ(sonuc, 42);
+}
+
+// The id index against a plain map: adding, replacing and removing in a
+// shuffled order (ids that crowd into neighbouring slots among them) keeps
+// every place and every absence right.
+TEST(KimlikTablosuDizin, EklemeSilmeDuzMapIleAyni) {
+    std::mt19937 rng(34);
+    KimlikTablosu t;
+    std::vector<std::int64_t> sira;  // ids in table order
+    std::vector<std::int64_t> adaylar;
+    for (std::int64_t i = 1; i <= 3000; ++i) adaylar.push_back(i % 3 ? i : i * 1024);
+    adaylar.push_back(-5);
+    adaylar.push_back(std::numeric_limits<std::int64_t>::max());
+    for (int tur = 0; tur < 20000; ++tur) {
+        const std::int64_t k = adaylar[rng() % adaylar.size()];
+        const bool var = std::find(sira.begin(), sira.end(), k) != sira.end();
+        if (rng() % 3 == 0) {
+            EXPECT_EQ(t.sil(k), var);
+            if (var) sira.erase(std::find(sira.begin(), sira.end(), k));
+        } else {
+            t.koy(k, Deger(tur));
+            if (!var) sira.push_back(k);
+        }
+        if (tur % 997 == 0 || tur == 19999) {
+            ASSERT_EQ(t.size(), sira.size());
+            for (std::size_t i = 0; i < sira.size(); ++i) ASSERT_EQ(t.yeri(sira[i]), i) << sira[i];
+            for (std::int64_t k2 : adaylar)
+                ASSERT_EQ(t.icerir(k2), std::find(sira.begin(), sira.end(), k2) != sira.end()) << k2;
+        }
+    }
 }
