@@ -142,6 +142,18 @@ const Deger* bul(const NesneDizini& d, std::string_view anahtar) {
     return it == d.end() ? nullptr : it->second;
 }
 
+// Asks for the members of an object or the items of an array from memory
+// ahead of their use.
+void onden_iste(const Deger& d) {
+    if (const auto* u = d.get_ptr<const Deger::object_t*>()) {
+        __builtin_prefetch(u->data());
+        __builtin_prefetch(reinterpret_cast<const char*>(u->data()) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(u->data()) + 128);
+    } else if (const auto* a = d.get_ptr<const Deger::array_t*>()) {
+        __builtin_prefetch(a->data());
+    }
+}
+
 // The two ends of a wire record, found in one walk over its members.
 std::pair<const Deger*, const Deger*> tel_uclari(const Deger& tel) {
     const Deger *a = nullptr, *b = nullptr;
@@ -456,7 +468,18 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     // Wires, whatever their kind.
     std::vector<std::pair<std::int64_t, int>> tel_dugum;
     tel_dugum.reserve(proje.teller.size());
-    for (const auto& [kimlik, t] : proje.teller) {
+    // The records lie apart on the heap: the members of the wires ahead, and
+    // the end arrays of the nearer ones, are asked for before they are read.
+    const auto tel_bas = proje.teller.begin();
+    const std::size_t tel_sayisi = proje.teller.size();
+    for (std::size_t n = 0; n < tel_sayisi; ++n) {
+        if (n + 8 < tel_sayisi) onden_iste(tel_bas[std::ptrdiff_t(n + 8)].second);
+        if (n + 4 < tel_sayisi) {
+            const auto [oa, ob] = tel_uclari(tel_bas[std::ptrdiff_t(n + 4)].second);
+            if (oa) onden_iste(*oa);
+            if (ob) onden_iste(*ob);
+        }
+        const auto& [kimlik, t] = tel_bas[std::ptrdiff_t(n)];
         const auto [ua, ub] = tel_uclari(t);
         const int da = uc_coz(kimlik, 'a', ua);
         const int db = uc_coz(kimlik, 'b', ub);
