@@ -5,7 +5,6 @@
 #include <QUuid>
 
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -137,51 +136,6 @@ bool kod_sirasi(const QString& a, const QString& b) {
         return duzelt(x) < duzelt(y);
     }
     return a.size() < b.size();
-}
-
-// ---- KimlikDizini -----------------------------------------------------------------
-
-void KimlikDizini::buyut_() {
-    std::vector<Yuva> eski(g_.empty() ? 16 : g_.size() * 2);
-    eski.swap(g_);
-    bit_ = static_cast<unsigned>(std::countr_zero(g_.size()));
-    for (const Yuva& y : eski) {
-        if (!y.dolu) continue;
-        std::size_t i = ideal_(y.kimlik);
-        while (g_[i].dolu) i = (i + 1) & maske_();
-        g_[i] = y;
-    }
-}
-
-void KimlikDizini::koy(std::int64_t kimlik, std::size_t yer) {
-    if ((n_ + 1) * 2 > g_.size()) buyut_();
-    std::size_t i = ideal_(kimlik);
-    for (; g_[i].dolu; i = (i + 1) & maske_())
-        if (g_[i].kimlik == kimlik) {
-            g_[i].yer = yer;
-            return;
-        }
-    g_[i] = {kimlik, yer, true};
-    ++n_;
-}
-
-void KimlikDizini::sil(std::int64_t kimlik) {
-    if (g_.empty()) return;
-    std::size_t i = ideal_(kimlik);
-    for (; g_[i].dolu; i = (i + 1) & maske_())
-        if (g_[i].kimlik == kimlik) break;
-    if (!g_[i].dolu) return;
-    // The entries after it move back, so that no search stops short.
-    g_[i] = Yuva{};
-    --n_;
-    for (std::size_t j = (i + 1) & maske_(); g_[j].dolu; j = (j + 1) & maske_()) {
-        const std::size_t ideal = ideal_(g_[j].kimlik);
-        const bool yerinde = i <= j ? (i < ideal && ideal <= j) : (i < ideal || ideal <= j);
-        if (yerinde) continue;
-        g_[i] = g_[j];
-        g_[j] = Yuva{};
-        i = j;
-    }
 }
 
 // ---- KimlikTablosu ----------------------------------------------------------------

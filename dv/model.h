@@ -3,6 +3,7 @@
 // named transaction (`islem`), which is one undo step.
 #pragma once
 
+#include "tesmar_ortak/acik_tablo.h"
 #include "tesmar_ortak/hata.h"
 #include "tesmar_ortak/json.h"
 #include "dv/semboller.h"  // pages and placed items
@@ -205,31 +206,17 @@ std::optional<Metin> potansiyel_adi_kurali(const Deger& sembol, bool gecis, cons
 // two neighbouring slots, not a chain of nodes).
 class KimlikDizini {
 public:
-    KimlikDizini() = default;
-    KimlikDizini(const KimlikDizini&) = default;
-    KimlikDizini& operator=(const KimlikDizini&) = default;
-    KimlikDizini(KimlikDizini&& o) noexcept
-        : g_(std::move(o.g_)), n_(std::exchange(o.n_, 0)), bit_(std::exchange(o.bit_, 0)) {}
-    KimlikDizini& operator=(KimlikDizini&& o) noexcept {
-        g_ = std::move(o.g_);
-        n_ = std::exchange(o.n_, 0);
-        bit_ = std::exchange(o.bit_, 0);
-        return *this;
-    }
     const std::size_t* bul(std::int64_t kimlik) const {
-        if (g_.empty()) return nullptr;
-        for (std::size_t i = ideal_(kimlik);; i = (i + 1) & maske_()) {
-            if (!g_[i].dolu) return nullptr;
-            if (g_[i].kimlik == kimlik) return &g_[i].yer;
-        }
+        const std::size_t i = t_.yer(static_cast<std::uint64_t>(kimlik));
+        return i == Tablo::YOK ? nullptr : &t_.yuvalar()[i].yer;
     }
     // Adds, or moves an id to another place.
-    void koy(std::int64_t kimlik, std::size_t yer);
-    void sil(std::int64_t kimlik);
-    void temizle() {
-        g_.clear();
-        n_ = 0;
+    void koy(std::int64_t kimlik, std::size_t yer) {
+        bool yeni = false;
+        t_.yuvalar()[t_.ac(static_cast<std::uint64_t>(kimlik), yeni)] = {kimlik, yer, true};
     }
+    void sil(std::int64_t kimlik) { t_.sil(static_cast<std::uint64_t>(kimlik)); }
+    void temizle() { t_.temizle(); }
 
 private:
     struct Yuva {
@@ -237,14 +224,15 @@ private:
         std::size_t yer = 0;
         bool dolu = false;
     };
-    std::size_t maske_() const { return g_.size() - 1; }
-    std::size_t ideal_(std::int64_t k) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> (64 - bit_)) & maske_();
-    }
-    void buyut_();
-    std::vector<Yuva> g_;
-    std::size_t n_ = 0;
-    unsigned bit_ = 0;
+    struct Kural {
+        static bool dolu(const Yuva& y) { return y.dolu; }
+        static std::uint64_t anahtar(const Yuva& y) { return static_cast<std::uint64_t>(y.kimlik); }
+        static std::size_t ideal(std::uint64_t k, unsigned bit) {
+            return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bit));
+        }
+    };
+    using Tablo = tesmar_ortak::acik_tablo::Tablo<Yuva, Kural, 1, 2>;
+    Tablo t_;
 };
 
 // Map id → record that keeps insertion order (the order records are written to

@@ -438,71 +438,20 @@ Varlik& Duzen::tarama_ekle(const Ozellikler& oz) {
 }
 
 // ---------------------------------------------------------------- handle table
-size_t KulpTablosu::yer_(uint64_t k) const {
-    if (g_.empty()) return YOK;
-    const size_t maske = g_.size() - 1;
-    for (size_t i = ideal_(k);; i = (i + 1) & maske) {
-        const Girdi& g = g_[i];
-        if (!g.second) return YOK;
-        if (g.first == k) return i;
-    }
-}
-
-void KulpTablosu::buyut_(size_t n) {
-    size_t boy = g_.empty() ? 16 : g_.size();
-    while (n * 8 > boy * 7) boy *= 2;
-    if (boy == g_.size()) return;
-    std::vector<Girdi> eski(boy);
-    eski.swap(g_);
-    bit_ = static_cast<unsigned>(std::countr_zero(boy));
-    const size_t maske = boy - 1;
-    for (Girdi& g : eski) {
-        if (!g.second) continue;
-        size_t i = ideal_(g.first);
-        while (g_[i].second) i = (i + 1) & maske;
-        g_[i] = std::move(g);
-    }
-}
-
-void KulpTablosu::reserve(size_t n) { buyut_(n); }
-
 bool KulpTablosu::emplace(uint64_t k, VarlikPtr v) {
-    buyut_(n_ + 1);
-    const size_t maske = g_.size() - 1;
-    size_t i = ideal_(k);
-    for (; g_[i].second; i = (i + 1) & maske)
-        if (g_[i].first == k) return false;
-    g_[i].first = k;
-    g_[i].second = std::move(v);
-    ++n_;
+    bool yeni = false;
+    const size_t i = t_.ac(k, yeni);
+    if (!yeni) return false;
+    g_()[i].first = k;
+    g_()[i].second = std::move(v);
     return true;
 }
 
 void KulpTablosu::koy(uint64_t k, VarlikPtr v) {
-    if (const size_t i = yer_(k); i != YOK) {
-        g_[i].second = std::move(v);
-        return;
-    }
-    emplace(k, std::move(v));
-}
-
-size_t KulpTablosu::erase(uint64_t k) {
-    size_t i = yer_(k);
-    if (i == YOK) return 0;
-    const size_t maske = g_.size() - 1;
-    // Entries after the gap move back into it unless that would put them
-    // before their own place.
-    for (size_t j = (i + 1) & maske; g_[j].second; j = (j + 1) & maske) {
-        const size_t h = ideal_(g_[j].first);
-        const bool kalir = i <= j ? (i < h && h <= j) : (i < h || h <= j);
-        if (kalir) continue;
-        g_[i] = std::move(g_[j]);
-        i = j;
-    }
-    g_[i].first = 0;
-    g_[i].second.reset();
-    --n_;
-    return 1;
+    bool yeni = false;
+    const size_t i = t_.ac(k, yeni);
+    g_()[i].first = k;
+    g_()[i].second = std::move(v);
 }
 
 // ---------------------------------------------------------------- document

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "sl/dxf/varlik.h"
+#include "tesmar_ortak/acik_tablo.h"
 
 namespace sl::dxf {
 
@@ -224,44 +225,45 @@ public:
     using iterator = Gezici<Girdi>;
     using const_iterator = Gezici<const Girdi>;
 
-    size_t size() const { return n_; }
-    bool empty() const { return n_ == 0; }
-    iterator begin() { return {g_.data(), g_.data() + g_.size()}; }
-    iterator end() { return {g_.data() + g_.size(), g_.data() + g_.size()}; }
-    const_iterator begin() const { return {g_.data(), g_.data() + g_.size()}; }
-    const_iterator end() const { return {g_.data() + g_.size(), g_.data() + g_.size()}; }
+    size_t size() const { return t_.size(); }
+    bool empty() const { return t_.size() == 0; }
+    iterator begin() { return {g_().data(), g_().data() + g_().size()}; }
+    iterator end() { return {g_().data() + g_().size(), g_().data() + g_().size()}; }
+    const_iterator begin() const { return {g_().data(), g_().data() + g_().size()}; }
+    const_iterator end() const { return {g_().data() + g_().size(), g_().data() + g_().size()}; }
     iterator find(uint64_t k) {
-        const size_t i = yer_(k);
-        return i == YOK ? end() : iterator(g_.data() + i, g_.data() + g_.size());
+        const size_t i = t_.yer(k);
+        return i == Tablo::YOK ? end() : iterator(g_().data() + i, g_().data() + g_().size());
     }
     const_iterator find(uint64_t k) const {
-        const size_t i = yer_(k);
-        return i == YOK ? end() : const_iterator(g_.data() + i, g_.data() + g_.size());
+        const size_t i = t_.yer(k);
+        return i == Tablo::YOK ? end() : const_iterator(g_().data() + i, g_().data() + g_().size());
     }
-    size_t count(uint64_t k) const { return yer_(k) == YOK ? 0 : 1; }
+    size_t count(uint64_t k) const { return t_.yer(k) == Tablo::YOK ? 0 : 1; }
     // Adds when the handle is free; true when added.
     bool emplace(uint64_t k, VarlikPtr v);
     // Adds or replaces.
     void koy(uint64_t k, VarlikPtr v);
-    size_t erase(uint64_t k);
+    size_t erase(uint64_t k) { return t_.sil(k) ? 1 : 0; }
     void erase(iterator it) { erase(it->first); }
-    void reserve(size_t n);
+    // Room for n entries (they fill at most 7/8 of the slots).
+    void reserve(size_t n) { t_.buyut(n); }
 
 private:
-    static constexpr size_t YOK = SIZE_MAX;
-    // The low bits of the handle as they are (handles mostly follow one
-    // another, and so do their slots), shifted by a mix of the high bits.
-    size_t ideal_(uint64_t k) const {
-        const uint64_t ust = ((k >> bit_) * 0x9E3779B97F4A7C15ull) >> (64 - bit_);
-        return static_cast<size_t>((k + ust) & (g_.size() - 1));
-    }
-    size_t yer_(uint64_t k) const;
-    // Grows so that n entries fill at most 7/8 of the slots.
-    void buyut_(size_t n);
+    struct Kural {
+        static bool dolu(const Girdi& g) { return g.second != nullptr; }
+        static uint64_t anahtar(const Girdi& g) { return g.first; }
+        // The low bits of the handle as they are (handles mostly follow one
+        // another, and so do their slots), shifted by a mix of the high bits.
+        static size_t ideal(uint64_t k, unsigned bit) {
+            return static_cast<size_t>(k + (((k >> bit) * 0x9E3779B97F4A7C15ull) >> (64 - bit)));
+        }
+    };
+    using Tablo = tesmar_ortak::acik_tablo::Tablo<Girdi, Kural, 7, 8>;
+    std::vector<Girdi>& g_() { return t_.yuvalar(); }
+    const std::vector<Girdi>& g_() const { return t_.yuvalar(); }
 
-    std::vector<Girdi> g_;
-    size_t n_ = 0;
-    unsigned bit_ = 4;  // slots: 2^bit_
+    Tablo t_;
 };
 
 struct KurtarmaSonucu;
