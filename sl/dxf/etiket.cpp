@@ -461,6 +461,31 @@ std::optional<uint64_t> kulp_oku(std::string_view s) {
     return x;
 }
 
+bool duz_ascii(std::string_view d) {
+    // Eight bytes at a time.
+    constexpr uint64_t BIR = 0x0101010101010101ull, UST = 0x8080808080808080ull;
+    auto bayt_var = [](uint64_t w, unsigned char c) {
+        const uint64_t x = w ^ (BIR * c);
+        return ((x - BIR) & ~x & UST) != 0;
+    };
+    auto temiz = [&](uint64_t w) { return !(w & UST) && !bayt_var(w, '\n') && !bayt_var(w, '\r'); };
+    const char* p = d.data();
+    const size_t n = d.size();
+    uint64_t w = 0;
+    if (n >= 8) {
+        // Whole words, the last one overlapping the one before.
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (!temiz(w)) return false;
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        return temiz(w);
+    }
+    // Under eight bytes: put together in a word (the rest stays zero).
+    if (n) std::memcpy(&w, p, n);
+    return temiz(w);
+}
+
 std::string_view kulp_yaz(char (&b)[16], uint64_t k) {
     char* p = b + sizeof b;
     do {

@@ -205,6 +205,8 @@ bool kod_sayfasinda_var(std::string_view utf8, std::string_view kod_sayfasi);
 std::string unicode_coz(std::string_view s);
 // True when the text is valid UTF-8.
 bool gecerli_utf8(std::string_view s);
+// Plain ASCII without line breaks (CR or LF): a value read or written as it stands.
+bool duz_ascii(std::string_view s);
 void utf8_ekle(std::string& hedef, uint32_t kp);
 // Longest value of a text group (2049 bytes) and of an XDATA string (code 1000, 255 bytes).
 inline constexpr size_t METIN_SINIRI = 2049;

@@ -439,12 +439,6 @@ private:
 // Files from this size on are read with OnOkuyucu.
 constexpr size_t ON_OKUMA_SINIRI = size_t{1} << 20;
 
-// Plain ASCII without carriage returns (a stray CR inside a value becomes a space).
-bool ascii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\r') return false;
-    return true;
-}
 
 // Version and code page from the header, before the real pass.
 void on_tarama(std::string_view veri, const DosyaOkuyucu* dosya, off_t bas, std::string& surum,
@@ -571,7 +565,8 @@ void Yukleyici::deger_ekle(EtiketListesi& et, const Ham& t) {
         }
         break;
     default:
-        if (!ascii(d)) {
+        // Values hold no LF: a CR or a byte over 127 needs a closer look.
+        if (!duz_ascii(d)) {
             std::string s;
             if (d.find('\r') != std::string_view::npos) {
                 std::string temiz(d);

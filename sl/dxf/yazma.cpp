@@ -19,7 +19,7 @@ public:
         }
         // A text value never runs over the longest value of its group.
         const size_t sinir = kod == 1000 ? XDATA_METIN_SINIRI : METIN_SINIRI;
-        if (d.size() <= sinir && duz(d)) {
+        if (d.size() <= sinir && duz_ascii(d)) {
             o_ += d;
         } else {
             std::string temiz(d);
@@ -64,31 +64,6 @@ private:
     }();
 
 public:
-
-    // Plain ASCII without line breaks: written as it stands. Eight bytes at a time.
-    static bool duz(std::string_view d) {
-        constexpr uint64_t BIR = 0x0101010101010101ull, UST = 0x8080808080808080ull;
-        auto bayt_var = [](uint64_t w, unsigned char c) {
-            const uint64_t x = w ^ (BIR * c);
-            return ((x - BIR) & ~x & UST) != 0;
-        };
-        auto temiz = [&](uint64_t w) { return !(w & UST) && !bayt_var(w, '\n') && !bayt_var(w, '\r'); };
-        const char* p = d.data();
-        const size_t n = d.size();
-        uint64_t w = 0;
-        if (n >= 8) {
-            // Whole words, the last one overlapping the one before.
-            for (size_t i = 0; i + 8 < n; i += 8) {
-                std::memcpy(&w, p + i, 8);
-                if (!temiz(w)) return false;
-            }
-            std::memcpy(&w, p + n - 8, 8);
-            return temiz(w);
-        }
-        // Under eight bytes: put together in a word (the rest stays zero).
-        std::memcpy(&w, p, n);
-        return temiz(w);
-    }
 
     // R12 knows no subclass markers, application groups, pointers or the newer attributes.
     static bool r12_disi(int k) {
