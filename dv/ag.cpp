@@ -5,13 +5,19 @@
 #include "tesmar_ortak/sayi.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +36,22 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(
 
 // ---- Symbol library, in UTF-8, built once ---------------------------------------
 
+// A short text packed into one number (terminal keys: "13", "A1", "L1");
+// a longer one keeps its view and is compared as text.
+struct KisaMetin {
+    std::uint64_t paket = 0;
+    std::size_t boy = 0;
+    std::string_view metin;  // for texts longer than the packet
+    KisaMetin() = default;
+    explicit KisaMetin(std::string_view m) : boy(m.size()), metin(m) {
+        if (boy <= sizeof paket) std::memcpy(&paket, m.data(), boy);
+    }
+    // `kendi` is the text this one was made from, for the long case.
+    bool ayni(const KisaMetin& o, std::string_view kendi) const {
+        return boy == o.boy && (boy <= sizeof paket ? paket == o.paket : kendi == o.metin);
+    }
+};
+
 struct TurBilgisi {
     std::string ad;
     std::string rol;
@@ -37,18 +59,17 @@ struct TurBilgisi {
     std::vector<std::pair<std::string, std::string>> uclar;  // key, default name
     std::vector<std::string> ek;
     std::vector<std::pair<std::string, int>> kontak;
+    std::vector<KisaMetin> uc_anahtarlari;  // the keys of `uclar`, packed
     bool gecis_ = false, klemens_ = false;  // from `rol`, asked for every symbol
     bool gecis() const { return gecis_; }
     bool klemens() const { return klemens_; }
-    // Position of terminal key `k` in `uclar`, -1 when missing. Keys are
-    // short and many share a length: the first letter is looked at first.
-    int uc_sirasi(std::string_view k) const {
-        for (std::size_t i = 0; i < uclar.size(); ++i) {
-            const std::string& u = uclar[i].first;
-            if (u.size() == k.size() && (k.empty() || u[0] == k[0]) && std::string_view(u) == k) return int(i);
-        }
+    // Position of terminal key `k` in `uclar`, -1 when missing.
+    int uc_sirasi(const KisaMetin& k) const {
+        for (std::size_t i = 0; i < uc_anahtarlari.size(); ++i)
+            if (uc_anahtarlari[i].ayni(k, uclar[i].first)) return int(i);
         return -1;
     }
+    int uc_sirasi(std::string_view k) const { return uc_sirasi(KisaMetin(k)); }
 };
 
 // Hash of texts that also takes views, so lookups need no copy.
@@ -68,7 +89,11 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
             b.gecis_ = b.rol == "gecis";
             b.klemens_ = b.rol == "klemens";
             if (s.sabit_ad) b.sabit_ad = u8(*s.sabit_ad);
-            for (const auto& [k, uc] : s.uclar) b.uclar.emplace_back(u8(k), u8(uc.ad));
+            for (const auto& [k, uc] : s.uclar) {
+                b.uclar.emplace_back(u8(k), u8(uc.ad));
+                b.uc_anahtarlari.emplace_back(b.uclar.back().first);
+                b.uc_anahtarlari.back().metin = {};  // the view would not survive the moves
+            }
             for (const QString& e : s.ek) b.ek.push_back(u8(e));
             for (const auto& [k, n] : s.kontak) b.kontak.emplace_back(u8(k), n);
             t.emplace(u8(anahtar), std::move(b));
@@ -277,6 +302,117 @@ QString liste_metni(const QStringList& l) {
     return u'[' + parcalar.join(QStringLiteral(", ")) + u']';
 }
 
+// A wire end as read ahead: the stored reference, its form and id and, for a
+// symbol terminal, the symbol's place in its table and the terminal key.
+struct OkunanUc {
+    const Deger* ref;  // none: the wire has no such member
+    std::int64_t kimlik;
+    std::int64_t yer;  // symbol: its place; point: 0 when it exists; -1: missing
+    std::uint64_t paket;
+    std::uint32_t boy;
+    Ref::Bicim bicim;
+
+    // The terminal key; a long one is seen again in the reference.
+    KisaMetin anahtar() const {
+        KisaMetin k;
+        k.paket = paket;
+        k.boy = boy;
+        if (boy > sizeof paket) k.metin = ref_coz(*ref).anahtar;
+        return k;
+    }
+};
+
+// Reads the ends of wires [bas, son) of the table.
+void uclari_oku(const Proje& proje, std::size_t bas, std::size_t son, std::array<OkunanUc, 2>* cikti) noexcept {
+    const auto teller = proje.teller.begin();
+    auto oku = [&](const Deger* r, OkunanUc& u) {
+        u = {r, 0, -1, 0, 0, Ref::Bozuk};
+        if (!r) return;
+        const Ref c = ref_coz(*r);
+        u.bicim = c.bicim;
+        u.kimlik = c.kimlik;
+        if (c.bicim == Ref::S) {
+            if (auto y = proje.semboller.yeri(c.kimlik)) u.yer = std::int64_t(*y);
+            const KisaMetin k(c.anahtar);
+            u.paket = k.paket;
+            u.boy = std::uint32_t(std::min<std::size_t>(k.boy, UINT32_MAX));
+        } else if (c.bicim == Ref::N) {
+            if (proje.noktalar.icerir(c.kimlik)) u.yer = 0;
+        }
+    };
+    // The records lie apart on the heap: the members of the wires ahead, and
+    // the end arrays of the nearer ones, are asked for before they are read.
+    for (std::size_t n = bas; n < son; ++n) {
+        if (n + 8 < son) onden_iste(teller[std::ptrdiff_t(n + 8)].second);
+        if (n + 4 < son) {
+            const auto [oa, ob] = tel_uclari(teller[std::ptrdiff_t(n + 4)].second);
+            if (oa) onden_iste(*oa);
+            if (ob) onden_iste(*ob);
+        }
+        const auto [ua, ub] = tel_uclari(teller[std::ptrdiff_t(n)].second);
+        oku(ua, cikti[n][0]);
+        oku(ub, cikti[n][1]);
+    }
+}
+
+// Jobs run side by side, each on a thread of its own but the first, which
+// the caller runs (as any job no thread could be started for); `yap`
+// returns when all are done and passes on the first error of a job.
+class Birlikte {
+public:
+    void ekle(std::function<void()> is) { isler_.push_back({std::move(is), nullptr}); }
+    void yap() {
+        std::vector<std::thread> threadler;
+        std::vector<Is*> kalan;
+        for (std::size_t i = 0; i < isler_.size(); ++i) {
+            if (i > 0) try {
+                    threadler.emplace_back([is = &isler_[i]] { is->calistir(); });
+                    continue;
+                } catch (const std::system_error&) {
+                }
+            kalan.push_back(&isler_[i]);
+        }
+        for (Is* is : kalan) is->calistir();
+        for (std::thread& t : threadler) t.join();
+        std::vector<Is> isler;
+        isler.swap(isler_);
+        for (const Is& is : isler)
+            if (is.hata) std::rethrow_exception(is.hata);
+    }
+
+    // Shares of `n` items of at least `en_az` each, no more than `en_cok`:
+    // `is(bas, son)` is added for each.
+    template <class F>
+    void paylastir(std::size_t n, std::size_t en_az, std::size_t en_cok, F is) {
+        const std::size_t pay =
+            std::clamp<std::size_t>(n / std::max<std::size_t>(en_az, 1), 1, std::max<std::size_t>(en_cok, 1));
+        for (std::size_t i = 0; i < pay; ++i) {
+            const std::size_t bas = n * i / pay, son = n * (i + 1) / pay;
+            if (bas < son) ekle([is, bas, son] { is(bas, son); });
+        }
+    }
+
+private:
+    struct Is {
+        std::function<void()> f;
+        std::exception_ptr hata;
+        void calistir() noexcept {
+            try {
+                f();
+            } catch (...) {
+                hata = std::current_exception();
+            }
+        }
+    };
+    std::vector<Is> isler_;
+};
+
+// Threads worth starting for work of a few milliseconds.
+std::size_t is_parcasi() {
+    static const std::size_t n = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return n;
+}
+
 // ---- Union-find over node indices ---------------------------------------------------
 
 // Nodes are numbered in first-seen order; that order fixes the order of the nets.
@@ -381,11 +517,34 @@ QString metinden(std::string_view m) {
 }
 
 std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
+    // Read first, side by side on a large project (the jobs touch different
+    // records): the ends of the wires, the type and designation of the symbols.
+    const std::size_t tel_sayisi = proje.teller.size(), sembol_sayisi = proje.semboller.size();
+    const auto okunan = std::make_unique_for_overwrite<std::array<OkunanUc, 2>[]>(tel_sayisi);
+    std::vector<SembolGorunumu> gorunumler(sembol_sayisi);
+    {
+        Birlikte is;
+        const auto semboller = proje.semboller.begin();
+        is.paylastir(sembol_sayisi, 2000, is_parcasi(), [&](std::size_t bas, std::size_t son) {
+            for (std::size_t n = bas; n < son; ++n) gorunumler[n] = sembol_gor(semboller[std::ptrdiff_t(n)].second);
+        });
+        is.paylastir(tel_sayisi, 2000, is_parcasi(),
+                     [&](std::size_t bas, std::size_t son) { uclari_oku(proje, bas, son, okunan.get()); });
+        is.yap();
+    }
+
+    // Terminals of all symbols: an upper bound of the nodes.
+    std::size_t uc_sayisi = 0;
+    for (const SembolGorunumu& g : gorunumler)
+        if (g.tb) uc_sayisi += g.tb->uclar.size();
     Birlesim uf;
+    uf.ust.reserve(uc_sayisi);
     // Text of each node (kept by the index); empty for junction points.
     std::vector<std::string_view> metinler;
+    metinler.reserve(uc_sayisi);
     std::vector<char> nokta_mi;
-    MetinDizini metin_dizini(proje.semboller.size() * 3);
+    nokta_mi.reserve(uc_sayisi);
+    MetinDizini metin_dizini(uc_sayisi);
     std::unordered_map<std::int64_t, int> nokta_dizini;
 
     auto metin_dugumu = [&](std::string_view anahtar) {
@@ -399,13 +558,15 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     // Terminals: every terminal of every symbol, wired or not; symbols by
     // their place in the table.
     std::vector<const TurBilgisi*> sembol_turu;
-    sembol_turu.reserve(proje.semboller.size());
+    sembol_turu.reserve(sembol_sayisi);
     std::vector<int> uc_dugumleri;
+    uc_dugumleri.reserve(uc_sayisi);
     std::vector<std::size_t> sembol_ilk;  // first entry in `uc_dugumleri`
-    sembol_ilk.reserve(proje.semboller.size());
+    sembol_ilk.reserve(sembol_sayisi);
     std::string anahtar;
-    for (const auto& [kimlik, s] : proje.semboller) {
-        const SembolGorunumu g = sembol_gor(s);
+    for (std::size_t n = 0; n < sembol_sayisi; ++n) {
+        const Deger& s = proje.semboller.begin()[std::ptrdiff_t(n)].second;
+        const SembolGorunumu& g = gorunumler[n];
         const TurBilgisi* tb = g.tb;
         sembol_turu.push_back(tb);
         sembol_ilk.push_back(uc_dugumleri.size());
@@ -431,28 +592,24 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     auto sorunu = std::make_shared<Hesap>();
     sorunu->bagli_uc.assign(uc_dugumleri.size(), 0);
     // Node of one wire end, or -1 (recorded as a bad end).
-    auto uc_coz = [&](std::int64_t tel, char hangi, const Deger* r) -> int {
-        static const Deger bos;
-        const Deger& ref = r ? *r : bos;
-        const Ref c = ref_coz(ref);
+    auto uc_coz = [&](std::int64_t tel, char hangi, const OkunanUc& u) -> int {
         UcSorunu sorun = UcSorunu::Okunamiyor;
-        if (c.bicim == Ref::S) {
-            const std::optional<std::size_t> yer = proje.semboller.yeri(c.kimlik);
-            const TurBilgisi* tb = yer ? sembol_turu[*yer] : nullptr;
-            if (!yer) sorun = UcSorunu::SembolYok;
+        if (u.bicim == Ref::S) {
+            const TurBilgisi* tb = u.yer >= 0 ? sembol_turu[std::size_t(u.yer)] : nullptr;
+            if (u.yer < 0) sorun = UcSorunu::SembolYok;
             else if (!tb) sorun = UcSorunu::TurYok;
-            else if (int i = tb->uc_sirasi(c.anahtar); i < 0) sorun = UcSorunu::UcAnahtariYok;
+            else if (int i = tb->uc_sirasi(u.anahtar()); i < 0) sorun = UcSorunu::UcAnahtariYok;
             else {
-                const std::size_t u = sembol_ilk[*yer] + std::size_t(i);
-                sorunu->bagli_uc[u] = 1;
-                return uc_dugumleri[u];
+                const std::size_t n = sembol_ilk[std::size_t(u.yer)] + std::size_t(i);
+                sorunu->bagli_uc[n] = 1;
+                return uc_dugumleri[n];
             }
-        } else if (c.bicim == Ref::N) {
-            if (!proje.noktalar.icerir(c.kimlik)) {
+        } else if (u.bicim == Ref::N) {
+            if (u.yer < 0) {
                 sorun = UcSorunu::NoktaYok;
             } else {
-                ++sorunu->nokta_derece[c.kimlik];
-                auto [it, yeni] = nokta_dizini.try_emplace(c.kimlik, 0);
+                ++sorunu->nokta_derece[u.kimlik];
+                auto [it, yeni] = nokta_dizini.try_emplace(u.kimlik, 0);
                 if (yeni) {
                     it->second = uf.ekle();
                     metinler.push_back({});
@@ -461,28 +618,19 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
                 return it->second;
             }
         }
-        sorunu->bozuklar.push_back({tel, hangi, sorun, ref});
+        static const Deger bos;
+        sorunu->bozuklar.push_back({tel, hangi, sorun, u.ref ? *u.ref : bos});
         return -1;
     };
 
     // Wires, whatever their kind.
     std::vector<std::pair<std::int64_t, int>> tel_dugum;
-    tel_dugum.reserve(proje.teller.size());
-    // The records lie apart on the heap: the members of the wires ahead, and
-    // the end arrays of the nearer ones, are asked for before they are read.
+    tel_dugum.reserve(tel_sayisi);
     const auto tel_bas = proje.teller.begin();
-    const std::size_t tel_sayisi = proje.teller.size();
     for (std::size_t n = 0; n < tel_sayisi; ++n) {
-        if (n + 8 < tel_sayisi) onden_iste(tel_bas[std::ptrdiff_t(n + 8)].second);
-        if (n + 4 < tel_sayisi) {
-            const auto [oa, ob] = tel_uclari(tel_bas[std::ptrdiff_t(n + 4)].second);
-            if (oa) onden_iste(*oa);
-            if (ob) onden_iste(*ob);
-        }
-        const auto& [kimlik, t] = tel_bas[std::ptrdiff_t(n)];
-        const auto [ua, ub] = tel_uclari(t);
-        const int da = uc_coz(kimlik, 'a', ua);
-        const int db = uc_coz(kimlik, 'b', ub);
+        const std::int64_t kimlik = tel_bas[std::ptrdiff_t(n)].first;
+        const int da = uc_coz(kimlik, 'a', okunan[n][0]);
+        const int db = uc_coz(kimlik, 'b', okunan[n][1]);
         if (da >= 0 && db >= 0) uf.birlestir(da, db);
         if (da >= 0) tel_dugum.emplace_back(kimlik, da);
         else if (db >= 0) tel_dugum.emplace_back(kimlik, db);
@@ -513,23 +661,32 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
         else ++sayilar[std::size_t(n)].uc;
     }
     for (const auto& [tel, d] : tel_dugum) ++sayilar[std::size_t(dugum_net[std::size_t(d)])].tel;
-    std::vector<std::shared_ptr<Net>> yeni;
-    yeni.reserve(sayilar.size());
-    for (const Sayilar& s : sayilar) {
-        auto net = std::make_shared<Net>();
-        if (s.uc) net->uclar.reserve(s.uc);
-        if (s.potansiyel) net->potansiyeller.reserve(s.potansiyel);
-        if (s.tel) net->teller.reserve(s.tel);
-        yeni.push_back(std::move(net));
+    // Each net is made by one job, from the nodes and wires of its nets.
+    std::vector<std::shared_ptr<Net>> yeni(sayilar.size());
+    {
+        Birlikte is;
+        is.paylastir(sayilar.size(), 600, is_parcasi(), [&](std::size_t bas, std::size_t son) {
+            for (std::size_t n = bas; n < son; ++n) {
+                const Sayilar& s = sayilar[n];
+                auto net = std::make_shared<Net>();
+                if (s.uc) net->uclar.reserve(s.uc);
+                if (s.potansiyel) net->potansiyeller.reserve(s.potansiyel);
+                if (s.tel) net->teller.reserve(s.tel);
+                yeni[n] = std::move(net);
+            }
+            auto bende = [&](int n) { return std::size_t(n) >= bas && std::size_t(n) < son; };
+            for (std::size_t d = 0; d < dugum_sayisi; ++d) {
+                if (nokta_mi[d] || !bende(dugum_net[d])) continue;
+                Net& net = *yeni[std::size_t(dugum_net[d])];
+                const std::string_view m = metinler[d];
+                if (potansiyel_mi(d)) net.potansiyeller << metinden(m.substr(2));
+                else net.uclar << metinden(m);
+            }
+            for (const auto& [tel, d] : tel_dugum)
+                if (const int n = dugum_net[std::size_t(d)]; bende(n)) yeni[std::size_t(n)]->teller.push_back(tel);
+        });
+        is.yap();
     }
-    for (std::size_t d = 0; d < dugum_sayisi; ++d) {
-        if (nokta_mi[d]) continue;
-        Net& net = *yeni[std::size_t(dugum_net[d])];
-        const std::string_view m = metinler[d];
-        if (potansiyel_mi(d)) net.potansiyeller << metinden(m.substr(2));
-        else net.uclar << metinden(m);
-    }
-    for (const auto& [tel, d] : tel_dugum) yeni[std::size_t(dugum_net[std::size_t(d)])]->teller.push_back(tel);
 
     sorunu->netler.assign(yeni.begin(), yeni.end());
     sorunu->sembol_ilk = std::move(sembol_ilk);

@@ -321,6 +321,72 @@ TEST(Netler, BozukUclarHicbirNeteKatilmaz) {
                        }));
 }
 
+// A project large enough to be read in shares side by side gives what its
+// parts give one by one: each copy of a small circuit (names and ids of its
+// own, bad ends among sound ones, a terminal key longer than a packed one)
+// adds its nets and bad ends after those of the copies before it.
+TEST(Netler, BuyukProjeParcalarininToplami) {
+    constexpr int KOPYA = 700;
+    auto kopya = [](Yapi& y, int c) {
+        const std::int64_t o = 1000 * std::int64_t(c);
+        const std::string k = std::to_string(c);
+        auto ad = [&](const char* a) { return std::string(a) + "_" + k; };
+        y.sembol(o + 1, "GECIS", "", 1, 1, Deger::object(), Deger{{"AD", ad("L1")}});
+        y.sembol(o + 2, "SIGORTA1", ad("-F1").c_str());
+        y.sembol(o + 3, "KONTAK_NO", ad("-K1").c_str());
+        y.sembol(o + 4, "BOBIN", ad("-K1").c_str());
+        y.sembol(o + 6, "KLEMENS", ad("-X1").c_str(), 1, 1, Deger{{"U", "3"}, {"A", "3"}});
+        y.sembol(o + 8, "KONTAK_NO", ad("-K1").c_str(), 1, 2, Deger{{"U", "23"}, {"A", "24"}});
+        y.sembol(o + 9, "YOK_BOYLE", ad("-Z1").c_str());
+        y.nokta(o + 10);
+        y.tel(o + 101, S(o + 1, "U"), S(o + 2, "U"));
+        y.tel(o + 102, S(o + 2, "A"), N(o + 10));
+        y.tel(o + 103, N(o + 10), S(o + 3, "U"));
+        y.tel(o + 104, S(o + 3, "A"), S(o + 6, "U"));
+        y.tel(o + 105, S(o + 6, "A"), S(o + 4, "U"));
+        y.tel(o + 106, S(o + 4, "A"), S(o + 99, "U"));      // missing symbol
+        y.tel(o + 107, S(o + 8, "uzun_bir_uc_anahtari"), N(o + 77));
+        y.tel(o + 108, S(o + 9, "U"), Deger(5));
+        y.tel(o + 109, S(o + 8, "A"), N(o + 10));
+        y.tel(o + 110, S(o + 8, "U"), S(o + 3, "A"));
+    };
+    Yapi buyuk;
+    std::vector<dv::ag::NetPtr> beklenen_netler;
+    std::vector<dv::ag::BozukUc> beklenen_bozuklar;
+    for (int c = 0; c < KOPYA; ++c) {
+        kopya(buyuk, c);
+        Yapi tek;
+        kopya(tek, c);
+        const auto n = dv::ag::netler(tek.p, true);
+        beklenen_netler.insert(beklenen_netler.end(), n.begin(), n.end());
+        const auto b = dv::ag::bozuk_uclar(tek.p);
+        beklenen_bozuklar.insert(beklenen_bozuklar.end(), b.begin(), b.end());
+    }
+    ASSERT_GE(buyuk.p.teller.size(), 7000u);
+    ASSERT_GE(buyuk.p.semboller.size(), 4000u);
+
+    const auto netler = dv::ag::netler(buyuk.p, true);
+    ASSERT_EQ(netler.size(), beklenen_netler.size());
+    for (std::size_t i = 0; i < netler.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(netler[i]->uclar, beklenen_netler[i]->uclar);
+        ASSERT_EQ(netler[i]->potansiyeller, beklenen_netler[i]->potansiyeller);
+        ASSERT_EQ(netler[i]->teller, beklenen_netler[i]->teller);
+    }
+    EXPECT_EQ(netler[0]->metin(), q("Net(['-F1_0:1'], ['L1_0'])"));
+    const auto bozuklar = dv::ag::bozuk_uclar(buyuk.p);
+    ASSERT_EQ(bozuklar.size(), beklenen_bozuklar.size());
+    ASSERT_EQ(bozuklar.size(), 5u * KOPYA);
+    for (std::size_t i = 0; i < bozuklar.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bozuklar[i].tel, beklenen_bozuklar[i].tel);
+        ASSERT_EQ(bozuklar[i].uc, beklenen_bozuklar[i].uc);
+        ASSERT_EQ(bozuklar[i].sorun, beklenen_bozuklar[i].sorun);
+        ASSERT_EQ(bozuklar[i].ref, beklenen_bozuklar[i].ref);
+    }
+    EXPECT_EQ(bozuklar[1].sorun, dv::ag::UcSorunu::UcAnahtariYok);
+}
+
 // ---- Contact counts ---------------------------------------------------------------------
 
 TEST(Kontak, SayilarVeIslenmisOrnek) {
