@@ -110,14 +110,18 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
 
 // ---- Record access ------------------------------------------------------------------
 
-const Deger* uye(const Deger& kayit, const char* anahtar) {
-    if (!kayit.is_object()) return nullptr;
-    auto it = kayit.find(anahtar);
-    return it == kayit.end() ? nullptr : &*it;
+// (A walk with the key's length known: the map's own search measures the
+// key again at every member.)
+const Deger* uye(const Deger& kayit, std::string_view anahtar) {
+    const auto* uyeler = kayit.get_ptr<const Deger::object_t*>();
+    if (!uyeler) return nullptr;
+    for (const auto& [k, v] : *uyeler)
+        if (k.size() == anahtar.size() && std::string_view(k) == anahtar) return &v;
+    return nullptr;
 }
 
 // Text member of a record, seen in place; empty when missing or not a text.
-std::string_view metin_gor(const Deger& kayit, const char* anahtar) {
+std::string_view metin_gor(const Deger& kayit, std::string_view anahtar) {
     const Deger* d = uye(kayit, anahtar);
     return d && d->is_string() ? std::string_view(d->get_ref<const std::string&>()) : std::string_view();
 }

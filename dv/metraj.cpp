@@ -25,12 +25,13 @@ const Deger& uye(const Deger& kayit, const char* anahtar) {
     return i == kayit.end() ? yok : *i;
 }
 
-QString metin(const Deger& kayit, const char* anahtar) {
-    const Deger& d = uye(kayit, anahtar);
+QString metin(const Deger& d) {
     if (d.is_string()) return QString::fromStdString(d.get_ref<const std::string&>());
     if (d.is_null()) return {};
     return model::metin_bicimi(d);
 }
+
+QString metin(const Deger& kayit, const char* anahtar) { return metin(uye(kayit, anahtar)); }
 
 // A missing, null or empty text member.
 bool bos_metin(const Deger& d) { return d.is_null() || (d.is_string() && d.get_ref<const std::string&>().empty()); }
@@ -420,24 +421,111 @@ listeler::Liste metraj_listesi(const Proje& proje) {
 
 // ---- Checks --------------------------------------------------------------------------------
 
+// The members of a wire record the check reads, found in one walk.
+struct TelUyeleri {
+    const Deger *kablo = nullptr, *tur = nullptr, *kesit = nullptr, *renk = nullptr, *cap = nullptr;
+    const Deger *no = nullptr, *kimlik = nullptr;
+};
+
+TelUyeleri tel_uyeleri(const Deger& t) {
+    TelUyeleri u;
+    const auto* uyeler = t.get_ptr<const Deger::object_t*>();
+    if (!uyeler) return u;
+    using namespace std::string_view_literals;
+    for (const auto& [k, v] : *uyeler) {
+        const std::string_view a(k);
+        const Deger** yer = nullptr;
+        switch (a.size()) {  // by length first: most members are none of these
+        case 2: yer = a == "no"sv ? &u.no : nullptr; break;
+        case 3: yer = a == "tur"sv ? &u.tur : a == "cap"sv ? &u.cap : nullptr; break;
+        case 4: yer = a == "renk"sv ? &u.renk : nullptr; break;
+        case 5: yer = a == "kablo"sv ? &u.kablo : a == "kesit"sv ? &u.kesit : nullptr; break;
+        case 6: yer = a == "kimlik"sv ? &u.kimlik : nullptr; break;
+        default: break;
+        }
+        if (yer && !*yer) *yer = &v;
+    }
+    return u;
+}
+
+const Deger& ya_da_yok(const Deger* d) {
+    static const Deger yok;
+    return d ? *d : yok;
+}
+
+// What a wire's kind, cross-section, colour and diameter make of it: a
+// multi-core cable written as a wire, or its material key (empty: none to
+// ask for). Many wires share these: each set is worked out once.
+struct TelTuru {
+    bool cok_damarli = false;
+    QString anahtar;
+};
+
+class TelTurleri {
+public:
+    explicit TelTurleri(const Proje& proje) : proje_(proje) {}
+    const TelTuru& al(const TelUyeleri& u) {
+        anahtar_.clear();
+        for (const Deger* d : {u.tur, u.kesit, u.renk, u.cap}) {
+            // Texts by their bytes, other values by their text form; each after its length.
+            std::string bicim;
+            const std::string* m = nullptr;
+            if (d && d->is_string()) m = &d->get_ref<const std::string&>();
+            else if (d && !d->is_null()) m = &(bicim = metin(*d).toStdString());
+            const std::uint32_t boy = m ? std::uint32_t(m->size()) : 0;
+            anahtar_.append(reinterpret_cast<const char*>(&boy), sizeof boy);
+            if (m) anahtar_ += *m;
+        }
+        auto it = turler_.find(anahtar_);
+        if (it == turler_.end()) it = turler_.emplace(anahtar_, hesapla_(u)).first;
+        return it->second;
+    }
+
+private:
+    TelTuru hesapla_(const TelUyeleri& u) const {
+        TelTuru t;
+        const QString tur = metin(ya_da_yok(u.tur)), kesit = metin(ya_da_yok(u.kesit));
+        if (tur == u"kablo" && katalog::cok_damarli_mi(kesit)) {
+            t.cok_damarli = true;
+            return t;
+        }
+        t.anahtar = katalog::tel_anahtari(tur, kesit, metin(ya_da_yok(u.renk)), metin(ya_da_yok(u.cap)));
+        if (!t.anahtar.isEmpty() && proje_.tel_malzemesi.is_object() &&
+            proje_.tel_malzemesi.contains(t.anahtar.toStdString()))
+            t.anahtar.clear();
+        return t;
+    }
+
+    const Proje& proje_;
+    std::string anahtar_;
+    std::unordered_map<std::string, TelTuru> turler_;
+};
+
 ag::Bulgular denetim(const Proje& proje) {
     ag::Bulgular b;
     QStringList anahtarlar;
     QHash<QString, int> sayilar;
     QStringList cok_damarli;
+    TelTurleri turler(proje);
     for (const auto& [kimlik, t] : proje.teller) {
-        if (!metin(t, "kablo").isEmpty()) continue;
-        const QString tur = metin(t, "tur");
-        if (tur == u"kablo" && katalog::cok_damarli_mi(metin(t, "kesit"))) {
-            const QString no = metin(t, "no");
-            cok_damarli << (no.isEmpty() ? metin(t, "kimlik") : no);
+        const TelUyeleri u = tel_uyeleri(t);
+        if (u.kablo && !(u.kablo->is_string() ? u.kablo->get_ref<const std::string&>().empty()
+                                                : metin(*u.kablo).isEmpty()))
+            continue;
+        const TelTuru& tt = turler.al(u);
+        if (tt.cok_damarli) {
+            const QString no = metin(ya_da_yok(u.no));
+            cok_damarli << (no.isEmpty() ? metin(ya_da_yok(u.kimlik)) : no);
             continue;
         }
-        const QString a = katalog::tel_anahtari(tur, metin(t, "kesit"), metin(t, "renk"), metin(t, "cap"));
+        const QString& a = tt.anahtar;
         if (a.isEmpty()) continue;
-        if (proje.tel_malzemesi.is_object() && proje.tel_malzemesi.contains(a.toStdString())) continue;
-        if (!sayilar.contains(a)) anahtarlar << a;
-        ++sayilar[a];
+        auto it = sayilar.find(a);
+        if (it == sayilar.end()) {
+            anahtarlar << a;
+            it = sayilar.insert(a, 0);
+        }
+        ++*it;
     }
     auto kod_sirali = [](QStringList l) {
         std::stable_sort(l.begin(), l.end(), katalog::kod_kucuk);
