@@ -385,14 +385,16 @@ public:
     }
 
     // Shares of `n` items of at least `en_az` each, no more than `en_cok`:
-    // `is(bas, son)` is added for each.
+    // `is(pay, bas, son)` is added for each (pay: 0, 1, ...).
+    static std::size_t pay_sayisi(std::size_t n, std::size_t en_az, std::size_t en_cok) {
+        return std::clamp<std::size_t>(n / std::max<std::size_t>(en_az, 1), 1, std::max<std::size_t>(en_cok, 1));
+    }
     template <class F>
     void paylastir(std::size_t n, std::size_t en_az, std::size_t en_cok, F is) {
-        const std::size_t pay =
-            std::clamp<std::size_t>(n / std::max<std::size_t>(en_az, 1), 1, std::max<std::size_t>(en_cok, 1));
+        const std::size_t pay = pay_sayisi(n, en_az, en_cok);
         for (std::size_t i = 0; i < pay; ++i) {
             const std::size_t bas = n * i / pay, son = n * (i + 1) / pay;
-            if (bas < son) ekle([is, bas, son] { is(bas, son); });
+            ekle([is, i, bas, son] { is(i, bas, son); });
         }
     }
 
@@ -466,11 +468,12 @@ public:
     explicit MetinDizini(std::size_t tahmin) : yuva_(std::bit_ceil(std::max<std::size_t>(64, tahmin * 2)), -1) {
         girdi_.reserve(tahmin);
     }
-    // The node of a text; `yeni` is called for a text not seen before and gives its node.
+    // The node of a text (`ozet`: its kisa_ozet); `yeni` is called for a text
+    // not seen before and gives its node.
     template <class Yeni>
-    int dugum(std::string_view m, Yeni&& yeni) {
+    int dugum(std::string_view m, std::size_t ozet, Yeni&& yeni) {
         const std::size_t maske = yuva_.size() - 1;
-        std::size_t i = kisa_ozet(m) & maske;
+        std::size_t i = ozet & maske;
         for (; yuva_[i] >= 0; i = (i + 1) & maske)
             if (girdi_[std::size_t(yuva_[i])].first == m) return girdi_[std::size_t(yuva_[i])].second;
         yuva_[i] = int(girdi_.size());
@@ -520,27 +523,82 @@ QString metinden(std::string_view m) {
     return QString::fromLatin1(m.data(), qsizetype(m.size()));
 }
 
+// A symbol as read ahead: its type and where the node texts of its
+// terminals are (one per terminal, or one for all of a crossing's).
+struct OkunanSembol {
+    const TurBilgisi* tb = nullptr;  // none: a type the library lacks
+    bool potansiyel = false;
+    std::uint32_t pay = 0, ilk = 0;  // share of `AnahtarPayi`, first text in it
+};
+
+// Node texts of a share of the symbols, one after another, each with its
+// end and hash.
+struct AnahtarPayi {
+    std::string metin;
+    std::vector<std::uint32_t> son;
+    std::vector<std::size_t> ozet;
+
+    std::string_view al(std::size_t i) const {
+        const std::uint32_t bas = i ? son[i - 1] : 0;
+        return {metin.data() + bas, son[i] - bas};
+    }
+    void ekle(std::string_view m) {
+        metin += m;
+        son.push_back(std::uint32_t(metin.size()));
+        ozet.push_back(kisa_ozet(m));
+    }
+};
+
+// Reads symbols [bas, son) of the table into `cikti` and their node texts into `pay`.
+void anahtarlari_oku(const Proje& proje, std::size_t bas, std::size_t son, std::uint32_t pay_no,
+                     OkunanSembol* cikti, AnahtarPayi& pay) {
+    const auto semboller = proje.semboller.begin();
+    std::string anahtar;
+    for (std::size_t n = bas; n < son; ++n) {
+        const Deger& s = semboller[std::ptrdiff_t(n)].second;
+        const SembolGorunumu g = sembol_gor(s);
+        OkunanSembol& o = cikti[n];
+        o = {g.tb, false, pay_no, std::uint32_t(pay.son.size())};
+        if (!g.tb) continue;
+        if (const std::optional<std::string> pot = potansiyel_adi(s, *g.tb)) {
+            o.potansiyel = true;
+            pay.ekle("G:" + *pot);
+            continue;
+        }
+        // "designation:terminal", put together in one reused text.
+        anahtar.assign(g.bmk);
+        anahtar += ':';
+        const std::size_t on = anahtar.size();
+        for (int i = 0; i < int(g.tb->uclar.size()); ++i) {
+            anahtar.resize(on);
+            if (g.kendi_uc_adlari) anahtar += uc_adi(s, *g.tb, i);
+            else anahtar += g.tb->uclar[std::size_t(i)].second;
+            pay.ekle(anahtar);
+        }
+    }
+}
+
 std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     // Read first, side by side on a large project (the jobs touch different
-    // records): the ends of the wires, the type and designation of the symbols.
+    // records): the ends of the wires; the type of the symbols and the node
+    // texts of their terminals.
     const std::size_t tel_sayisi = proje.teller.size(), sembol_sayisi = proje.semboller.size();
     const auto okunan = std::make_unique_for_overwrite<std::array<OkunanUc, 2>[]>(tel_sayisi);
-    std::vector<SembolGorunumu> gorunumler(sembol_sayisi);
+    std::vector<OkunanSembol> semboller(sembol_sayisi);
+    std::vector<AnahtarPayi> anahtarlar(Birlikte::pay_sayisi(sembol_sayisi, 2000, is_parcasi()));
     {
         Birlikte is;
-        const auto semboller = proje.semboller.begin();
-        is.paylastir(sembol_sayisi, 2000, is_parcasi(), [&](std::size_t bas, std::size_t son) {
-            for (std::size_t n = bas; n < son; ++n) gorunumler[n] = sembol_gor(semboller[std::ptrdiff_t(n)].second);
+        is.paylastir(sembol_sayisi, 2000, is_parcasi(), [&](std::size_t pay, std::size_t bas, std::size_t son) {
+            anahtarlari_oku(proje, bas, son, std::uint32_t(pay), semboller.data(), anahtarlar[pay]);
         });
-        is.paylastir(tel_sayisi, 2000, is_parcasi(),
-                     [&](std::size_t bas, std::size_t son) { uclari_oku(proje, bas, son, okunan.get()); });
+        is.paylastir(tel_sayisi, 2000, is_parcasi(), [&](std::size_t, std::size_t bas, std::size_t son) {
+            uclari_oku(proje, bas, son, okunan.get());
+        });
         is.yap();
     }
 
-    // Terminals of all symbols: an upper bound of the nodes.
-    std::size_t uc_sayisi = 0;
-    for (const SembolGorunumu& g : gorunumler)
-        if (g.tb) uc_sayisi += g.tb->uclar.size();
+    std::size_t uc_sayisi = 0;  // an upper bound of the nodes
+    for (const AnahtarPayi& p : anahtarlar) uc_sayisi += p.son.size();
     Birlesim uf;
     uf.ust.reserve(uc_sayisi);
     // Text of each node (kept by the index); empty for junction points.
@@ -551,8 +609,8 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     MetinDizini metin_dizini(uc_sayisi);
     std::unordered_map<std::int64_t, int> nokta_dizini;
 
-    auto metin_dugumu = [&](std::string_view anahtar) {
-        return metin_dizini.dugum(anahtar, [&](std::string_view kalici) {
+    auto metin_dugumu = [&](const AnahtarPayi& p, std::size_t i) {
+        return metin_dizini.dugum(p.al(i), p.ozet[i], [&](std::string_view kalici) {
             metinler.push_back(kalici);
             nokta_mi.push_back(0);
             return uf.ekle();
@@ -567,30 +625,17 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     uc_dugumleri.reserve(uc_sayisi);
     std::vector<std::size_t> sembol_ilk;  // first entry in `uc_dugumleri`
     sembol_ilk.reserve(sembol_sayisi);
-    std::string anahtar;
-    for (std::size_t n = 0; n < sembol_sayisi; ++n) {
-        const Deger& s = proje.semboller.begin()[std::ptrdiff_t(n)].second;
-        const SembolGorunumu& g = gorunumler[n];
-        const TurBilgisi* tb = g.tb;
+    for (const OkunanSembol& o : semboller) {
+        const TurBilgisi* tb = o.tb;
         sembol_turu.push_back(tb);
         sembol_ilk.push_back(uc_dugumleri.size());
         if (!tb) continue;
-        const std::optional<std::string> pot = potansiyel_adi(s, *tb);
-        if (pot) {
-            const int d = metin_dugumu("G:" + *pot);
-            uc_dugumleri.insert(uc_dugumleri.end(), tb->uclar.size(), d);
+        const AnahtarPayi& p = anahtarlar[o.pay];
+        if (o.potansiyel) {
+            uc_dugumleri.insert(uc_dugumleri.end(), tb->uclar.size(), metin_dugumu(p, o.ilk));
             continue;
         }
-        // "designation:terminal", put together in one reused text.
-        anahtar.assign(g.bmk);
-        anahtar += ':';
-        const std::size_t on = anahtar.size();
-        for (int i = 0; i < int(tb->uclar.size()); ++i) {
-            anahtar.resize(on);
-            if (g.kendi_uc_adlari) anahtar += uc_adi(s, *tb, i);
-            else anahtar += tb->uclar[std::size_t(i)].second;
-            uc_dugumleri.push_back(metin_dugumu(anahtar));
-        }
+        for (std::size_t i = 0; i < tb->uclar.size(); ++i) uc_dugumleri.push_back(metin_dugumu(p, o.ilk + i));
     }
 
     auto sorunu = std::make_shared<Hesap>();
@@ -669,7 +714,7 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
     std::vector<std::shared_ptr<Net>> yeni(sayilar.size());
     {
         Birlikte is;
-        is.paylastir(sayilar.size(), 600, is_parcasi(), [&](std::size_t bas, std::size_t son) {
+        is.paylastir(sayilar.size(), 600, is_parcasi(), [&](std::size_t, std::size_t bas, std::size_t son) {
             for (std::size_t n = bas; n < son; ++n) {
                 const Sayilar& s = sayilar[n];
                 auto net = std::make_shared<Net>();
