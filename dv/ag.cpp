@@ -110,8 +110,8 @@ const TurBilgisi* tur_bilgisi(std::string_view tur) {
 
 // ---- Record access ------------------------------------------------------------------
 
-// (A walk with the key's length known: the map's own search measures the
-// key again at every member.)
+// Member of a record, or none. The walk knows the key's length; the map's
+// own search measures the key again at every member.
 const Deger* uye(const Deger& kayit, std::string_view anahtar) {
     const auto* uyeler = kayit.get_ptr<const Deger::object_t*>();
     if (!uyeler) return nullptr;
