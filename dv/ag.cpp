@@ -32,7 +32,12 @@ using model::metin_bicimi;
 using model::metin_uyesi;
 
 std::string u8(const QString& s) { return s.toStdString(); }
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Plain ASCII (most designations) is taken over without decoding.
+QString qs(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
 // ---- Symbol library, in UTF-8, built once ---------------------------------------
 
@@ -515,14 +520,6 @@ private:
     std::size_t kalan_ = 0;
 };
 
-// A node text as shown: plain ASCII (most designations) is taken over
-// without decoding.
-QString metinden(std::string_view m) {
-    for (unsigned char c : m)
-        if (c >= 0x80) return QString::fromUtf8(m.data(), qsizetype(m.size()));
-    return QString::fromLatin1(m.data(), qsizetype(m.size()));
-}
-
 // A symbol as read ahead: its type and where the node texts of its
 // terminals are (one per terminal, or one for all of a crossing's).
 struct OkunanSembol {
@@ -728,8 +725,8 @@ std::shared_ptr<const Hesap> hesapla(const Proje& proje) {
                 if (nokta_mi[d] || !bende(dugum_net[d])) continue;
                 Net& net = *yeni[std::size_t(dugum_net[d])];
                 const std::string_view m = metinler[d];
-                if (potansiyel_mi(d)) net.potansiyeller << metinden(m.substr(2));
-                else net.uclar << metinden(m);
+                if (potansiyel_mi(d)) net.potansiyeller << qs(m.substr(2));
+                else net.uclar << qs(m);
             }
             for (const auto& [tel, d] : tel_dugum)
                 if (const int n = dugum_net[std::size_t(d)]; bende(n)) yeni[std::size_t(n)]->teller.push_back(tel);

@@ -509,9 +509,7 @@ ag::Bulgular denetim(const Proje& proje) {
     TelTurleri turler(proje);
     for (const auto& [kimlik, t] : proje.teller) {
         const TelUyeleri u = tel_uyeleri(t);
-        if (u.kablo && !(u.kablo->is_string() ? u.kablo->get_ref<const std::string&>().empty()
-                                                : metin(*u.kablo).isEmpty()))
-            continue;
+        if (u.kablo && !bos_metin(*u.kablo)) continue;  // a core of a cable
         const TelTuru& tt = turler.al(u);
         if (tt.cok_damarli) {
             const QString no = metin(ya_da_yok(u.no));

@@ -127,9 +127,6 @@ bool kod_coz(std::string_view s, int& kod) {
     return true;
 }
 
-// An integer (minus, at most 18 digits) or a real in its usual form (minus,
-// digits, point, digits; at most 64 characters, so never out of range), which
-// tam_oku or sayi_oku surely take: checked without converting it.
 // The number without the blanks around it and its minus.
 std::string_view sayi_govdesi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -138,6 +135,9 @@ std::string_view sayi_govdesi(std::string_view s) {
     return s;
 }
 
+// An integer (minus, at most 18 digits) or a real in its usual form (minus,
+// digits, point, digits; at most 64 characters, so never out of range), which
+// tam_oku or sayi_oku surely take: checked without converting it.
 bool sade_tam(std::string_view s) {
     s = sayi_govdesi(s);
     if (s.empty() || s.size() > 18) return false;
